@@ -1,0 +1,42 @@
+#pragma once
+#include <fmt/format.h>
+
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+#include "engine/math/MathFormat.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+// Log texts print vectors as "(x.xx, y.yy, z.zz)" and objects as "Name (Type)".
+template <>
+struct fmt::formatter<engine::Vector3> : fmt::formatter<std::string> {
+    auto format(const engine::Vector3& v, format_context& ctx) const {
+        return fmt::formatter<std::string>::format(engine::ToString(v), ctx);
+    }
+};
+template <>
+struct fmt::formatter<engine::Vector2> : fmt::formatter<std::string> {
+    auto format(const engine::Vector2& v, format_context& ctx) const {
+        return fmt::formatter<std::string>::format(engine::ToString(v), ctx);
+    }
+};
+template <>
+struct fmt::formatter<engine::Quaternion> : fmt::formatter<std::string> {
+    auto format(const engine::Quaternion& v, format_context& ctx) const {
+        return fmt::formatter<std::string>::format(engine::ToString(v), ctx);
+    }
+};
+
+namespace engine {
+std::string ObjectText(const Object* object);
+}
+
+template <class T>
+struct fmt::formatter<T*, char, std::enable_if_t<std::is_base_of_v<engine::Object, T>>> : fmt::formatter<std::string> {
+    auto format(const T* object, format_context& ctx) const {
+        return fmt::formatter<std::string>::format(engine::ObjectText(object), ctx);
+    }
+};

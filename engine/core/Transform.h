@@ -1,0 +1,89 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// Position, rotation and scale relative to the parent, and the hierarchy of children in order.
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void set_localPosition(const Vector3& v) { localPosition_ = v; }
+    Quaternion localRotation() const { return localRotation_; }
+    void set_localRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+    Vector3 localScale() const { return localScale_; }
+    void set_localScale(const Vector3& v) { localScale_ = v; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void set_localEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void set_position(const Vector3& v);
+    Quaternion rotation() const;
+    void set_rotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void set_eulerAngles(const Vector3& e) { set_rotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void set_forward(const Vector3& v) { set_rotation(Quaternion::LookRotation(v)); }
+    void set_right(const Vector3& v) { set_rotation(Quaternion::FromToRotation(Vector3::right(), v)); }
+    void set_up(const Vector3& v) { set_rotation(Quaternion::FromToRotation(Vector3::up(), v)); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    void Translate(const Vector3& delta, bool relativeToSelf = true);
+    void Rotate(const Vector3& eulers, bool relativeToSelf = true);
+    void Rotate(const Vector3& axis, float angle, bool relativeToSelf = true);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up());
+
+    Transform* parent() const { return parent_; }
+    // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    void set_parent(Transform* p) { SetParent(p, true); }
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A child by name or by a path of names separated by "/".
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DetachChildren();
+    // The path of names from the root, "Root/Child".
+    std::string Path() const;
+
+    void Fields(FieldVisitor& v) override;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void PropagateHierarchyChange();
+
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

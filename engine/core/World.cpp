@@ -1,0 +1,605 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/JsonFields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+World::World() {
+    previous_ = current_;
+    current_ = this;
+    keptScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, nextSceneHandle_++);
+    templateScene_ = std::make_unique<Scene>("Templates", -1, nextSceneHandle_++);
+    Random::InitState(0);
+}
+
+World::~World() {
+    World* saved = current_;
+    current_ = this;
+    shuttingDown_ = true;
+    for (WorldSystem* s : orderedSystems_) s->Shutdown();
+    // Objects go before systems, so that components can still unregister from them.
+    std::vector<GameObject*> roots;
+    for (auto& scene : scenes_)
+        for (GameObject* go : scene->roots_) roots.push_back(go);
+    for (GameObject* go : keptScene_->roots_) roots.push_back(go);
+    for (GameObject* go : templateScene_->roots_) roots.push_back(go);
+    for (GameObject* go : roots) {
+        MarkDestroyed(go);
+        DestroyNow(go);
+    }
+    objects_.clear();
+    orderedSystems_.clear();
+    systemIndex_.clear();
+    // Systems may hold resources that refer to each other; release in reverse order of creation.
+    while (!systems_.empty()) systems_.pop_back();
+    current_ = saved == this ? previous_ : saved;
+}
+
+World& World::Get() {
+    if (!current_) {
+        // Game code reached the world before one was made: make one so the call is defined.
+        static World fallback;
+        return fallback;
+    }
+    return *current_;
+}
+
+void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
+    WorldSystem* raw = system.get();
+    systems_.push_back(std::move(system));
+    systemIndex_[type] = raw;
+    orderedSystems_.push_back(raw);
+    std::stable_sort(orderedSystems_.begin(), orderedSystems_.end(),
+                     [](WorldSystem* a, WorldSystem* b) { return a->Order() < b->Order(); });
+}
+
+// ---------------------------------------------------------------- frame loop
+
+template <class F>
+void World::ForEachRunnable(F&& f) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabledState_ && c->IsAlive()) f(c);
+    }
+}
+
+void World::RunStarts() {
+    while (!startQueue_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(startQueue_);
+        for (Component* c : batch) {
+            if (!c) continue;
+            c->queuedForStart_ = false;
+            if (c->IsAlive() && c->enabledState_ && !c->started_) {
+                c->started_ = true;
+                c->Start();
+            }
+        }
+    }
+}
+
+void World::Step(float dt) {
+    World* saved = current_;
+    current_ = this;
+    TimeState& t = time_;
+    t.frameCount++;
+    t.unscaledDeltaTime = dt;
+    t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
+    t.unscaledTime += dt;
+    t.realtimeSinceStartup += dt;
+    t.time += t.deltaTime;
+
+    for (WorldSystem* s : orderedSystems_) s->PreFrame();
+    RunStarts();
+
+    fixedAccumulator_ += t.deltaTime;
+    if (t.fixedDeltaTime > 0) {
+        while (fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
+            fixedAccumulator_ -= t.fixedDeltaTime;
+            t.fixedTime += t.fixedDeltaTime;
+            t.inFixedStep = true;
+            ForEachRunnable([](Component* c) { c->FixedUpdate(); });
+            for (size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->FixedStep();
+            t.inFixedStep = false;
+        }
+    }
+
+    RunStarts();
+    ForEachRunnable([](Component* c) { c->Update(); });
+    for (size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->AfterUpdate();
+    for (size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->Animate();
+    ForEachRunnable([](Component* c) { c->LateUpdate(); });
+    for (size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->EndOfFrame();
+    ProcessDestroyed();
+    ProcessSceneLoads();
+    ProcessDestroyed();
+
+    if (hasNullComponents_) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        hasNullComponents_ = false;
+    }
+    current_ = saved ? saved : this;
+}
+
+void World::StepFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+bool World::StepUntil(const std::function<bool()>& predicate, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (predicate()) return true;
+        Step(dt);
+    }
+    return predicate();
+}
+
+// ---------------------------------------------------------------- objects
+
+void World::RegisterObject(Object* o) { byId_[o->GetInstanceID()] = o; }
+
+void World::UnregisterObject(Object* o) { byId_.erase(o->GetInstanceID()); }
+
+Object* World::FindByInstanceId(int id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+GameObject* World::CreateGameObject(const std::string& name, Transform* parent, Scene* scene) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(this, name));
+    GameObject* go = owned.get();
+    objects_.push_back(std::move(owned));
+    RegisterObject(go);
+    if (parent) {
+        go->scene_ = parent->gameObject()->scene_;
+    } else {
+        if (!scene) scene = activeScene_;
+        if (!scene) scene = activeScene_ = CreateScene("Untitled");
+        go->scene_ = scene;
+    }
+    go->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
+    auto transform = std::make_unique<Transform>();
+    go->transform_ = transform.get();
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+    } else {
+        go->scene_->roots_.push_back(go);
+    }
+    go->Attach(std::move(transform));
+    return go;
+}
+
+void World::OnComponentAttached(Component* c) {
+    RegisterObject(c);
+    components_.push_back(c);
+    GameObject* go = c->gameObject();
+    if (!building() && go->activeInHierarchy_ && go->scene_ != templateScene_.get()) ActivateComponent(c);
+}
+
+void World::ActivateComponent(Component* c) {
+    if (!c->IsAlive()) return;
+    GameObject* go = c->gameObject();
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (!c->IsAlive() || !go->activeInHierarchy_) return;
+    }
+    if (c->IsEnabledFlag() && !c->enabledState_) {
+        c->enabledState_ = true;
+        c->OnEnable();
+        if (!c->started_ && !c->queuedForStart_) {
+            c->queuedForStart_ = true;
+            startQueue_.push_back(c);
+        }
+    }
+}
+
+void World::DeactivateComponent(Component* c) {
+    if (c->enabledState_) {
+        c->enabledState_ = false;
+        c->OnDisable();
+    }
+}
+
+void World::ActivateHierarchy(GameObject* go) {
+    if (!go || !go->activeInHierarchy_ || !go->IsAlive() || go->scene_ == templateScene_.get()) return;
+    std::vector<Component*> list;
+    for (auto& c : go->components_) list.push_back(c.get());
+    for (Component* c : list) ActivateComponent(c);
+    std::vector<Transform*> children = go->transform_->children();
+    for (Transform* child : children) ActivateHierarchy(child->gameObject());
+}
+
+void World::DeactivateHierarchy(GameObject* go) {
+    if (!go) return;
+    for (auto& c : go->components_) DeactivateComponent(c.get());
+    for (Transform* child : go->transform_->children()) DeactivateHierarchy(child->gameObject());
+}
+
+void World::EndBuild(GameObject* root) {
+    if (buildDepth_ > 0) --buildDepth_;
+    if (buildDepth_ == 0 && root) ActivateHierarchy(root);
+}
+
+bool World::Findable(const Component* c, bool includeInactive) {
+    if (!c || !c->IsAlive()) return false;
+    const GameObject* go = c->gameObject();
+    if (go->scene() == go->world()->templateScene()) return false;
+    if (includeInactive) return true;
+    return go->activeInHierarchy() && c->IsEnabledFlag();
+}
+
+std::vector<GameObject*> World::RootObjectsInOrder() const {
+    std::vector<GameObject*> out;
+    for (auto& scene : scenes_)
+        for (GameObject* go : scene->roots_) out.push_back(go);
+    for (GameObject* go : keptScene_->roots_) out.push_back(go);
+    return out;
+}
+
+void World::MarkDestroyed(GameObject* go) {
+    go->pendingDestroy_ = true;
+    for (auto& c : go->components_) c->MarkDead();
+    go->MarkDead();
+    for (Transform* child : go->transform_->children()) MarkDestroyed(child->gameObject());
+}
+
+void World::Destroy(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->pendingDestroy_) return;
+        MarkDestroyed(go);
+        pendingDestroy_.push_back(go);
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+            return;
+        }
+        if (!c->IsAlive()) return;
+        c->MarkDead();
+        pendingDestroy_.push_back(c);
+    }
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (!go->pendingDestroy_) MarkDestroyed(go);
+        pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), object), pendingDestroy_.end());
+        DestroyNow(go);
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) return;
+        c->MarkDead();
+        pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), object), pendingDestroy_.end());
+        DestroyComponentNow(c);
+    }
+}
+
+void World::ProcessDestroyed() {
+    // Destroy handlers may destroy more; run until nothing is left.
+    while (!pendingDestroy_.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(pendingDestroy_);
+        for (Object* o : batch) {
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyNow(go);
+            else
+                DestroyComponentNow(static_cast<Component*>(o));
+        }
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* go = c->gameObject();
+    if (c->enabledState_) {
+        c->enabledState_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) {
+        *it = nullptr;
+        hasNullComponents_ = true;
+    }
+    std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
+    UnregisterObject(c);
+    auto& list = go->components_;
+    auto owned = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (owned != list.end()) list.erase(owned);
+}
+
+void World::DestroyNow(GameObject* go) {
+    // The whole subtree: disable and destroy handlers first (parents before children), then memory.
+    std::vector<GameObject*> subtree;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        subtree.push_back(g);
+        for (Transform* child : g->transform_->children()) collect(child->gameObject());
+    };
+    collect(go);
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components_)
+            if (c->enabledState_) {
+                c->enabledState_ = false;
+                c->OnDisable();
+            }
+        for (auto& c : g->components_)
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+    }
+    // Detach the subtree's root.
+    if (Transform* parent = go->transform_->parent_) {
+        auto& s = parent->children_;
+        s.erase(std::remove(s.begin(), s.end(), go->transform_), s.end());
+    } else if (go->scene_) {
+        auto& roots = go->scene_->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+    }
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components_) {
+            auto it = std::find(components_.begin(), components_.end(), c.get());
+            if (it != components_.end()) {
+                *it = nullptr;
+                hasNullComponents_ = true;
+            }
+            std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+            UnregisterObject(c.get());
+        }
+        UnregisterObject(g);
+        std::replace(pendingDestroy_.begin(), pendingDestroy_.end(), static_cast<Object*>(g), static_cast<Object*>(nullptr));
+    }
+    pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), nullptr), pendingDestroy_.end());
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* g = *it;
+        g->components_.clear();
+        auto owned = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
+        if (owned != objects_.end()) objects_.erase(owned);
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    if (go->transform_->parent_) {
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    if (go->scene_ == keptScene_.get()) return;
+    Scene* old = go->scene_;
+    if (old) {
+        auto& roots = old->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+    }
+    keptScene_->roots_.push_back(go);
+    std::function<void(GameObject*)> mark = [&](GameObject* g) {
+        g->scene_ = keptScene_.get();
+        g->kept_ = true;
+        for (Transform* child : g->transform_->children()) mark(child->gameObject());
+    };
+    mark(go);
+}
+
+void World::OnRootChanged(GameObject* go, Scene* oldScene) {
+    Transform* parent = go->transform_->parent_;
+    Scene* scene = parent ? parent->gameObject()->scene_ : (oldScene ? oldScene : activeScene_);
+    std::function<void(GameObject*)> mark = [&](GameObject* g) {
+        g->scene_ = scene;
+        g->kept_ = scene == keptScene_.get();
+        for (Transform* child : g->transform_->children()) mark(child->gameObject());
+    };
+    mark(go);
+}
+
+// ---------------------------------------------------------------- instantiate
+
+GameObject* World::CloneHierarchy(const GameObject* source, Transform* parent, Scene* scene,
+                                  std::unordered_map<const Object*, Object*>& map, bool root) {
+    GameObject* copy = CreateGameObject(root ? source->name() + "(Clone)" : source->name(), parent, scene);
+    copy->tag_ = source->tag_;
+    copy->layer_ = source->layer_;
+    copy->activeSelf_ = source->activeSelf_;
+    copy->activeInHierarchy_ = (parent ? parent->gameObject()->activeInHierarchy_ : true) && copy->activeSelf_;
+    copy->transform_->localPosition_ = source->transform_->localPosition_;
+    copy->transform_->localRotation_ = source->transform_->localRotation_;
+    copy->transform_->localScale_ = source->transform_->localScale_;
+    map[source] = copy;
+    map[source->transform_] = copy->transform_;
+    for (auto& c : source->components_) {
+        if (c.get() == source->transform_ || !c->IsAlive()) continue;
+        const TypeInfo* info = TypeRegistry::Instance().Of(*c);
+        if (!info || !info->create) {
+            Log::Error("Instantiate: component type {0} of {1} is not registered; skipped", typeid(*c).name(),
+                       source->name());
+            continue;
+        }
+        Component* made = copy->Attach(info->create());
+        map[c.get()] = made;
+    }
+    for (Transform* child : source->transform_->children())
+        CloneHierarchy(child->gameObject(), copy->transform_, scene, map, false);
+    return copy;
+}
+
+GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
+    return InstantiateImpl(original, parent, nullptr, nullptr);
+}
+
+GameObject* World::Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent) {
+    return InstantiateImpl(original, parent, &position, &rotation);
+}
+
+GameObject* World::InstantiateImpl(const GameObject* original, Transform* parent, const Vector3* position,
+                                   const Quaternion* rotation) {
+    if (!original) {
+        Log::Error("The Object you want to instantiate is null.");
+        return nullptr;
+    }
+    Scene* scene = parent ? parent->gameObject()->scene_ : activeScene_;
+    if (!scene) scene = activeScene_ = CreateScene("Untitled");
+    std::unordered_map<const Object*, Object*> map;
+    std::vector<std::shared_ptr<Asset>> assets;
+    BeginBuild();
+    GameObject* copy = CloneHierarchy(original, parent, scene, map, true);
+    // Fields go through the one declaration; references inside the copied hierarchy point at the copies.
+    for (auto& [src, dst] : map) {
+        auto* from = dynamic_cast<const Component*>(src);
+        auto* to = dynamic_cast<Component*>(dst);
+        if (!from || !to || dynamic_cast<const Transform*>(from)) continue;
+        JsonFieldWriter writer;
+        writer.refWriter = [](Object* o) -> Json { return o ? Json{{"id", o->GetInstanceID()}} : Json(); };
+        writer.assetWriter = [&assets](const std::shared_ptr<Asset>& a) -> Json {
+            if (!a) return Json();
+            assets.push_back(a);
+            return Json(assets.size() - 1);
+        };
+        const_cast<Component*>(from)->Fields(writer);
+        JsonFieldReader reader(writer.result());
+        reader.refResolver = [this, &map](const Json& j, std::string&) -> Object* {
+            if (!j.is_object() || !j.contains("id")) return nullptr;
+            Object* o = FindByInstanceId(j["id"].get<int>());
+            auto it = map.find(o);
+            return it != map.end() ? it->second : o;
+        };
+        reader.assetResolver = [&assets](const Json& j, const std::type_info&, std::string&) -> std::shared_ptr<Asset> {
+            if (!j.is_number_unsigned() || j.get<size_t>() >= assets.size()) return nullptr;
+            return assets[j.get<size_t>()];
+        };
+        to->Fields(reader);
+        if (auto* fb = dynamic_cast<const Behaviour*>(from)) static_cast<Behaviour*>(to)->set_enabled(fb->enabled());
+    }
+    // Placed before its hooks run, so Awake sees the final position.
+    if (position) copy->transform_->SetPositionAndRotation(*position, *rotation);
+    EndBuild(copy);
+    return copy;
+}
+
+// ---------------------------------------------------------------- scenes
+
+Scene* World::CreateScene(const std::string& name, int buildIndex) {
+    if (buildIndex < 0) buildIndex = BuildIndexOf(name);
+    scenes_.push_back(std::make_unique<Scene>(name, buildIndex, nextSceneHandle_++));
+    Scene* scene = scenes_.back().get();
+    if (!activeScene_) activeScene_ = scene;
+    return scene;
+}
+
+Scene* World::GetSceneByName(const std::string& name) const {
+    for (auto& s : scenes_)
+        if (s->name_ == name) return s.get();
+    return nullptr;
+}
+
+int World::BuildIndexOf(const std::string& name) const {
+    for (size_t i = 0; i < buildScenes.size(); ++i)
+        if (buildScenes[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    if (!buildScenes.empty() && BuildIndexOf(name) < 0) {
+        Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings", name);
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    op->SetProgress(0.0f);
+    sceneLoads_.push_back({name, mode, op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes.size())) {
+        Log::Error("Scene with build index {0} couldn't be loaded because it has not been added to the build settings",
+                   buildIndex);
+        return nullptr;
+    }
+    return LoadSceneAsync(buildScenes[static_cast<size_t>(buildIndex)], mode);
+}
+
+bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+    if (!buildScenes.empty() && BuildIndexOf(name) < 0) {
+        Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings", name);
+        return false;
+    }
+    World* saved = current_;
+    current_ = this;
+    bool ok = BuildScene(name, mode);
+    ProcessDestroyed();
+    current_ = saved ? saved : this;
+    return ok;
+}
+
+void World::UnloadScene(Scene* scene) {
+    std::vector<GameObject*> roots = scene->roots_;
+    for (GameObject* go : roots) {
+        if (!go->pendingDestroy_) MarkDestroyed(go);
+        DestroyNow(go);
+    }
+    scene->loaded_ = false;
+    sceneUnloaded.Raise(scene);
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& p) { return p.get() == scene; });
+    if (activeScene_ == scene) activeScene_ = nullptr;
+    if (it != scenes_.end()) scenes_.erase(it);
+    if (!activeScene_ && !scenes_.empty()) activeScene_ = scenes_.front().get();
+}
+
+bool World::BuildScene(const std::string& name, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> old;
+        for (auto& s : scenes_) old.push_back(s.get());
+        for (Scene* s : old) UnloadScene(s);
+    }
+    Scene* scene = CreateScene(name, BuildIndexOf(name));
+    if (mode == LoadSceneMode::Single) activeScene_ = scene;
+    Scene* savedActive = activeScene_;
+    activeScene_ = scene;
+    bool ok = true;
+    BeginBuild();
+    if (sceneBuilder) ok = sceneBuilder(*this, *scene);
+    EndBuild(nullptr);
+    std::vector<GameObject*> roots = scene->roots_;
+    for (GameObject* go : roots) ActivateHierarchy(go);
+    if (mode == LoadSceneMode::Additive) activeScene_ = savedActive;
+    if (!ok) return false;
+    sceneLoaded.Raise(scene, mode);
+    return true;
+}
+
+void World::ProcessSceneLoads() {
+    while (!sceneLoads_.empty()) {
+        std::vector<SceneLoadRequest> batch;
+        batch.swap(sceneLoads_);
+        for (auto& request : batch) {
+            request.operation->SetProgress(0.9f);
+            BuildScene(request.name, request.mode);
+            request.operation->Finish();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- quit
+
+void World::Quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    quitRequested_ = true;
+    std::vector<Ref<Component>> list;
+    for (Component* c : components_)
+        if (c && c->IsAlive() && c->enabledState_) list.emplace_back(c);
+    for (auto& ref : list)
+        if (Component* c = ref.get()) c->OnApplicationQuit();
+}
+
+}  // namespace engine
