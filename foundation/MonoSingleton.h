@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+
+// Base of manager components placed on scene objects. With `global` set (the default) the first
+// copy registers itself and survives scene loads, and later copies destroy their whole object; the
+// subclass's OnStart runs after registration. Instance is found by type when nothing is registered.
+template <class T>
+class MonoSingleton : public engine::Behaviour {
+public:
+    bool global = true;
+
+    static T* Instance() {
+        if (!_instance) _instance = engine::FindObjectOfType<T>();
+        return _instance.get();
+    }
+    static bool applicationIsQuitting() { return applicationIsQuitting_; }
+
+    void Fields(engine::FieldVisitor& v) override {
+        engine::Behaviour::Fields(v);
+        v("global", global);
+    }
+
+    void Awake() override { SingletonAwake(); }
+    void OnDestroy() override { applicationIsQuitting_ = true; }
+
+protected:
+    virtual void OnStart() {}
+
+    // The creation step; subclasses that replace Awake entirely do not call it.
+    void SingletonAwake() {
+        const engine::TypeInfo* info = engine::TypeRegistry::Instance().Of<T>();
+        std::string typeName = info ? info->name : typeid(T).name();
+        engine::Log::Warning("{0}[{1}] Awake", typeName, GetInstanceID());
+        T* self = gameObject()->GetComponent<T>();
+        if (global) {
+            if (_instance && _instance.get() != self) {
+                engine::Object::Destroy(gameObject());
+                return;
+            }
+            engine::Object::DontDestroyOnLoad(gameObject());
+            _instance = self;
+        }
+        OnStart();
+    }
+
+private:
+    static inline engine::Ref<T> _instance;
+    static inline bool applicationIsQuitting_ = false;
+};
