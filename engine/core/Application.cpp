@@ -19,13 +19,29 @@ std::string& StreamingPath() {
 }
 }  // namespace
 
-void Application::Quit() { World::Get().RequestQuit(); }
-bool Application::isPlaying() { return World::Current() != nullptr; }
-const std::string& Application::persistentDataPath() { return DataPath(); }
-void Application::set_persistentDataPath(const std::string& path) { DataPath() = path; }
-const std::string& Application::contentPath() { return ContentPath(); }
-void Application::set_contentPath(const std::string& path) { ContentPath() = path; }
-const std::string& Application::streamingAssetsPath() { return StreamingPath(); }
-void Application::set_streamingAssetsPath(const std::string& path) { StreamingPath() = path; }
+void Application::Quit() {
+    World::Get().RequestQuit();
+}
+bool Application::isPlaying() {
+    return World::Current() != nullptr;
+}
+const std::string& Application::persistentDataPath() {
+    return DataPath();
+}
+void Application::set_persistentDataPath(const std::string& path) {
+    DataPath() = path;
+}
+const std::string& Application::contentPath() {
+    return ContentPath();
+}
+void Application::set_contentPath(const std::string& path) {
+    ContentPath() = path;
+}
+const std::string& Application::streamingAssetsPath() {
+    return StreamingPath();
+}
+void Application::set_streamingAssetsPath(const std::string& path) {
+    StreamingPath() = path;
+}
 
 }  // namespace engine

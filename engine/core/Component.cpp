@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;
@@ -22,7 +24,9 @@ const std::string& Component::tag() const {
     return gameObject_ ? gameObject_->tag() : empty;
 }
 
-bool Component::CompareTag(const std::string& tag) const { return gameObject_ && gameObject_->CompareTag(tag); }
+bool Component::CompareTag(const std::string& tag) const {
+    return gameObject_ && gameObject_->CompareTag(tag);
+}
 
 bool Component::isActiveAndEnabled() const {
     return IsAlive() && gameObject_ && gameObject_->activeInHierarchy() && IsEnabledFlag();

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-std::string DataAsset::ClassName() const { return DataAssetRegistry::Instance().NameOf(*this); }
+std::string DataAsset::ClassName() const {
+    return DataAssetRegistry::Instance().NameOf(*this);
+}
 
 DataAssetRegistry& DataAssetRegistry::Instance() {
     static DataAssetRegistry registry;

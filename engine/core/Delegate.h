@@ -20,24 +20,24 @@ public:
     using Function = std::function<void(Args...)>;
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     void Add(T* target, M method) {
         Entry entry = MakeEntry(target, method);
         entry.call = [target, method](Args... args) { std::invoke(method, target, args...); };
         Append(std::move(entry));
     }
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    bool Remove(T* target, M method) {
-        return RemoveLast(MakeEntry(target, method));
-    }
+    requires std::is_member_function_pointer_v<M>
+    bool Remove(T* target, M method) { return RemoveLast(MakeEntry(target, method)); }
 
     void Add(void (*function)(Args...)) {
         Entry entry = MakeEntry(static_cast<const void*>(nullptr), function);
         entry.call = function;
         Append(std::move(entry));
     }
-    bool Remove(void (*function)(Args...)) { return RemoveLast(MakeEntry(static_cast<const void*>(nullptr), function)); }
+    bool Remove(void (*function)(Args...)) {
+        return RemoveLast(MakeEntry(static_cast<const void*>(nullptr), function));
+    }
 
     // A lambda or other callable, identified by `key` for removal; skipped once `owner` is destroyed.
     void Add(const void* key, Function function, const Object* owner = nullptr) {

@@ -37,7 +37,9 @@ public:
 };
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -52,8 +54,9 @@ struct IsRef<Ref<T>> : std::true_type {};
 template <class T>
 struct IsSharedAsset : std::false_type {};
 template <class T>
-    requires std::is_base_of_v<Asset, T>
-struct IsSharedAsset<std::shared_ptr<T>> : std::true_type {};
+requires std::is_base_of_v<Asset, T>
+struct IsSharedAsset<std::shared_ptr<T>> : std::true_type {
+};
 
 template <class K, class V>
 struct IsMapTag {};

@@ -99,7 +99,8 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
         for (GameObject* root : world.RootObjectsInOrder()) {
             if (root->name() != rootName || !root->IsAlive()) continue;
             Transform* t = root->transform()->Find(rest);
-            if (t && t->gameObject()->activeInHierarchy() && t->gameObject()->IsAlive()) return t->gameObject();
+            if (t && t->gameObject()->activeInHierarchy() && t->gameObject()->IsAlive())
+                return t->gameObject();
         }
         return nullptr;
     }

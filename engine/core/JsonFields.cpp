@@ -8,7 +8,9 @@ namespace engine {
 
 // ---------------------------------------------------------------- writer
 
-JsonFieldWriter::JsonFieldWriter() { stack_.push_back(&root_); }
+JsonFieldWriter::JsonFieldWriter() {
+    stack_.push_back(&root_);
+}
 
 Json JsonFieldWriter::DefaultRef(Object* object) {
     if (!object) return Json();
@@ -110,10 +112,14 @@ static bool ToNumber(const Json& j, double& out) {
     }
     if (j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
-        if (s == "NaN") out = std::nan("");
-        else if (s == "Infinity") out = INFINITY;
-        else if (s == "-Infinity") out = -INFINITY;
-        else return false;
+        if (s == "NaN")
+            out = std::nan("");
+        else if (s == "Infinity")
+            out = INFINITY;
+        else if (s == "-Infinity")
+            out = -INFINITY;
+        else
+            return false;
         return true;
     }
     return false;
@@ -308,7 +314,9 @@ bool JsonFieldReader::BeginArray(const char* name, size_t& size) {
     return true;
 }
 
-void JsonFieldReader::EndArray() { stack_.pop_back(); }
+void JsonFieldReader::EndArray() {
+    stack_.pop_back();
+}
 
 bool JsonFieldReader::BeginMap(const char* name, std::vector<std::string>& keys) {
     std::string path;
@@ -324,7 +332,9 @@ bool JsonFieldReader::BeginMap(const char* name, std::vector<std::string>& keys)
     return true;
 }
 
-void JsonFieldReader::EndMap() { stack_.pop_back(); }
+void JsonFieldReader::EndMap() {
+    stack_.pop_back();
+}
 
 void JsonFieldReader::Finish() {
     if (!stack_.empty()) CheckUnknown(stack_.front());

@@ -58,7 +58,8 @@ public:
     // Resolve a reference or asset written in JSON; return null and set `error` on failure. A JSON
     // null is always a null reference.
     std::function<Object*(const Json&, std::string& error)> refResolver;
-    std::function<std::shared_ptr<Asset>(const Json&, const std::type_info&, std::string& error)> assetResolver;
+    std::function<std::shared_ptr<Asset>(const Json&, const std::type_info&, std::string& error)>
+        assetResolver;
     bool strict = false;
     std::vector<std::string> errors;
 

@@ -22,9 +22,12 @@ LogState& State() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Message: return "Log";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
+        case LogLevel::Message:
+            return "Log";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
     }
     return "Log";
 }
@@ -48,9 +51,13 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
-void Log::SetStdoutEnabled(bool enabled) { State().toStdout = enabled; }
+void Log::SetStdoutEnabled(bool enabled) {
+    State().toStdout = enabled;
+}
 
 // ---------------------------------------------------------------- capture
 

@@ -43,7 +43,7 @@ public:
             return text;
         } else {
             try {
-                return fmt::format(fmt::runtime(text), std::forward<A>(args)...);
+                return fmt::format(fmt::runtime(text), LogArg(std::forward<A>(args))...);
             } catch (const std::exception& e) {
                 return text + " <format error: " + e.what() + ">";
             }

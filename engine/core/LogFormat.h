@@ -34,9 +34,17 @@ namespace engine {
 std::string ObjectText(const Object* object);
 }
 
+namespace engine {
+// Arguments are prepared before formatting: objects (by pointer or handle) print as "Name (Type)".
 template <class T>
-struct fmt::formatter<T*, char, std::enable_if_t<std::is_base_of_v<engine::Object, T>>> : fmt::formatter<std::string> {
-    auto format(const T* object, format_context& ctx) const {
-        return fmt::formatter<std::string>::format(engine::ObjectText(object), ctx);
-    }
-};
+decltype(auto) LogArg(T&& value) {
+    using D = std::remove_cvref_t<T>;
+    if constexpr (std::is_pointer_v<D> &&
+                  std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>)
+        return ObjectText(value);
+    else if constexpr (std::is_same_v<D, std::nullptr_t>)
+        return std::string("null");
+    else
+        return std::forward<T>(value);
+}
+}  // namespace engine

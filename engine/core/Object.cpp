@@ -15,7 +15,9 @@ Object::Object() : token_(std::make_shared<LifeToken>()) {
     instanceId_ = world ? world->NextInstanceId() : fallbackInstanceId++;
 }
 
-Object::~Object() { token_->object = nullptr; }
+Object::~Object() {
+    token_->object = nullptr;
+}
 
 std::string Object::TypeName() const {
     if (auto* component = dynamic_cast<const Component*>(this)) {

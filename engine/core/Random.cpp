@@ -40,9 +40,13 @@ Generator& Gen() {
 }
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Gen().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    Gen().Seed(seed);
+}
 
-uint64_t Random::NextBits() { return Gen().Next(); }
+uint64_t Random::NextBits() {
+    return Gen().Next();
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -55,7 +59,9 @@ float Random::value() {
     return static_cast<float>(NextBits() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vector3 Random::insideUnitSphere() {
     for (;;) {

@@ -9,7 +9,8 @@ class GameObject;
 // A loaded scene: its name, build index and root objects in order.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex, int handle) : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
+    Scene(std::string name, int buildIndex, int handle)
+        : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }

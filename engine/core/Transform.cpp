@@ -14,15 +14,21 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::set_position(const Vector3& v) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::set_rotation(const Quaternion& q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
@@ -38,13 +44,21 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     set_rotation(q);
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    return localToWorldMatrix().MultiplyPoint3x4(p);
+}
 
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(p);
+}
 
-Vector3 Transform::TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+Vector3 Transform::TransformVector(const Vector3& v) const {
+    return localToWorldMatrix().MultiplyVector(v);
+}
 
-Vector3 Transform::InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+    return worldToLocalMatrix().MultiplyVector(v);
+}
 
 void Transform::Translate(const Vector3& delta, bool relativeToSelf) {
     set_position(position() + (relativeToSelf ? TransformDirection(delta) : delta));
@@ -165,7 +179,8 @@ std::string Transform::Path() const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) {
-        Log::Error("Cannot parent {0} under its own descendant {1}", gameObject()->name(), newParent->gameObject()->name());
+        Log::Error("Cannot parent {0} under its own descendant {1}", gameObject()->name(),
+                   newParent->gameObject()->name());
         return;
     }
     Vector3 worldPos = position();

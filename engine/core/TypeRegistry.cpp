@@ -54,7 +54,9 @@ const TypeInfo* TypeRegistry::Find(const std::string& name) const {
     return it == byName_.end() ? nullptr : it->second;
 }
 
-const TypeInfo* TypeRegistry::Of(const Component& component) const { return FindOrNull(typeid(component)); }
+const TypeInfo* TypeRegistry::Of(const Component& component) const {
+    return FindOrNull(typeid(component));
+}
 
 std::unique_ptr<Component> TypeRegistry::Create(const std::string& name) const {
     const TypeInfo* info = Find(name);

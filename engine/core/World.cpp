@@ -143,9 +143,13 @@ bool World::StepUntil(const std::function<bool()>& predicate, int maxFrames, flo
 
 // ---------------------------------------------------------------- objects
 
-void World::RegisterObject(Object* o) { byId_[o->GetInstanceID()] = o; }
+void World::RegisterObject(Object* o) {
+    byId_[o->GetInstanceID()] = o;
+}
 
-void World::UnregisterObject(Object* o) { byId_.erase(o->GetInstanceID()); }
+void World::UnregisterObject(Object* o) {
+    byId_.erase(o->GetInstanceID());
+}
 
 Object* World::FindByInstanceId(int id) const {
     auto it = byId_.find(id);
@@ -262,7 +266,8 @@ void World::Destroy(Object* object) {
     }
     if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c)) {
-            Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+            Log::Error(
+                "Destroying the transform component is not permitted. Destroy the GameObject instead.");
             return;
         }
         if (!c->IsAlive()) return;
@@ -275,14 +280,16 @@ void World::DestroyImmediate(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (!go->pendingDestroy_) MarkDestroyed(go);
-        pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), object), pendingDestroy_.end());
+        pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), object),
+                              pendingDestroy_.end());
         DestroyNow(go);
         return;
     }
     if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c)) return;
         c->MarkDead();
-        pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), object), pendingDestroy_.end());
+        pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), object),
+                              pendingDestroy_.end());
         DestroyComponentNow(c);
     }
 }
@@ -359,9 +366,11 @@ void World::DestroyNow(GameObject* go) {
             UnregisterObject(c.get());
         }
         UnregisterObject(g);
-        std::replace(pendingDestroy_.begin(), pendingDestroy_.end(), static_cast<Object*>(g), static_cast<Object*>(nullptr));
+        std::replace(pendingDestroy_.begin(), pendingDestroy_.end(), static_cast<Object*>(g),
+                     static_cast<Object*>(nullptr));
     }
-    pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), nullptr), pendingDestroy_.end());
+    pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), nullptr),
+                          pendingDestroy_.end());
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* g = *it;
         g->components_.clear();
@@ -410,7 +419,8 @@ GameObject* World::CloneHierarchy(const GameObject* source, Transform* parent, S
     copy->tag_ = source->tag_;
     copy->layer_ = source->layer_;
     copy->activeSelf_ = source->activeSelf_;
-    copy->activeInHierarchy_ = (parent ? parent->gameObject()->activeInHierarchy_ : true) && copy->activeSelf_;
+    copy->activeInHierarchy_ =
+        (parent ? parent->gameObject()->activeInHierarchy_ : true) && copy->activeSelf_;
     copy->transform_->localPosition_ = source->transform_->localPosition_;
     copy->transform_->localRotation_ = source->transform_->localRotation_;
     copy->transform_->localScale_ = source->transform_->localScale_;
@@ -436,8 +446,8 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
     return InstantiateImpl(original, parent, nullptr, nullptr);
 }
 
-GameObject* World::Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent) {
+GameObject* World::Instantiate(const GameObject* original, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent) {
     return InstantiateImpl(original, parent, &position, &rotation);
 }
 
@@ -473,12 +483,14 @@ GameObject* World::InstantiateImpl(const GameObject* original, Transform* parent
             auto it = map.find(o);
             return it != map.end() ? it->second : o;
         };
-        reader.assetResolver = [&assets](const Json& j, const std::type_info&, std::string&) -> std::shared_ptr<Asset> {
+        reader.assetResolver = [&assets](const Json& j, const std::type_info&,
+                                         std::string&) -> std::shared_ptr<Asset> {
             if (!j.is_number_unsigned() || j.get<size_t>() >= assets.size()) return nullptr;
             return assets[j.get<size_t>()];
         };
         to->Fields(reader);
-        if (auto* fb = dynamic_cast<const Behaviour*>(from)) static_cast<Behaviour*>(to)->set_enabled(fb->enabled());
+        if (auto* fb = dynamic_cast<const Behaviour*>(from))
+            static_cast<Behaviour*>(to)->set_enabled(fb->enabled());
     }
     // Placed before its hooks run, so Awake sees the final position.
     if (position) copy->transform_->SetPositionAndRotation(*position, *rotation);
@@ -510,7 +522,8 @@ int World::BuildIndexOf(const std::string& name) const {
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     if (!buildScenes.empty() && BuildIndexOf(name) < 0) {
-        Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings", name);
+        Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
+                   name);
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -521,8 +534,10 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, L
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes.size())) {
-        Log::Error("Scene with build index {0} couldn't be loaded because it has not been added to the build settings",
-                   buildIndex);
+        Log::Error(
+            "Scene with build index {0} couldn't be loaded because it has not been added to the build "
+            "settings",
+            buildIndex);
         return nullptr;
     }
     return LoadSceneAsync(buildScenes[static_cast<size_t>(buildIndex)], mode);
@@ -530,7 +545,8 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex, LoadSceneM
 
 bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     if (!buildScenes.empty() && BuildIndexOf(name) < 0) {
-        Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings", name);
+        Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
+                   name);
         return false;
     }
     World* saved = current_;

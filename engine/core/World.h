@@ -70,13 +70,16 @@ public:
     Delegate<Scene*> sceneUnloaded;
     // Requests a load; it completes at the end of the frame. An unknown scene logs an error and
     // returns null.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
     // Loads at once (outside a frame), for tests and start-up.
     bool LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 
     // Objects.
-    GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr, Scene* scene = nullptr);
+    GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr,
+                                 Scene* scene = nullptr);
     void Destroy(Object* object);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);
@@ -207,8 +210,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 inline GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr) {
     return World::Get().Instantiate(original, parent);
 }
-inline GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent = nullptr) {
+inline GameObject* Instantiate(const GameObject* original, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent = nullptr) {
     return World::Get().Instantiate(original, position, rotation, parent);
 }
 

@@ -39,9 +39,13 @@ void CancelChain(std::coroutine_handle<> handle, std::shared_ptr<TaskStateBase> 
     }
 }
 
-TaskScheduler& CurrentScheduler() { return World::Get().System<TaskScheduler>(); }
+TaskScheduler& CurrentScheduler() {
+    return World::Get().System<TaskScheduler>();
+}
 
-TaskScheduler::~TaskScheduler() { CancelAll(); }
+TaskScheduler::~TaskScheduler() {
+    CancelAll();
+}
 
 void TaskScheduler::Shutdown() {
     shutDown_ = true;
@@ -62,9 +66,12 @@ void TaskScheduler::CancelAll() {
 double TaskScheduler::Now(Clock clock) const {
     const TimeState& t = world_.time();
     switch (clock) {
-        case Clock::Scaled: return t.time;
-        case Clock::Unscaled: return t.unscaledTime;
-        case Clock::Realtime: return t.realtimeSinceStartup;
+        case Clock::Scaled:
+            return t.time;
+        case Clock::Unscaled:
+            return t.unscaledTime;
+        case Clock::Realtime:
+            return t.realtimeSinceStartup;
     }
     return t.time;
 }
@@ -122,8 +129,12 @@ void TaskScheduler::Run(std::vector<Waiter>& list, bool endOfFrame) {
     list.swap(keep);
 }
 
-void TaskScheduler::AfterUpdate() { Run(frame_, false); }
+void TaskScheduler::AfterUpdate() {
+    Run(frame_, false);
+}
 
-void TaskScheduler::EndOfFrame() { Run(endOfFrame_, true); }
+void TaskScheduler::EndOfFrame() {
+    Run(endOfFrame_, true);
+}
 
 }  // namespace engine

@@ -26,8 +26,10 @@ public:
     void Shutdown() override;
 
     void AddNextFrame(std::coroutine_handle<> h, std::shared_ptr<TaskStateBase> state);
-    void AddDelay(std::coroutine_handle<> h, std::shared_ptr<TaskStateBase> state, Clock clock, double seconds);
-    void AddCondition(std::coroutine_handle<> h, std::shared_ptr<TaskStateBase> state, std::function<bool()> until);
+    void AddDelay(std::coroutine_handle<> h, std::shared_ptr<TaskStateBase> state, Clock clock,
+                  double seconds);
+    void AddCondition(std::coroutine_handle<> h, std::shared_ptr<TaskStateBase> state,
+                      std::function<bool()> until);
     void AddEndOfFrame(std::coroutine_handle<> h, std::shared_ptr<TaskStateBase> state);
 
     size_t waiting() const { return frame_.size() + endOfFrame_.size(); }
@@ -85,14 +87,30 @@ struct ConditionAwaiter {
 TaskScheduler& CurrentScheduler();
 
 // Milliseconds of game (scaled) time; does not advance while the time scale is 0.
-inline DelayAwaiter Delay(int milliseconds) { return {milliseconds / 1000.0, TaskScheduler::Clock::Scaled}; }
-inline DelayAwaiter DelayUnscaled(int milliseconds) { return {milliseconds / 1000.0, TaskScheduler::Clock::Unscaled}; }
-inline DelayAwaiter DelayRealtime(int milliseconds) { return {milliseconds / 1000.0, TaskScheduler::Clock::Realtime}; }
-inline DelayAwaiter DelaySeconds(double seconds) { return {seconds, TaskScheduler::Clock::Scaled}; }
-inline NextFrameAwaiter NextFrame() { return {}; }
-inline NextFrameAwaiter Yield() { return {}; }
-inline EndOfFrameAwaiter EndOfFrame() { return {}; }
-inline ConditionAwaiter WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+inline DelayAwaiter Delay(int milliseconds) {
+    return {milliseconds / 1000.0, TaskScheduler::Clock::Scaled};
+}
+inline DelayAwaiter DelayUnscaled(int milliseconds) {
+    return {milliseconds / 1000.0, TaskScheduler::Clock::Unscaled};
+}
+inline DelayAwaiter DelayRealtime(int milliseconds) {
+    return {milliseconds / 1000.0, TaskScheduler::Clock::Realtime};
+}
+inline DelayAwaiter DelaySeconds(double seconds) {
+    return {seconds, TaskScheduler::Clock::Scaled};
+}
+inline NextFrameAwaiter NextFrame() {
+    return {};
+}
+inline NextFrameAwaiter Yield() {
+    return {};
+}
+inline EndOfFrameAwaiter EndOfFrame() {
+    return {};
+}
+inline ConditionAwaiter WaitUntil(std::function<bool()> predicate) {
+    return {std::move(predicate)};
+}
 inline ConditionAwaiter WaitWhile(std::function<bool()> predicate) {
     return {[p = std::move(predicate)] { return !p(); }};
 }

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public Behaviour {
+public:
+    std::string label = "r";
+    void Awake() override { journal.push_back(label + ".Awake"); }
+    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+    void Start() override { journal.push_back(label + ".Start"); }
+    void Update() override { journal.push_back(label + ".Update"); }
+    void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+    void FixedUpdate() override { journal.push_back(label + ".FixedUpdate"); }
+    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+
+class HookOrder : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    World world;
+};
+
+TEST_F(HookOrder, CreationRunsAwakeEnableThenStartBeforeFirstUpdate) {
+    GameObject* go = world.CreateGameObject("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    journal.clear();
+    world.time().fixedDeltaTime = 1.0f;  // no physics step in this frame
+    world.Step(1 / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate"}));
+    journal.clear();
+    world.Step(1 / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(HookOrder, FixedUpdateRunsOncePerFixedStepOfScaledTime) {
+    GameObject* go = world.CreateGameObject("a");
+    go->AddComponent<Recorder>();
+    world.time().fixedDeltaTime = 0.02f;
+    world.StepFrames(60, 1 / 60.f);  // one second
+    int fixed = 0;
+    for (auto& e : journal) fixed += e == "r.FixedUpdate";
+    EXPECT_EQ(fixed, 50);
+    journal.clear();
+    Time::set_timeScale(0);
+    world.StepFrames(10, 1 / 60.f);
+    for (auto& e : journal) EXPECT_NE(e, "r.FixedUpdate");
+}
+
+TEST_F(HookOrder, InactiveObjectDefersAwakeUntilActivated) {
+    GameObject* go = world.CreateGameObject("a");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    EXPECT_TRUE(journal.empty());
+    world.Step(1 / 60.f);
+    EXPECT_TRUE(journal.empty());
+    go->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    EXPECT_TRUE(r->awoken());
+}
+
+TEST_F(HookOrder, DisabledBehaviourAwakesButGetsNoEnableOrUpdate) {
+    GameObject* go = world.CreateGameObject("a");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    r->set_enabled(false);
+    go->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake"}));
+    world.Step(1 / 60.f);
+    EXPECT_EQ(journal.size(), 1u);
+    r->set_enabled(true);
+    world.time().fixedDeltaTime = 1.0f;
+    world.Step(1 / 60.f);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(HookOrder, DisablingParentDisablesChildrenAndEnablingReenables) {
+    GameObject* parent = world.CreateGameObject("p");
+    GameObject* child = world.CreateGameObject("c", parent->transform());
+    child->AddComponent<Recorder>()->label = "c";
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable"}));
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    // Setting the child's own flag while its parent is inactive changes nothing visible.
+    child->SetActive(true);
+    EXPECT_EQ(journal.size(), 1u);
+    parent->SetActive(true);
+    EXPECT_EQ(journal.back(), "c.OnEnable");
+}
+
+TEST_F(HookOrder, DestroyIsDeferredToFrameEndWithDisableThenDestroy) {
+    GameObject* go = world.CreateGameObject("a");
+    go->AddComponent<Recorder>();
+    world.Step(1 / 60.f);
+    journal.clear();
+    Object::Destroy(go);
+    EXPECT_TRUE(journal.empty());
+    world.time().fixedDeltaTime = 1.0f;
+    world.Step(1 / 60.f);
+    // Destroyed at once for hooks: no Update, then the handlers at the end of the frame.
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(HookOrder, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Behaviour {
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            gameObject()->AddComponent<Recorder>()->label = "late";
+        }
+    };
+    GameObject* go = world.CreateGameObject("a");
+    go->AddComponent<Spawner>();
+    world.time().fixedDeltaTime = 1.0f;
+    world.Step(1 / 60.f);
+    // Awake and OnEnable ran inside AddComponent, before the label was set.
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    journal.clear();
+    world.Step(1 / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(HookOrder, QuitCallsOnApplicationQuitOnceOnEnabledComponents) {
+    struct Quitter : Behaviour {
+        int calls = 0;
+        void OnApplicationQuit() override { ++calls; }
+    };
+    auto* a = world.CreateGameObject("a")->AddComponent<Quitter>();
+    auto* b = world.CreateGameObject("b")->AddComponent<Quitter>();
+    b->set_enabled(false);
+    world.Quit();
+    world.Quit();
+    EXPECT_EQ(a->calls, 1);
+    EXPECT_EQ(b->calls, 0);
+}
+
+}  // namespace

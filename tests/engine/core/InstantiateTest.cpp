@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+
+namespace {
+
+class Spawnable : public Behaviour {
+public:
+    int hp = 10;
+    std::vector<float> weights;
+    Ref<GameObject> target;   // inside the hierarchy: remapped to the copy
+    Ref<GameObject> outside;  // outside it: kept
+    int awakeHp = -1;
+    void Awake() override { awakeHp = hp; }
+    void Ping(int v) { hp += v; }
+    void Fields(FieldVisitor& v) override {
+        Behaviour::Fields(v);
+        v("hp", hp);
+        v("weights", weights);
+        v("target", target);
+        v("outside", outside);
+    }
+};
+
+class Unregistered : public Behaviour {};
+
+class InstantiateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TypeRegistry::Instance()
+            .Register<Spawnable, Behaviour>("Spawnable")
+            .Message("Ping", &Spawnable::Ping);
+    }
+    World world;
+};
+
+TEST_F(InstantiateTest, CopiesFieldsRemapsInnerReferencesAndNamesTheClone) {
+    GameObject* other = world.CreateGameObject("Other");
+    GameObject* original = world.CreateGameObject("Orc");
+    GameObject* hand = world.CreateGameObject("Hand", original->transform());
+    auto* s = original->AddComponent<Spawnable>();
+    s->hp = 42;
+    s->weights = {1.5f, 2.5f};
+    s->target = hand;
+    s->outside = other;
+
+    GameObject* copy = world.Instantiate(original, {3, 0, 0}, Quaternion::identity());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Orc(Clone)");
+    auto* c = copy->GetComponent<Spawnable>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->hp, 42);
+    EXPECT_EQ(c->awakeHp, 42);  // fields are in place before Awake
+    EXPECT_EQ(c->weights, (std::vector<float>{1.5f, 2.5f}));
+    EXPECT_EQ(c->target.get(), copy->transform()->Find("Hand")->gameObject());
+    EXPECT_EQ(c->outside.get(), other);
+    EXPECT_FLOAT_EQ(copy->transform()->position().x, 3);
+
+    // Copies are independent.
+    c->hp = 1;
+    EXPECT_EQ(s->hp, 42);
+}
+
+TEST_F(InstantiateTest, UnregisteredComponentIsSkippedWithAnError) {
+    LogCapture log;
+    GameObject* original = world.CreateGameObject("A");
+    original->AddComponent<Unregistered>();
+    GameObject* copy = world.Instantiate(original);
+    EXPECT_EQ(copy->GetComponent<Unregistered>(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(InstantiateTest, InactiveOriginalGivesInactiveCopyThatAwakesOnActivation) {
+    GameObject* original = world.CreateGameObject("A");
+    original->AddComponent<Spawnable>();
+    original->SetActive(false);
+    GameObject* copy = world.Instantiate(original);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_FALSE(copy->GetComponent<Spawnable>()->awoken());
+    copy->SetActive(true);
+    EXPECT_TRUE(copy->GetComponent<Spawnable>()->awoken());
+}
+
+TEST_F(InstantiateTest, NullOriginalIsAnError) {
+    LogCapture log;
+    EXPECT_EQ(world.Instantiate(nullptr), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "instantiate is null"));
+}
+
+TEST_F(InstantiateTest, SendMessageReachesRegisteredMethodsAndReportsMissingReceiver) {
+    LogCapture log;
+    GameObject* go = world.CreateGameObject("A");
+    auto* s = go->AddComponent<Spawnable>();
+    EXPECT_EQ(go->SendMessage("Ping", MessageArg(5)), 1);
+    EXPECT_EQ(s->hp, 15);
+    EXPECT_EQ(go->SendMessage("Nope", {}, true), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SendMessage Nope has no receiver!"));
+}
+
+TEST_F(InstantiateTest, AddComponentByNameAndUnknownName) {
+    LogCapture log;
+    GameObject* go = world.CreateGameObject("A");
+    EXPECT_NE(dynamic_cast<Spawnable*>(go->AddComponent("Spawnable")), nullptr);
+    EXPECT_EQ(go->AddComponent("NoSuchType"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "NoSuchType"));
+}
+
+}  // namespace

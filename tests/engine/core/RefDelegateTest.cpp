@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+
+namespace {
+
+struct IMarker {
+    virtual ~IMarker() = default;
+};
+
+class Listener : public Behaviour, public IMarker {
+public:
+    std::vector<int>* log = nullptr;
+    int id = 0;
+    void OnValue(int v) { log->push_back(id * 100 + v); }
+    void Other(int v) { log->push_back(-(id * 100 + v)); }
+};
+
+TEST(RefTest, ReadsNullFromDestroyCallOnwardForObjectComponentAndInterface) {
+    World world;
+    GameObject* go = world.CreateGameObject("a");
+    auto* l = go->AddComponent<Listener>();
+    Ref<GameObject> goRef = go;
+    Ref<Listener> compRef = l;
+    Ref<IMarker> ifaceRef = static_cast<IMarker*>(l);
+    Ref<Component> baseRef = compRef;
+    ASSERT_TRUE(goRef && compRef && ifaceRef && baseRef);
+    Object::Destroy(go);
+    // Memory is still there until the frame ends, but every handle already reads null.
+    EXPECT_FALSE(goRef);
+    EXPECT_FALSE(compRef);
+    EXPECT_FALSE(ifaceRef);
+    EXPECT_FALSE(baseRef);
+    world.Step(1 / 60.f);
+    EXPECT_EQ(compRef.get(), nullptr);
+}
+
+TEST(RefTest, AssigningADestroyedTargetGivesNull) {
+    World world;
+    GameObject* go = world.CreateGameObject("a");
+    Object::Destroy(go);
+    Ref<GameObject> late = go;
+    EXPECT_EQ(late, nullptr);
+}
+
+class DelegateTest : public ::testing::Test {
+protected:
+    World world;
+    std::vector<int> log;
+    Listener* Make(int id) {
+        auto* l = world.CreateGameObject("l" + std::to_string(id))->AddComponent<Listener>();
+        l->log = &log;
+        l->id = id;
+        return l;
+    }
+};
+
+TEST_F(DelegateTest, AddKeepsDuplicatesInOrderAndRemoveTakesTheLastMatch) {
+    Delegate<int> d;
+    Listener* a = Make(1);
+    Listener* b = Make(2);
+    d.Add(a, &Listener::OnValue);
+    d.Add(b, &Listener::OnValue);
+    d.Add(a, &Listener::OnValue);
+    d.Add(a, &Listener::Other);
+    d.Raise(5);
+    EXPECT_EQ(log, (std::vector<int>{105, 205, 105, -105}));
+    log.clear();
+    EXPECT_TRUE(d.Remove(a, &Listener::OnValue));
+    d.Raise(1);
+    EXPECT_EQ(log, (std::vector<int>{101, 201, -101}));
+    // Same method on another target, or another method on the same target, is a different handler.
+    EXPECT_FALSE(d.Remove(b, &Listener::Other));
+    EXPECT_EQ(d.Count(), 3u);
+}
+
+TEST_F(DelegateTest, RaiseRunsOverASnapshotSoHandlersMayAddAndRemove) {
+    Delegate<> d;
+    int first = 0, added = 0;
+    int keyAdded = 0;
+    d.Add(&first, [&] {
+        ++first;
+        d.Add(&keyAdded, [&] { ++added; });
+        d.Remove(&first);
+    });
+    d.Raise();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(added, 0);  // added during the raise: runs from the next raise on
+    d.Raise();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(added, 1);
+}
+
+TEST_F(DelegateTest, ListenerOfDestroyedObjectIsNeverCalled) {
+    Delegate<int> d;
+    Listener* a = Make(1);
+    Listener* b = Make(2);
+    d.Add(a, &Listener::OnValue);
+    d.Add(b, &Listener::OnValue);
+    Object::Destroy(a->gameObject());
+    world.Step(1 / 60.f);  // memory gone
+    d.Raise(3);
+    EXPECT_EQ(log, (std::vector<int>{203}));
+}
+
+TEST_F(DelegateTest, EmptyDelegateRaisesNothingAndClearEmpties) {
+    Delegate<int> d;
+    d.Raise(1);
+    EXPECT_TRUE(d.IsEmpty());
+    d.Add(Make(1), &Listener::OnValue);
+    d.Clear();
+    d.Raise(1);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
