@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The runner's command line.
+struct RunOptions {
+    std::string command;  // "play" or "help"
+    std::string scene;
+    std::string inputFile;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    double dt = 1.0 / 60.0;
+    uint64_t seed = 0;
+    std::string dataDir;
+    std::string contentDir;
+    std::string dumpFile;
+    int dumpEvery = 0;
+
+    // Returns false with `error` set for a bad command line.
+    static bool Parse(const std::vector<std::string>& args, RunOptions& out, std::string& error);
+    static const char* HelpText();
+};

@@ -1,0 +1,71 @@
+#include "app/Runner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/StateDump.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/grimhold";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/grimhold";
+    return "grimhold-data";
+}
+
+bool WriteJson(const std::string& path, const nlohmann::json& json) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << json.dump(1) << "\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int RunGame(const RunOptions& options) {
+    std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "error: cannot create data folder '%s': %s\n", dataDir.c_str(),
+                     ec.message().c_str());
+        return 2;
+    }
+    engine::Application::set_persistentDataPath(dataDir);
+    if (!options.contentDir.empty()) engine::Application::set_contentPath(options.contentDir);
+
+    engine::World world;
+    engine::Random::InitState(options.seed);
+
+    int frames =
+        options.frames
+            ? *options.frames
+            : static_cast<int>(std::ceil((options.seconds ? *options.seconds : 10.0) / options.dt - 1e-9));
+    nlohmann::json dumps = nlohmann::json::array();
+    float dt = static_cast<float>(options.dt);
+    for (int i = 0; i < frames && !world.quitRequested(); ++i) {
+        world.Step(dt);
+        if (options.dumpEvery > 0 && world.time().frameCount % options.dumpEvery == 0)
+            dumps.push_back(DumpWorld(world));
+    }
+    world.Quit();
+
+    if (!options.dumpFile.empty()) {
+        nlohmann::json dump = DumpWorld(world);
+        if (options.dumpEvery > 0) dump["history"] = dumps;
+        if (!WriteJson(options.dumpFile, dump)) {
+            engine::Log::Error("cannot write the dump to {0}", options.dumpFile);
+            return 1;
+        }
+    }
+    return 0;
+}
