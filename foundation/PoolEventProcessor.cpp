@@ -1,0 +1,39 @@
+#include "foundation/PoolEventProcessor.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+
+void PoolEventProcessor::AddBeforeReturnToPoolEvent(engine::GameObject* poolingObject, PoolEvent poolEvent) {
+    if (!poolingObject) return;
+    auto& entry = beforeReturnToPoolEvent[poolingObject->GetInstanceID()];
+    entry.first = poolingObject;
+    if (std::find(entry.second.begin(), entry.second.end(), poolEvent) == entry.second.end())
+        entry.second.push_back(std::move(poolEvent));
+}
+
+void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(engine::GameObject* poolingObject) {
+    if (!poolingObject) return;
+    auto it = beforeReturnToPoolEvent.find(poolingObject->GetInstanceID());
+    if (it == beforeReturnToPoolEvent.end()) return;
+    std::vector<PoolEvent> events;
+    events.swap(it->second.second);
+    for (auto e = events.rbegin(); e != events.rend(); ++e) {
+        if (!e->call) continue;
+        try {
+            e->call(poolingObject);
+        } catch (const std::exception& ex) {
+            engine::Log::Error("{0}\n{1}", ex.what(), "(no stack trace)");
+        }
+    }
+}
+
+void PoolEventProcessor::Purge() {
+    for (auto it = beforeReturnToPoolEvent.begin(); it != beforeReturnToPoolEvent.end();) {
+        if (!it->second.first)
+            it = beforeReturnToPoolEvent.erase(it);
+        else
+            ++it;
+    }
+}

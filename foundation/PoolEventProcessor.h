@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+// Callbacks that run just before a lent object goes back to its pool, once per return.
+class PoolEventProcessor {
+public:
+    // A callback is identified by its target and key (same method on the same target) so that it is
+    // added at most once per object.
+    struct PoolEvent {
+        const void* target = nullptr;
+        const void* key = nullptr;
+        std::function<void(engine::GameObject* poolingObject)> call;
+        bool operator==(const PoolEvent& o) const { return target == o.target && key == o.key; }
+    };
+
+    void AddBeforeReturnToPoolEvent(engine::GameObject* poolingObject, PoolEvent poolEvent);
+    void InvokeBeforeReturnToPoolEvents(engine::GameObject* poolingObject);
+    // Forget the callbacks of objects that no longer exist.
+    void Purge();
+
+private:
+    std::map<int, std::pair<engine::Ref<engine::GameObject>, std::vector<PoolEvent>>> beforeReturnToPoolEvent;
+};

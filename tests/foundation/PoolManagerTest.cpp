@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "foundation/IInitable.h"
+#include "foundation/PoolManager.h"
+
+using namespace engine;
+
+namespace {
+
+class Arrowish : public Behaviour, public IInitable {
+public:
+    int inits = 0, deinits = 0;
+    void Init() override { ++inits; }
+    void DeInit() override { ++deinits; }
+};
+
+class PoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TypeRegistry::Instance().Register<PoolManager, Behaviour>("PoolManager");
+        TypeRegistry::Instance().Register<Arrowish, Behaviour>("Arrowish");
+        pools = world.CreateGameObject("Managers")->AddComponent<PoolManager>();
+        // A template lives outside the play scenes.
+        prefab = world.CreateGameObject("Arrow", nullptr, world.templateScene());
+        prefab->AddComponent<Arrowish>();
+        world.Step(kDt);
+    }
+    // Physics steps of 0.02 s, enough for `seconds` of refill ticks.
+    void Run(float seconds) {
+        int frames = static_cast<int>(seconds / kDt + 0.5f);
+        world.StepFrames(frames, kDt);
+    }
+    static constexpr float kDt = 0.02f;
+    World world;
+    PoolManager* pools = nullptr;
+    GameObject* prefab = nullptr;
+    LogCapture log;
+};
+
+TEST_F(PoolTest, FirstLendsMakeThePoolThenRefillPacesOneCopyPerTick) {
+    GameObject* a = pools->GetFromPool(prefab);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(pools->TotalItemsCount, 2);
+    EXPECT_EQ(pools->IdleCount("Arrow"), 1u);
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_EQ(a->GetComponent<Arrowish>()->inits, 1);
+    GameObject* b = pools->GetFromPool(prefab);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(pools->IdleCount("Arrow"), 0u);
+    EXPECT_EQ(pools->FillRequestCount(), 1u);
+    // The refill timer ticks every 0.6 s of physics time: one copy a tick, three in all. Sample
+    // half-way between ticks.
+    Run(0.3f);
+    std::vector<size_t> idleAfterTicks;
+    for (int tick = 0; tick < 4; ++tick) {
+        Run(0.6f);
+        idleAfterTicks.push_back(pools->IdleCount("Arrow"));
+    }
+    EXPECT_EQ(idleAfterTicks, (std::vector<size_t>{1, 2, 3, 3}));
+    EXPECT_EQ(pools->FillRequestCount(), 0u);
+    EXPECT_EQ(pools->ItemInUseCount, 2);
+}
+
+TEST_F(PoolTest, ReturnThenLendGivesTheSameCopyAndDoubleReturnChangesNothing) {
+    GameObject* a = pools->GetFromPool(prefab, {1, 2, 3}, Quaternion::identity());
+    EXPECT_FLOAT_EQ(a->transform()->position().y, 2);
+    EXPECT_TRUE(pools->ReturnToPool(a));
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(a->GetComponent<Arrowish>()->deinits, 1);
+    EXPECT_TRUE(pools->ReturnToPool(a));  // already idle under the manager
+    EXPECT_EQ(a->GetComponent<Arrowish>()->deinits, 1);
+    EXPECT_EQ(pools->ItemInUseCount, 0);
+    EXPECT_EQ(pools->GetFromPool(prefab), a);
+    GameObject* stranger = world.CreateGameObject("Stranger");
+    EXPECT_FALSE(pools->ReturnToPool(stranger));
+}
+
+TEST_F(PoolTest, BeforeReturnCallbacksRunNewestFirstOnceAndWithoutDuplicates) {
+    GameObject* a = pools->GetFromPool(prefab);
+    std::vector<std::string> order;
+    int keyA = 0, keyB = 0;
+    auto add = [&](const void* key, std::string name) {
+        return pools->AddBeforeReturnEvent(
+            a, {this, key, [&order, name](GameObject*) { order.push_back(name); }});
+    };
+    EXPECT_TRUE(add(&keyA, "A"));
+    EXPECT_TRUE(add(&keyB, "B"));
+    EXPECT_TRUE(add(&keyA, "A again"));  // same callback: kept once
+    pools->ReturnToPool(a);
+    EXPECT_EQ(order, (std::vector<std::string>{"B", "A"}));
+    pools->GetFromPool(prefab);
+    pools->ReturnToPool(a);
+    EXPECT_EQ(order.size(), 2u);
+    EXPECT_FALSE(pools->AddBeforeReturnEvent(a, {this, &keyA, nullptr}));  // not lent
+}
+
+TEST_F(PoolTest, AFailingBeforeReturnCallbackIsLoggedAndTheReturnGoesOn) {
+    GameObject* a = pools->GetFromPool(prefab);
+    int key = 0;
+    pools->AddBeforeReturnEvent(a, {this, &key, [](GameObject*) { throw std::runtime_error("cb failed"); }});
+    EXPECT_TRUE(pools->ReturnToPool(a));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cb failed"));
+    EXPECT_FALSE(a->activeSelf());
+}
+
+TEST_F(PoolTest, ErrorsForClonesUnknownPoolsAndAFullPool) {
+    GameObject* clone = world.Instantiate(prefab);
+    EXPECT_EQ(pools->GetFromPool(clone), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefab based objects are only allowed"));
+    EXPECT_EQ(pools->GetFromPoolNotInitable("Nothing", Vector3::zero(), Quaternion::identity()), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No such pool named Nothing"));
+
+    pools->InitPoolingPrefab(prefab, 2);
+    pools->GetConfig(prefab)->MaximumCount = 2;
+    pools->GetFromPool(prefab);
+    pools->GetFromPool(prefab);
+    log.Clear();
+    EXPECT_EQ(pools->GetFromPool(prefab), nullptr);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "PoolManager: pool, named Arrow exceed maximum object count 2"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No such pool named Arrow"));
+    EXPECT_EQ(pools->ItemInUseCount, 2);
+}
+
+TEST_F(PoolTest, DelayedReturnDoesNotTakeBackACopyLentAgainMeanwhile) {
+    GameObject* a = pools->GetFromPool(prefab);
+    EXPECT_TRUE(pools->ReturnToPoolWithDelay(a, 1.0f));
+    pools->ReturnToPool(a);
+    EXPECT_EQ(pools->GetFromPool(prefab), a);  // lent again, to someone else
+    Run(1.5f);
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_EQ(pools->PrefabOf(a), prefab);
+}
+
+TEST_F(PoolTest, DelayedReturnTakesBackAfterItsDelay) {
+    GameObject* a = pools->GetFromPool(prefab);
+    pools->ReturnToPoolWithDelay(a, 1.0f);
+    Run(0.9f);
+    EXPECT_TRUE(a->activeSelf());
+    Run(0.2f);
+    EXPECT_FALSE(a->activeSelf());
+}
+
+TEST_F(PoolTest, ALentCopyDestroyedElsewhereGivesBackItsPlace) {
+    pools->InitPoolingPrefab(prefab, 2);
+    pools->GetConfig(prefab)->MaximumCount = 2;
+    GameObject* a = pools->GetFromPool(prefab);
+    pools->GetFromPool(prefab);
+    Object::Destroy(a);
+    world.Step(kDt);
+    GameObject* c = pools->GetFromPool(prefab);
+    EXPECT_NE(c, nullptr);
+    EXPECT_EQ(pools->ItemInUseCount, 2);
+}
+
+TEST_F(PoolTest, AStuckRefillDoesNotHoldUpOtherPools) {
+    GameObject* other = world.CreateGameObject("Bolt", nullptr, world.templateScene());
+    pools->InitPoolingPrefab(prefab, 1);
+    pools->GetConfig(prefab)->MaximumCount = 1;
+    pools->GetFromPool(prefab);  // Arrow is empty and cannot grow: its request is stuck
+    pools->InitPoolingPrefab(other, 1);
+    pools->GetFromPool(other);  // Bolt is empty too, queued behind
+    Run(2.0f);
+    EXPECT_GE(pools->IdleCount("Bolt"), 1u);
+}
+
+}  // namespace
