@@ -1,0 +1,5 @@
+#include "foundation/EventCenter.h"
+
+void EventCenter::DoEvent_KeyCodeEsc() {
+    Event_KeyCodeEsc.RunTop();
+}

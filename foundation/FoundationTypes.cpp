@@ -1,0 +1,25 @@
+#include "foundation/FoundationTypes.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistry.h"
+#include "foundation/ATimeManager.h"
+#ifdef GRIMHOLD_HAS_AUDIO
+#include "foundation/AudioManager.h"
+#include "foundation/AudioManagerHelp.h"
+#endif
+
+void RegisterFoundationTypes() {
+    auto& registry = engine::TypeRegistry::Instance();
+    registry.Register<ATimeManager, engine::Behaviour>("ATimeManager")
+        .Message("AddOneDay", &ATimeManager::AddOneDay)
+        .Message("AddOneHour", &ATimeManager::AddOneHour)
+        .Message("AddOneM", &ATimeManager::AddOneM)
+        .Message("CLearPl", &ATimeManager::CLearPl);
+#ifdef GRIMHOLD_HAS_AUDIO
+    registry.Register<AudioManager, engine::Behaviour>("AudioManager")
+        .Message("PlayOneShotCommonBtnClick", &AudioManager::PlayOneShotCommonBtnClick)
+        .Message("SetMute", &AudioManager::SetMute);
+    registry.Register<AudioManagerHelp, engine::Behaviour>("AudioManagerHelp")
+        .Message("PlayOneShotCommonBtnClick", &AudioManagerHelp::PlayOneShotCommonBtnClick);
+#endif
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "foundation/AudioManager.h"
+#include "foundation/AudioManagerHelp.h"
+#include "foundation/FoundationTypes.h"
+
+namespace {
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterFoundationTypes(); }
+    void TearDown() override { engine::AudioListener::set_volume(1); }
+    engine::World world;
+    engine::LogCapture log;
+};
+
+TEST_F(AudioManagerTest, ButtonRelayPlaysTheClickOnTheInterfaceSource) {
+    engine::GameObject* ui = world.CreateGameObject("UIAudio");
+    auto* source = ui->AddComponent<engine::AudioSource>();
+    auto* manager = ui->AddComponent<AudioManager>();
+    manager->UIAudioSource = source;
+    manager->CommonBtnClick = std::make_shared<engine::AudioClip>();
+    manager->CommonBtnClick->name = "Click";
+
+    auto* button = world.CreateGameObject("Button")->AddComponent<AudioManagerHelp>();
+    EXPECT_EQ(button->gameObject()->SendMessage("PlayOneShotCommonBtnClick"), 1);
+    button->PlayOneShotCommonBtnClick();
+    EXPECT_EQ(source->clip, manager->CommonBtnClick);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(AudioManagerTest, MissingManagerOrSourcePlaysNothing) {
+    auto* button = world.CreateGameObject("Button")->AddComponent<AudioManagerHelp>();
+    button->PlayOneShotCommonBtnClick();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+    auto* manager = world.CreateGameObject("UIAudio")->AddComponent<AudioManager>();
+    manager->PlayOneShotCommonBtnClick();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "a manager without its source is scene-data error";
+}
+
+TEST_F(AudioManagerTest, MuteSetsTheListenerVolume) {
+    auto* manager = world.CreateGameObject("UIAudio")->AddComponent<AudioManager>();
+    manager->SetMute(true);
+    EXPECT_EQ(engine::AudioListener::volume(), 0);
+    manager->SetMute(false);
+    EXPECT_EQ(engine::AudioListener::volume(), 1);
+}
+
+}  // namespace
