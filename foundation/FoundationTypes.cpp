@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/ATimeManager.h"
+#include "foundation/PoolManager.h"
 #ifdef GRIMHOLD_HAS_AUDIO
 #include "foundation/AudioManager.h"
 #include "foundation/AudioManagerHelp.h"
@@ -15,6 +16,7 @@ void RegisterFoundationTypes() {
         .Message("AddOneHour", &ATimeManager::AddOneHour)
         .Message("AddOneM", &ATimeManager::AddOneM)
         .Message("CLearPl", &ATimeManager::CLearPl);
+    registry.Register<PoolManager, engine::Behaviour>("PoolManager");
 #ifdef GRIMHOLD_HAS_AUDIO
     registry.Register<AudioManager, engine::Behaviour>("AudioManager")
         .Message("PlayOneShotCommonBtnClick", &AudioManager::PlayOneShotCommonBtnClick)
