@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the audio components by name (harmless to call again).
+void RegisterAudioTypes();
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputSource.h"
+#include "engine/input/KeyCode.h"
+
+namespace engine {
+
+// One timed event of an input script.
+struct ScriptEvent {
+    enum class Kind { Axis, Press, Hold, Release, Key, Click, Virtual };
+    double time = 0;  // seconds of unscaled game time
+    Kind kind = Kind::Press;
+    std::string name;             // axis or button name, key name, or object path for a click
+    float value = 0;              // Axis
+    KeyCode key = KeyCode::None;  // Key
+    int line = 0;                 // source line, 0 when added in code
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+    // "line N: message"
+    std::string ToString() const;
+};
+
+// Replays timed events: at each frame every event due by then is applied in order.
+//   axis NAME VALUE   hold a named axis at VALUE from now on (0 lets it go)
+//   press NAME        a named button down this frame, up the next
+//   hold NAME         a named button down until released
+//   release NAME      lets a held button go (a hold and release due in one frame still press it)
+//   key KEY           a key (ParseKeyCode's names) pressed this frame
+//   click PATH        a UI click on the object at PATH, queued in InputSystem::PendingClicks
+//   virtual NAME      a virtual (on-screen) button pressed this frame
+// Times are in seconds of the world's unscaled clock, so a script goes on while the game is paused
+// at time scale 0. Names may contain spaces ("axis Mouse X 0.5": the value is the last word).
+class ScriptedInputSource final : public InputSource {
+public:
+    // Parses a script: one event a line, "#" starts a comment, blank lines are skipped, times never go
+    // backwards. Every malformed line adds an error; the result is null when there was any.
+    static std::shared_ptr<ScriptedInputSource> Parse(const std::string& text,
+                                                      std::vector<ScriptError>& errors);
+
+    // Appends an event (times must not go backwards; an earlier one is due at once).
+    void Add(ScriptEvent event);
+    const std::vector<ScriptEvent>& events() const { return events_; }
+    // Whether every event has been applied.
+    bool finished() const { return next_ >= events_.size(); }
+    size_t applied() const { return next_; }
+
+    void Poll(double unscaledTime, DeviceState& state) override;
+
+private:
+    std::vector<ScriptEvent> events_;
+    size_t next_ = 0;
+};
+
+}  // namespace engine
