@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +24,13 @@ std::string DefaultDataDir() {
     return "grimhold-data";
 }
 
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 bool WriteJson(const std::string& path, const nlohmann::json& json) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -32,6 +41,21 @@ bool WriteJson(const std::string& path, const nlohmann::json& json) {
 }  // namespace
 
 int RunGame(const RunOptions& options) {
+    // The input script is checked before anything runs: a bad line stops the run before its first frame.
+    std::shared_ptr<engine::ScriptedInputSource> script;
+    if (!options.inputFile.empty()) {
+        std::string text;
+        if (!ReadFile(options.inputFile, text)) {
+            std::fprintf(stderr, "error: cannot read input script '%s'\n", options.inputFile.c_str());
+            return 2;
+        }
+        std::vector<engine::ScriptError> errors;
+        script = engine::ScriptedInputSource::Parse(text, errors);
+        if (!script) {
+            for (auto& e : errors) std::fprintf(stderr, "error: %s: %s\n", options.inputFile.c_str(), e.ToString().c_str());
+            return 2;
+        }
+    }
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -45,6 +69,8 @@ int RunGame(const RunOptions& options) {
 
     engine::World world;
     engine::Random::InitState(options.seed);
+    auto& input = world.System<engine::InputSystem>();
+    if (script) input.SetSource(script);
 
     int frames =
         options.frames
