@@ -47,7 +47,9 @@ struct PromiseBase {
             std::shared_ptr<TaskStateBase> nextState = st->continuationState;
             st->continuation = nullptr;
             st->continuationState.reset();
-            if (st->error && !next) st->ReportFailure();
+            // A task that fails before anyone awaits it (it never suspended) is reported only when
+            // forgotten; otherwise its awaiter, or the state's destruction unobserved, reports it.
+            if (st->error && !next && st->forgotten) st->ReportFailure();
             h.destroy();
             if (next) {
                 if (nextState && nextState->OwnerGone()) {

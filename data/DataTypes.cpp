@@ -1,0 +1,23 @@
+#include "data/DataTypes.h"
+
+#include "data/BuffHandleBase.h"
+#include "data/DefinitionReader.h"
+#include "data/OdinAllConfigOverview.h"
+#include "data/WeaponItem.h"
+
+void RegisterDataTypes() {
+    auto& registry = engine::DataAssetRegistry::Instance();
+    registry.Register<GrimholdTest::OdinAllConfigOverview>("GrimholdTest.OdinAllConfigOverview");
+    registry.Register<GrimholdTest::OdinDataCharacter>("GrimholdTest.OdinDataCharacter");
+    registry.Register<GrimholdTest::OdinDataItem>("GrimholdTest.OdinDataItem");
+    registry.Register<GrimholdTest::OdinDataEquipableItem>("GrimholdTest.OdinDataEquipableItem");
+    registry.Register<GrimholdTest::OdinDataBuff>("GrimholdTest.OdinDataBuff");
+    registry.Register<WeaponItem>("WeaponItem");
+
+    DefinitionReader::RegisterSlotType<GrimholdTest::OdinAllConfigOverview>();
+    DefinitionReader::RegisterSlotType<GrimholdTest::OdinDataCharacter>();
+    DefinitionReader::RegisterSlotType<GrimholdTest::OdinDataItem>();
+    DefinitionReader::RegisterSlotType<GrimholdTest::OdinDataEquipableItem>();
+    DefinitionReader::RegisterSlotType<GrimholdTest::OdinDataBuff>();
+    DefinitionReader::RegisterSlotType<BuffHandleBase>();
+}

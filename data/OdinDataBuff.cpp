@@ -1,0 +1,32 @@
+#include "data/OdinDataBuff.h"
+
+namespace GrimholdTest {
+
+std::vector<StatList> OdinDataBuff::TriggerLists(float maxRange, float minRange, const char* beKilledName) {
+    return {StatList(maxRange, minRange, "创建"),       StatList(maxRange, minRange, "周期触发"),
+            StatList(maxRange, minRange, "受到伤害"),   StatList(maxRange, minRange, "击杀"),
+            StatList(maxRange, minRange, beKilledName), StatList(maxRange, minRange, "移除")};
+}
+
+void OdinDataBuff::Fields(engine::FieldVisitor& v) {
+    engine::DataAsset::Fields(v);
+    v("Id", Id);
+    v("Priority", Priority);
+    v("Name", Name);
+    v("Duration", Duration);
+    v("Isforever", Isforever);
+    v("TickTime", TickTime);
+    v("StUpdata", StUpdata);
+    v("OnCreateHandle", OnCreateHandle);
+    v("OnTickHandle", OnTickHandle);
+    v("OnBeHurtHandle", OnBeHurtHandle);
+    v("OnKillHandle", OnKillHandle);
+    v("OnBeKillHandle", OnBeKillHandle);
+    v("OnRemoveHandle", OnRemoveHandle);
+    v("FixedCreateModifiers", FixedCreateModifiers);
+    v("PercentCreateModifiers", PercentCreateModifiers);
+    v("FixedTargetModifiers", FixedTargetModifiers);
+    v("PercentTargetModifiers", PercentTargetModifiers);
+}
+
+}  // namespace GrimholdTest

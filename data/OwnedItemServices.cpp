@@ -1,0 +1,54 @@
+#include "data/OwnedItemServices.h"
+
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "engine/core/Random.h"
+
+namespace {
+
+std::function<LocalDateTime()>& Clock() {
+    static std::function<LocalDateTime()> clock;
+    return clock;
+}
+
+std::function<void(const std::string&)>& Sink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+
+LocalDateTime SystemNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return LocalDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                         local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace
+
+std::string OwnedItemServices::NewGuid() {
+    uint64_t hi = engine::Random::NextBits();
+    uint64_t lo = engine::Random::NextBits();
+    hi = (hi & ~0xF000ull) | 0x4000ull;                  // version 4
+    lo = (lo & ~(0xC000ull << 48)) | (0x8000ull << 48);  // variant 10xx
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", hi >> 32, (hi >> 16) & 0xFFFF, hi & 0xFFFF,
+                       lo >> 48, lo & 0xFFFFFFFFFFFFull);
+}
+
+LocalDateTime OwnedItemServices::Now() {
+    return Clock() ? Clock()() : SystemNow();
+}
+
+void OwnedItemServices::ShowMessage(const std::string& text) {
+    if (Sink()) Sink()(text);
+}
+
+void OwnedItemServices::SetClock(std::function<LocalDateTime()> clock) {
+    Clock() = std::move(clock);
+}
+
+void OwnedItemServices::SetMessageSink(std::function<void(const std::string&)> sink) {
+    Sink() = std::move(sink);
+}

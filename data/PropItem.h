@@ -1,0 +1,14 @@
+#pragma once
+#include "data/IGrowUp.h"
+
+// An item level record (not saved).
+class PropItem : public IGrowUp {
+public:
+    int ItemID = 0;
+    int level = 0;
+
+    PropItem() = default;
+    PropItem(int itemId, int level) : ItemID(itemId), level(level) {}
+
+    void HandleLevelUp(int count) override;
+};
