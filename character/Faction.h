@@ -1,4 +1,0 @@
-#pragma once
-
-// Which side a character is on.
-enum class Faction : int { None = 0, Player = 1, NPC = 2, Enemy = 3, Boss = 4 };
