@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Asset.h"
@@ -23,7 +24,12 @@ struct AssetRequest {
 
     template <class T>
     static AssetRequest Of() {
-        return {&typeid(T), [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; }};
+        return {&typeid(T), [](const Asset& a) {
+                    if constexpr (std::is_same_v<T, Asset>)
+                        return true;
+                    else
+                        return dynamic_cast<const T*>(&a) != nullptr;
+                }};
     }
     // For callers that know only the type_info (asset fields): exact type, or anything for the
     // general kinds.
