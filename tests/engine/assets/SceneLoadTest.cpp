@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "TestContent.h"
 #include "engine/assets/ProjectSettings.h"
 
@@ -76,4 +78,29 @@ TEST_F(SceneLoadTest, UnknownSceneIsAnError) {
     EXPECT_FALSE(world.LoadSceneAsync("Nowhere"));
     EXPECT_FALSE(world.LoadSceneAsync(7));
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+TEST(ProjectFileTest, TheGameProjectFileReadsCleanly) {
+    engine::LogCapture log;
+    ProjectSettings settings;
+    ASSERT_TRUE(ProjectSettings::Load(std::string(GAME_CONTENT_DIR) + "/project.json", settings))
+        << log.Dump();
+    EXPECT_EQ(settings.scenes, (std::vector<std::string>{"MainMenu", "Ossery"}));
+    EXPECT_EQ(settings.NameToLayer("Character"), 9);
+}
+
+TEST(ProjectFileTest, FaultyEntriesAreNamedAndTheRestIsRead) {
+    auto file = std::filesystem::temp_directory_path() / "grimhold_bad_project.json";
+    std::ofstream(file)
+        << R"({"scenes": ["A", 3], "layers": {"Big": 40, "Ok": 3}, "physics": {"fixedDeltaTime": -1}, "extra": 1})";
+    engine::LogCapture log;
+    ProjectSettings settings;
+    EXPECT_FALSE(ProjectSettings::Load(file.string(), settings));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4) << log.Dump();
+    for (const char* field : {"scenes[1]", "layers.Big", "physics.fixedDeltaTime", "extra"})
+        EXPECT_TRUE(log.Contains(field)) << field;
+    EXPECT_EQ(settings.scenes, std::vector<std::string>{"A"});
+    EXPECT_EQ(settings.NameToLayer("Ok"), 3);
+    EXPECT_FLOAT_EQ(settings.fixedDeltaTime, 0.02f);
+    std::filesystem::remove(file);
 }
