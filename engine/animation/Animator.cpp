@@ -292,7 +292,8 @@ void Animator::Request_(int stateHash, int layer, const Request& request, const 
     int requestedLayer = layer;
     int state = FindStateLayer(stateHash, layer, operation);
     if (state < 0) {
-        if (layer >= -1 && (requestedLayer == -1 || layer < static_cast<int>(layers_.size())))
+        // No controller and a missing layer are reported by the lookup already.
+        if (graph() && layer >= -1 && (requestedLayer == -1 || layer < static_cast<int>(layers_.size())))
             Log::Warning("Animator '{0}': {1}: state {2} could not be found in layer {3}", name(), operation,
                          stateHash, requestedLayer);
         return;
