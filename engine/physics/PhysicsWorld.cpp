@@ -445,16 +445,19 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
 }
 
 bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& direction, float maxDistance,
-                                const QueryFilter& filter, RaycastHit* hit) {
+                                const QueryFilter& filter, RaycastHit* hit, bool skipStartOverlaps) {
     float len = direction.magnitude();
     if (len < 1e-8f || !(maxDistance > 0)) return false;
     Vector3 dir = direction / len;
     float dist = std::min(maxDistance, Physics::kMaxDistance);
     std::vector<Collider*>& start = scratchColliders_;
-    Overlap(shape, filter, start);
-    std::sort(start.begin(), start.end());
+    start.clear();
+    if (skipStartOverlaps) {
+        Overlap(shape, filter, start);
+        std::sort(start.begin(), start.end());
+    }
     StackShape s(shape);
-    SweepCallback cb(this, &filter, &start, false);
+    SweepCallback cb(this, &filter, skipStartOverlaps ? &start : nullptr, false);
     bt_->convexSweepTest(s.shape, ToBt(shape.center, shape.rotation),
                          ToBt(shape.center + dir * dist, shape.rotation), cb);
     if (!cb.best) return false;

@@ -94,9 +94,10 @@ public:
                         const QueryFilter& filter, RaycastHit* hit);
     void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                     const QueryFilter& filter, std::vector<RaycastHit>& out);
-    // Sweeps ignore colliders the shape already overlaps at its start.
+    // Sweeps ignore colliders the shape already overlaps at its start, unless `skipStartOverlaps`
+    // is false: then a touching collider blocks only movement into it.
     bool SweepClosest(const QueryShape& shape, const Vector3& direction, float maxDistance,
-                      const QueryFilter& filter, RaycastHit* hit);
+                      const QueryFilter& filter, RaycastHit* hit, bool skipStartOverlaps = true);
     // All colliders met by the sweep, each once at its first contact; colliders overlapping at the
     // start are reported at distance 0 with the start centre as the point.
     void SweepAll(const QueryShape& shape, const Vector3& direction, float maxDistance,
