@@ -395,7 +395,10 @@ void KinematicCharacterMotor::SolveMovement(Vector3 move) {
             CharacterController->ProcessHitStabilityReport(hit.collider, hit.normal, hit.point,
                                                            TransientPosition, TransientRotation, report);
         }
-        if (grounded && !report.IsStable && StepHandling && MaxStepHeight > 0 && TryStep(dir, move)) continue;
+        // Only an obstacle touched within step height can be a step.
+        bool low = Vector3::Dot(hit.point - TransientPosition, CharacterUp) <= MaxStepHeight + kSkin;
+        if (grounded && !report.IsStable && StepHandling && MaxStepHeight > 0 && low && TryStep(dir, move))
+            continue;
 
         Vector3 normal = hit.normal;
         if (grounded && !report.IsStable) {
