@@ -1,13 +1,19 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "foundation/Dir_Type.h"
 
 // Values every subsystem shares (layer masks, animator state names and layers, limits) and the
 // helpers that turn a hit position into a Dir_Type and a Dir_Type into a direction.
+namespace engine {
+class CapsuleCollider;
+}
+
 class GameCommon {
 public:
     // Layer masks (the layer number in brackets).
@@ -70,4 +76,14 @@ public:
     static engine::Vector3 GetDirByDir_TypeAndTf(const engine::Transform* tf, Dir_Type dirType, float mult);
     // One of Left .. Back_R, uniformly.
     static Dir_Type GetRandDirType();
+
+    // True when a line from the target forward over `length` meets the terrain.
+    static bool SpaceCheck(const engine::Transform* target, float length);
+    // What lies within `radius` of `origin` on the layers of `layer`, as hits (empty when none);
+    // `count` is set to their number.
+    static std::vector<engine::RaycastHit> SphereCheck(const engine::Vector3& origin, float radius, int layer,
+                                                       int& count);
+    // True when the capsule can move by `dir` without meeting anything on `groundlayer`.
+    static bool CheckHasSapceToMove(const engine::CapsuleCollider* capsule, const engine::Vector3& dir,
+                                    int groundlayer);
 };
