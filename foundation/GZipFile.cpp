@@ -77,13 +77,28 @@ Workers& TheWorkers() {
 
 bool Run(const Info::FileChangeInfo& info, bool compress, std::string* error) {
     GZipFile::CodeProgress progress(info.progressDelegate);
+    // The stream code must not be unwound by a throwing callback (it would leak the zlib state), so
+    // the first failure is kept, later calls are skipped, and the job reports it when the stream ends.
+    std::string callbackError;
     engine::Gzip::Progress report;
     if (info.progressDelegate)
-        report = [&progress](int64_t fileSize, int64_t processSize) {
-            progress.SetProgressPercent(fileSize, processSize);
+        report = [&progress, &callbackError](int64_t fileSize, int64_t processSize) {
+            if (!callbackError.empty()) return;
+            try {
+                progress.SetProgressPercent(fileSize, processSize);
+            } catch (const std::exception& e) {
+                callbackError = std::string("progress callback failed: ") + e.what();
+            } catch (...) {
+                callbackError = "progress callback failed";
+            }
         };
-    return compress ? engine::Gzip::CompressFile(info.inpath, info.outpath, report, error)
-                    : engine::Gzip::DecompressFile(info.inpath, info.outpath, report, error);
+    bool ok = compress ? engine::Gzip::CompressFile(info.inpath, info.outpath, report, error)
+                       : engine::Gzip::DecompressFile(info.inpath, info.outpath, report, error);
+    if (ok && !callbackError.empty()) {
+        if (error) *error = callbackError;
+        return false;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -147,10 +162,10 @@ GZipFile::Job GZipFile::Start(Info::FileChangeInfo info, bool compress, Completi
         try {
             ok = Run(info, compress, &error);
         } catch (const std::exception& e) {
-            // A throwing progress callback ends the job as a failure instead of the process.
-            error = std::string("progress callback failed: ") + e.what();
+            // Nothing may escape a thread's function (it would end the process).
+            error = e.what();
         } catch (...) {
-            error = "progress callback failed";
+            error = "unknown failure";
         }
         if (!ok && error.empty()) error = "failed";
         if (done) {

@@ -149,6 +149,12 @@ TEST_F(GZipFileTest, ThrowingProgressEndsTheJobAsAFailure) {
     job.Wait();
     EXPECT_FALSE(ok);
     EXPECT_NE(error.find("stop"), std::string::npos) << error;
+
+    std::string syncError;
+    EXPECT_FALSE(GZipFile::DeCompress(
+        Path("in.gz"), Path("out.txt"), [](int64_t, int64_t) { throw std::runtime_error("halt"); },
+        &syncError));
+    EXPECT_NE(syncError.find("halt"), std::string::npos) << syncError;
 }
 
 }  // namespace
