@@ -2,7 +2,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
+#include "foundation/ABManager.h"
 #include "foundation/ATimeManager.h"
+#include "foundation/LoadFromFileExample.h"
 #include "foundation/PoolManager.h"
 #ifdef GRIMHOLD_HAS_AUDIO
 #include "foundation/AudioManager.h"
@@ -17,6 +19,8 @@ void RegisterFoundationTypes() {
         .Message("AddOneM", &ATimeManager::AddOneM)
         .Message("CLearPl", &ATimeManager::CLearPl);
     registry.Register<PoolManager, engine::Behaviour>("PoolManager");
+    registry.Register<ABManager, engine::Behaviour>("ABManager");
+    registry.Register<LoadFromFileExample, engine::Behaviour>("LoadFromFileExample");
 #ifdef GRIMHOLD_HAS_AUDIO
     registry.Register<AudioManager, engine::Behaviour>("AudioManager")
         .Message("PlayOneShotCommonBtnClick", &AudioManager::PlayOneShotCommonBtnClick)

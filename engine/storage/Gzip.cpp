@@ -32,6 +32,11 @@ bool Gzip::Compress(const std::string& data, std::string& out, const Progress& p
         SetError(error, "cannot start the compressor");
         return false;
     }
+    // Ends the stream however this returns, a throwing progress callback included.
+    struct End {
+        z_stream& zs;
+        ~End() { deflateEnd(&zs); }
+    } end{zs};
     std::string result;
     unsigned char buffer[kBlockSize];
     const int64_t total = static_cast<int64_t>(data.size());
@@ -58,7 +63,6 @@ bool Gzip::Compress(const std::string& data, std::string& out, const Progress& p
         if (block > 0 && progress) progress(total, static_cast<int64_t>(offset));
         if (flush == Z_FINISH) break;
     } while (true);
-    deflateEnd(&zs);
     if (!ok) {
         SetError(error, "compression failed");
         return false;
@@ -75,6 +79,10 @@ bool Gzip::Decompress(const std::string& data, std::string& out, const Progress&
         SetError(error, "cannot start the decompressor");
         return false;
     }
+    struct End {
+        z_stream& zs;
+        ~End() { inflateEnd(&zs); }
+    } end{zs};
     std::string result;
     unsigned char buffer[kBlockSize];
     const int64_t total = static_cast<int64_t>(data.size());
@@ -94,7 +102,6 @@ bool Gzip::Decompress(const std::string& data, std::string& out, const Progress&
             break;
         }
     }
-    inflateEnd(&zs);
     if (rc != Z_STREAM_END) {
         SetError(error, rc == Z_BUF_ERROR ? "compressed data is truncated" : "compressed data is corrupt");
         return false;
