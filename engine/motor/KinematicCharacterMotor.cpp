@@ -288,7 +288,9 @@ void KinematicCharacterMotor::AdoptMovedTransform() {
     Vector3 p = transform()->position();
     if ((p - writtenPosition_).sqrMagnitude() > 1e-10f) TransientPosition = p;
     Quaternion q = transform()->rotation();
-    if (Quaternion::Dot(q, writtenRotation_) < 1.0f - 1e-7f && q != writtenRotation_) SetTransientRotation(q);
+    // Exact: the quaternion operator would swallow small turns made by other code.
+    const Quaternion& w = writtenRotation_;
+    if (q.x != w.x || q.y != w.y || q.z != w.z || q.w != w.w) SetTransientRotation(q);
 }
 
 void KinematicCharacterMotor::WriteTransform() {
