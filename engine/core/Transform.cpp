@@ -24,6 +24,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(const Vector3& v) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
+    ++epoch_;
 }
 
 Quaternion Transform::rotation() const {
@@ -32,6 +33,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::set_rotation(const Quaternion& q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    ++epoch_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -67,7 +69,7 @@ void Transform::Translate(const Vector3& delta, bool relativeToSelf) {
 void Transform::Rotate(const Vector3& eulers, bool relativeToSelf) {
     Quaternion q = Quaternion::Euler(eulers);
     if (relativeToSelf)
-        localRotation_ = (localRotation_ * q).normalized();
+        set_localRotation(localRotation_ * q);
     else
         set_rotation(q * rotation());
 }
@@ -75,7 +77,7 @@ void Transform::Rotate(const Vector3& eulers, bool relativeToSelf) {
 void Transform::Rotate(const Vector3& axis, float angle, bool relativeToSelf) {
     Quaternion q = Quaternion::AngleAxis(angle, axis);
     if (relativeToSelf)
-        localRotation_ = (localRotation_ * q).normalized();
+        set_localRotation(localRotation_ * q);
     else
         set_rotation(q * rotation());
 }
@@ -197,6 +199,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
     }
     parent_ = newParent;
+    ++epoch_;
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
@@ -223,6 +226,7 @@ void Transform::PropagateHierarchyChange() {
 }
 
 void Transform::Fields(FieldVisitor& v) {
+    if (v.Loading()) ++epoch_;
     v("localPosition", localPosition_);
     v("localRotation", localRotation_);
     v("localScale", localScale_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,22 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(const Vector3& v) { localPosition_ = v; }
+    void set_localPosition(const Vector3& v) {
+        localPosition_ = v;
+        ++epoch_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+    void set_localRotation(const Quaternion& q) {
+        localRotation_ = q.normalized();
+        ++epoch_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(const Vector3& v) { localScale_ = v; }
+    void set_localScale(const Vector3& v) {
+        localScale_ = v;
+        ++epoch_;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void set_localEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(const Vector3& e) { set_localRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void set_position(const Vector3& v);
@@ -74,7 +84,13 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
+    // Counts changes to any transform, so that caches of world poses (the physics scene) can tell
+    // cheaply that nothing moved.
+    static uint64_t changeEpoch() { return epoch_; }
+    static void MarkChanged() { ++epoch_; }
+
 private:
+    static inline uint64_t epoch_ = 0;
     friend class GameObject;
     friend class World;
     void PropagateHierarchyChange();

@@ -23,8 +23,11 @@ struct Names {
         byCode.emplace(static_cast<int>(code), name);
     }
     void AddRange(const std::string& prefix, KeyCode first, int count) {
-        for (int i = 0; i < count; ++i)
-            Add(prefix + std::to_string(i), static_cast<KeyCode>(static_cast<int>(first) + i));
+        for (int i = 0; i < count; ++i) {
+            std::string name = prefix;
+            name += std::to_string(i);
+            Add(name, static_cast<KeyCode>(static_cast<int>(first) + i));
+        }
     }
 
     Names() {
@@ -72,8 +75,11 @@ struct Names {
                 static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i));
         AddRange("Alpha", KeyCode::Alpha0, 10);
         AddRange("Keypad", KeyCode::Keypad0, 10);
-        for (int i = 0; i < 15; ++i)
-            Add("F" + std::to_string(i + 1), static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i));
+        for (int i = 0; i < 15; ++i) {
+            std::string name = "F";
+            name += std::to_string(i + 1);
+            Add(name, static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i));
+        }
         AddRange("Mouse", KeyCode::Mouse0, 7);
         AddRange("JoystickButton", KeyCode::JoystickButton0, 20);
         for (int i = 0; i < 10; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "engine/core/Transform.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
@@ -47,7 +48,10 @@ protected:
     // The shape's centre in the object's local space.
     virtual Vector3 LocalCenter() const { return Vector3::zero(); }
     // Shape settings changed: rebuild at the next sync.
-    void MarkShapeDirty() { shapeDirty_ = true; }
+    void MarkShapeDirty() {
+        shapeDirty_ = true;
+        Transform::MarkChanged();  // the physics scene must look again
+    }
 
 private:
     friend class PhysicsWorld;

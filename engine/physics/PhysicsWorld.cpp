@@ -392,6 +392,11 @@ void PhysicsWorld::SyncCollider(Collider* c) {
 }
 
 void PhysicsWorld::Sync(bool layers) {
+    // Queries sync before they run; when no transform or shape changed since, there is nothing to do.
+    uint64_t epoch = Transform::changeEpoch();
+    if (!layers && epoch == syncedEpoch_ && colliders_.size() == syncedCount_) return;
+    syncedEpoch_ = epoch;
+    syncedCount_ = colliders_.size();
     std::vector<Collider*> rebuild;
     size_t n = colliders_.size();
     for (size_t i = 0; i < n; ++i) {

@@ -133,6 +133,8 @@ private:
 
     // `layers`: also re-filter the contact pairs of colliders whose layer changed.
     void Sync(bool layers);
+    uint64_t syncedEpoch_ = ~uint64_t{0};
+    size_t syncedCount_ = 0;
     void IntegrateBodies(float dt);
     void Depenetrate(Rigidbody* body);
     void UpdateContacts();
