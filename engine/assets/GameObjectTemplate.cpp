@@ -1,0 +1,51 @@
+#include "engine/assets/GameObjectTemplate.h"
+
+#include "engine/assets/ObjectBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObjectTemplate::~GameObjectTemplate() = default;
+
+GameObject* GameObjectTemplate::Root() {
+    return Root(World::Get());
+}
+
+GameObject* GameObjectTemplate::Root(World& world) {
+    if (GameObject* existing = root_.get(); existing && world_ == &world) return existing;
+    if (building_) {
+        Log::Error("{0}: the template refers to itself while being built", path);
+        return nullptr;
+    }
+    building_ = true;
+    ObjectBuilder builder(world, path.empty() ? name : path);
+    world.BeginBuild();
+    GameObject* root = builder.BuildObject(source_, nullptr, world.templateScene(), "");
+    if (root) builder.ResolveFields({root});
+    world.EndBuild(nullptr);
+    building_ = false;
+    root_ = root;
+    world_ = root ? &world : nullptr;
+    return root;
+}
+
+GameObject* GameObjectTemplate::Instantiate(Transform* parent) {
+    GameObject* root = Root();
+    return root ? World::Get().Instantiate(root, parent) : nullptr;
+}
+
+GameObject* GameObjectTemplate::Instantiate(const Vector3& position, const Quaternion& rotation,
+                                            Transform* parent) {
+    GameObject* root = Root();
+    return root ? World::Get().Instantiate(root, position, rotation, parent) : nullptr;
+}
+
+void GameObjectTemplate::Release() {
+    // A live root means its world is still alive.
+    if (GameObject* root = root_.get()) world_->DestroyImmediate(root);
+    root_.Reset();
+    world_ = nullptr;
+}
+
+}  // namespace engine

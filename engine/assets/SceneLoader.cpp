@@ -1,0 +1,44 @@
+#include "engine/assets/SceneLoader.h"
+
+#include "engine/assets/ObjectBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileUtil.h"
+
+namespace engine {
+
+std::string SceneLoader::ScenePath(const std::string& contentDir, const std::string& name) {
+    return FileUtil::Join(FileUtil::Join(contentDir, "Scenes"), name + ".scene.json");
+}
+
+bool SceneLoader::Build(World& world, Scene& scene, const std::string& file) {
+    std::string text, error;
+    if (!FileUtil::ReadAll(file, text, &error)) {
+        Log::Error("Scene '{0}' could not be loaded: {1}", scene.name(), error);
+        return false;
+    }
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        Log::Error("{0}: malformed JSON (truncated or not JSON)", file);
+        return false;
+    }
+    ObjectBuilder builder(world, file);
+    if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
+        builder.Error("objects", "expected an array of objects");
+        return false;
+    }
+    for (auto it = json.begin(); it != json.end(); ++it)
+        if (it.key() != "objects") builder.Error(it.key(), "unknown field");
+    const Json& objects = json["objects"];
+    for (size_t i = 0; i < objects.size(); ++i)
+        builder.BuildObject(objects[i], nullptr, &scene, "objects[" + std::to_string(i) + "]");
+    builder.ResolveFields(scene.GetRootGameObjects());
+    return true;
+}
+
+SceneBuilder SceneLoader::Make(std::string contentDir) {
+    return [contentDir](World& world, Scene& scene) {
+        return Build(world, scene, ScenePath(contentDir, scene.name()));
+    };
+}
+
+}  // namespace engine

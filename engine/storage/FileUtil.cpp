@@ -1,0 +1,120 @@
+#include "engine/storage/FileUtil.h"
+
+#include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+bool FileUtil::ReadAll(const std::string& path, std::string& out, std::string* error) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        if (error) *error = "'" + path + "' is a folder";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open '" + path + "'";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        if (error) *error = "cannot read '" + path + "'";
+        return false;
+    }
+    out = ss.str();
+    return true;
+}
+
+bool FileUtil::WriteAllAtomic(const std::string& path, const std::string& data, std::string* error) {
+    static std::atomic<int> counter{0};
+    fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    std::string temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            if (error) *error = "cannot create '" + temp + "'";
+            return false;
+        }
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        out.flush();
+        if (!out) {
+            if (error) *error = "cannot write '" + temp + "'";
+            out.close();
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        if (error) *error = "cannot replace '" + path + "': " + ec.message();
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool FileUtil::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool FileUtil::IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool FileUtil::Delete(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !fs::exists(path, ec);
+}
+
+bool FileUtil::CreateDirectories(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+std::vector<std::string> FileUtil::ListFiles(const std::string& dir, const std::string& extension) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec) return out;
+    for (const auto& entry : it) {
+        if (!entry.is_regular_file(ec)) continue;
+        std::string name = entry.path().filename().string();
+        if (name.size() < extension.size() ||
+            name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+            continue;
+        out.push_back(entry.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string FileUtil::Join(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    return (fs::path(a) / b).string();
+}
+
+bool FileUtil::SamePath(const std::string& a, const std::string& b) {
+    std::error_code ec1, ec2;
+    if (fs::exists(a, ec1) && fs::exists(b, ec2)) {
+        std::error_code ec;
+        bool same = fs::equivalent(a, b, ec);
+        if (!ec) return same;
+    }
+    return fs::weakly_canonical(a, ec1) == fs::weakly_canonical(b, ec2);
+}
+
+}  // namespace engine

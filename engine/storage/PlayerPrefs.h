@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Stored settings: float, int and string values by key, kept in a JSON file in the persistent data
+// folder. Every change is written through at once (atomically), so settings survive a run that
+// never calls Save. A corrupt or unreadable file is logged and read as empty. The file is read
+// again whenever the persistent data folder changes.
+class PlayerPrefs {
+public:
+    static constexpr const char* kFileName = "playerprefs.json";
+
+    static void SetFloat(const std::string& key, float value);
+    static void SetInt(const std::string& key, int value);
+    static void SetString(const std::string& key, const std::string& value);
+    // A value stored under another type reads as the default.
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static void Save();
+    // Forgets the in-memory copy; the next access reads the file again.
+    static void Reload();
+    static std::string FilePath();
+};
+
+}  // namespace engine
