@@ -1,0 +1,35 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <algorithm>
+
+#include "engine/physics/BulletConvert.h"
+
+namespace engine {
+
+void BoxCollider::set_center(const Vector3& v) {
+    center_ = v;
+    MarkShapeDirty();
+}
+
+void BoxCollider::set_size(const Vector3& v) {
+    size_ = v;
+    MarkShapeDirty();
+}
+
+void BoxCollider::Fields(FieldVisitor& v) {
+    Collider::Fields(v);
+    v("center", center_);
+    v("size", size_);
+    if (v.Loading()) MarkShapeDirty();
+}
+
+std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale) const {
+    Vector3 half = Vector3::Scale(size_, scale) * 0.5f;
+    half = Vector3::Max(half, Vector3(1e-4f, 1e-4f, 1e-4f));
+    auto shape = std::make_unique<btBoxShape>(ToBt(half));
+    // Bullet keeps the margin inside the box; keep it small against thin boxes.
+    shape->setMargin(std::min({0.01f, half.x, half.y, half.z}));
+    return shape;
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+
+PhysicsWorld& Synced() {
+    PhysicsWorld& w = PhysicsWorld::Current();
+    w.SyncTransforms();
+    return w;
+}
+
+QueryFilter MakeFilter(const PhysicsWorld& w, int layerMask, QueryTriggerInteraction qti) {
+    QueryFilter f;
+    f.layerMask = layerMask;
+    f.hitTriggers = qti == QueryTriggerInteraction::Collide ||
+                    (qti == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
+    return f;
+}
+
+template <class T>
+int CopyOut(const std::vector<T>& from, std::span<T> to) {
+    size_t n = std::min(from.size(), to.size());
+    std::copy_n(from.begin(), n, to.begin());
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+Vector3 Physics::gravity() {
+    return PhysicsWorld::Current().gravity;
+}
+void Physics::set_gravity(const Vector3& g) {
+    PhysicsWorld::Current().gravity = g;
+}
+bool Physics::queriesHitTriggers() {
+    return PhysicsWorld::Current().queriesHitTriggers;
+}
+void Physics::set_queriesHitTriggers(bool value) {
+    PhysicsWorld::Current().queriesHitTriggers = value;
+}
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    PhysicsWorld::Current().IgnoreLayerCollision(a, b, ignore);
+}
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    return PhysicsWorld::Current().GetIgnoreLayerCollision(a, b);
+}
+void Physics::SyncTransforms() {
+    PhysicsWorld::Current().SyncTransforms();
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      QTI qti) {
+    PhysicsWorld& w = Synced();
+    return w.RaycastClosest(origin, direction, maxDistance, MakeFilter(w, layerMask, qti), nullptr);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QTI qti) {
+    PhysicsWorld& w = Synced();
+    hit = RaycastHit{};
+    return w.RaycastClosest(origin, direction, maxDistance, MakeFilter(w, layerMask, qti), &hit);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask, QTI qti) {
+    PhysicsWorld& w = Synced();
+    std::vector<RaycastHit> out;
+    w.RaycastAll(origin, direction, maxDistance, MakeFilter(w, layerMask, qti), out);
+    return out;
+}
+
+int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
+                             float maxDistance, int layerMask, QTI qti) {
+    return CopyOut(RaycastAll(origin, direction, maxDistance, layerMask, qti), results);
+}
+
+bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask, QTI qti) {
+    RaycastHit hit;
+    return Linecast(start, end, hit, layerMask, qti);
+}
+
+bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask, QTI qti) {
+    Vector3 d = end - start;
+    return Raycast(start, d, hit, d.magnitude(), layerMask, qti);
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, QTI qti) {
+    PhysicsWorld& w = Synced();
+    hit = RaycastHit{};
+    return w.SweepClosest(QueryShape::Sphere(origin, radius), direction, maxDistance,
+                          MakeFilter(w, layerMask, qti), &hit);
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                               float maxDistance, int layerMask, QTI qti) {
+    PhysicsWorld& w = Synced();
+    std::vector<RaycastHit> out;
+    w.SweepAll(QueryShape::Sphere(origin, radius), direction, maxDistance, MakeFilter(w, layerMask, qti),
+               out);
+    return out;
+}
+
+int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                std::span<RaycastHit> results, float maxDistance, int layerMask, QTI qti) {
+    return CopyOut(SphereCastAll(origin, radius, direction, maxDistance, layerMask, qti), results);
+}
+
+bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                          const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                          QTI qti) {
+    PhysicsWorld& w = Synced();
+    hit = RaycastHit{};
+    return w.SweepClosest(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
+                          MakeFilter(w, layerMask, qti), &hit);
+}
+
+std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
+                                                const Vector3& direction, float maxDistance, int layerMask,
+                                                QTI qti) {
+    PhysicsWorld& w = Synced();
+    std::vector<RaycastHit> out;
+    w.SweepAll(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
+               MakeFilter(w, layerMask, qti), out);
+    return out;
+}
+
+int Physics::CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, float radius,
+                                 const Vector3& direction, std::span<RaycastHit> results, float maxDistance,
+                                 int layerMask, QTI qti) {
+    return CopyOut(CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, qti), results);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask, QTI qti) {
+    PhysicsWorld& w = Synced();
+    std::vector<Collider*> out;
+    w.Overlap(QueryShape::Sphere(position, radius), MakeFilter(w, layerMask, qti), out);
+    return out;
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
+                                   int layerMask, QTI qti) {
+    return CopyOut(OverlapSphere(position, radius, layerMask, qti), results);
+}
+
+std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                                               int layerMask, QTI qti) {
+    PhysicsWorld& w = Synced();
+    std::vector<Collider*> out;
+    w.Overlap(QueryShape::Capsule(point0, point1, radius), MakeFilter(w, layerMask, qti), out);
+    return out;
+}
+
+int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
+                                    std::span<Collider*> results, int layerMask, QTI qti) {
+    return CopyOut(OverlapCapsule(point0, point1, radius, layerMask, qti), results);
+}
+
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                           const Quaternion& orientation, int layerMask, QTI qti) {
+    PhysicsWorld& w = Synced();
+    std::vector<Collider*> out;
+    w.Overlap(QueryShape::Box(center, halfExtents, orientation), MakeFilter(w, layerMask, qti), out);
+    return out;
+}
+
+int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
+                                std::span<Collider*> results, const Quaternion& orientation, int layerMask,
+                                QTI qti) {
+    return CopyOut(OverlapBox(center, halfExtents, orientation, layerMask, qti), results);
+}
+
+bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QTI qti) {
+    return !OverlapSphere(position, radius, layerMask, qti).empty();
+}
+
+}  // namespace engine

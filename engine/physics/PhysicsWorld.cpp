@@ -1,0 +1,741 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Contacts closer than this count as touching, so resting bodies do not flicker in and out.
+constexpr float kContactOffset = 0.01f;
+
+Collider* ColliderOf(const btCollisionObject* o) {
+    return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
+
+Collider* ColliderOf(const btBroadphaseProxy* proxy) {
+    return ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+class PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const PhysicsWorld* world) : world_(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        Collider* a = ColliderOf(p0);
+        Collider* b = ColliderOf(p1);
+        return a && b && world_->PairAllowed(a, b);
+    }
+
+private:
+    const PhysicsWorld* world_;
+};
+
+class ClosestRay : public btCollisionWorld::RayResultCallback {
+public:
+    ClosestRay(const PhysicsWorld* w, const QueryFilter* f) : world(w), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return world->Accepts(*filter, ColliderOf(proxy));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        Collider* c = ColliderOf(r.m_collisionObject);
+        float f = r.m_hitFraction;
+        if (f < m_closestHitFraction ||
+            (best && f == m_closestHitFraction && c->GetInstanceID() < best->GetInstanceID())) {
+            best = c;
+            m_closestHitFraction = f;
+            m_collisionObject = r.m_collisionObject;
+            normal = normalInWorldSpace
+                         ? r.m_hitNormalLocal
+                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        }
+        return m_closestHitFraction;
+    }
+    const PhysicsWorld* world;
+    const QueryFilter* filter;
+    Collider* best = nullptr;
+    btVector3 normal{0, 0, 0};
+};
+
+struct FractionHit {
+    Collider* collider;
+    float fraction;
+    btVector3 normal;
+    btVector3 point;
+};
+
+void KeepEarliest(std::vector<FractionHit>& hits, const FractionHit& h) {
+    for (FractionHit& e : hits)
+        if (e.collider == h.collider) {
+            if (h.fraction < e.fraction) e = h;
+            return;
+        }
+    hits.push_back(h);
+}
+
+class AllRay : public btCollisionWorld::RayResultCallback {
+public:
+    AllRay(const PhysicsWorld* w, const QueryFilter* f) : world(w), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return world->Accepts(*filter, ColliderOf(proxy));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        KeepEarliest(hits, {ColliderOf(r.m_collisionObject), r.m_hitFraction, n, btVector3(0, 0, 0)});
+        m_collisionObject = r.m_collisionObject;
+        return m_closestHitFraction;  // keep going: every hit counts
+    }
+    const PhysicsWorld* world;
+    const QueryFilter* filter;
+    std::vector<FractionHit> hits;
+};
+
+class SweepCallback : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCallback(const PhysicsWorld* w, const QueryFilter* f, const std::vector<Collider*>* skip, bool all)
+        : world(w), filter(f), skip(skip), all(all) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        Collider* c = ColliderOf(proxy);
+        if (!world->Accepts(*filter, c)) return false;
+        return !skip || !std::binary_search(skip->begin(), skip->end(), c);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        Collider* c = ColliderOf(r.m_hitCollisionObject);
+        if (all) {
+            KeepEarliest(hits, {c, r.m_hitFraction, n, r.m_hitPointLocal});
+            return m_closestHitFraction;
+        }
+        float f = r.m_hitFraction;
+        if (!best || f < bestHit.fraction ||
+            (f == bestHit.fraction && c->GetInstanceID() < best->GetInstanceID())) {
+            best = c;
+            bestHit = {c, f, n, r.m_hitPointLocal};
+            m_closestHitFraction = f;
+        }
+        return m_closestHitFraction;
+    }
+    const PhysicsWorld* world;
+    const QueryFilter* filter;
+    const std::vector<Collider*>* skip;
+    bool all;
+    Collider* best = nullptr;
+    FractionHit bestHit{nullptr, 1, {0, 0, 0}, {0, 0, 0}};
+    std::vector<FractionHit> hits;
+};
+
+// Contact points of one object against the world, as penetrations of that object.
+template <class Accept>
+class ContactCollector : public btCollisionWorld::ContactResultCallback {
+public:
+    ContactCollector(const btCollisionObject* self, Accept accept, std::vector<Penetration>& out)
+        : self(self), accept(accept), out(out) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        Collider* c = ColliderOf(proxy);
+        return c && accept(c);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        bool selfFirst = w0->getCollisionObject() == self;
+        const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+        Collider* c = ColliderOf(other);
+        if (!c || cp.getDistance() > 0) return 0;
+        btVector3 n = selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        float depth = -cp.getDistance();
+        for (Penetration& p : out)
+            if (p.collider == c) {
+                if (depth > p.depth) p = {c, FromBt(n), depth};
+                return 0;
+            }
+        out.push_back({c, FromBt(n), depth});
+        return 0;
+    }
+    const btCollisionObject* self;
+    Accept accept;
+    std::vector<Penetration>& out;
+};
+
+// A Bullet shape on the stack for a query shape.
+struct StackShape {
+    explicit StackShape(const QueryShape& s)
+        : sphere(s.radius),
+          capsule(s.radius, std::max(s.height - 2.0f * s.radius, 0.0f)),
+          box(ToBt(Vector3::Max(s.halfExtents, Vector3(1e-4f, 1e-4f, 1e-4f)))) {
+        box.setMargin(std::min({0.01f, std::max(s.halfExtents.x, 1e-4f), std::max(s.halfExtents.y, 1e-4f),
+                                std::max(s.halfExtents.z, 1e-4f)}));
+        switch (s.kind) {
+            case QueryShape::Kind::Sphere:
+                shape = &sphere;
+                break;
+            case QueryShape::Kind::Capsule:
+                shape = &capsule;
+                break;
+            case QueryShape::Kind::Box:
+                shape = &box;
+                break;
+        }
+    }
+    btSphereShape sphere;
+    btCapsuleShape capsule;
+    btBoxShape box;
+    btConvexShape* shape = nullptr;
+};
+
+bool ByIdLess(const Collider* a, const Collider* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+
+}  // namespace
+
+QueryShape QueryShape::Sphere(const Vector3& c, float r) {
+    QueryShape s;
+    s.kind = Kind::Sphere;
+    s.center = c;
+    s.radius = r;
+    return s;
+}
+
+QueryShape QueryShape::Capsule(const Vector3& p0, const Vector3& p1, float r) {
+    Vector3 axis = p1 - p0;
+    float len = axis.magnitude();
+    Quaternion rot =
+        len > 1e-6f ? Quaternion::FromToRotation(Vector3::up(), axis / len) : Quaternion::identity();
+    return Capsule((p0 + p1) * 0.5f, rot, r, len + 2.0f * r);
+}
+
+QueryShape QueryShape::Capsule(const Vector3& c, const Quaternion& rot, float r, float h) {
+    QueryShape s;
+    s.kind = Kind::Capsule;
+    s.center = c;
+    s.rotation = rot;
+    s.radius = r;
+    s.height = h;
+    return s;
+}
+
+QueryShape QueryShape::Box(const Vector3& c, const Vector3& halfExtents, const Quaternion& rot) {
+    QueryShape s;
+    s.kind = Kind::Box;
+    s.center = c;
+    s.rotation = rot;
+    s.halfExtents = halfExtents;
+    return s;
+}
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    bt_ = std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get());
+    // Every moved object's bounds are updated when it is synced; no full sweep each step.
+    bt_->setForceUpdateAllAabbs(false);
+    pairFilter_ = std::make_unique<PairFilter>(this);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    queryObject_ = std::make_unique<btCollisionObject>();
+    layerMatrix_.fill(0xffffffffu);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders_) {
+        bt_->removeCollisionObject(c->object_.get());
+        c->world_ = nullptr;
+    }
+    for (Rigidbody* b : bodies_) b->registered_ = false;
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return World::Get().System<PhysicsWorld>();
+}
+
+void PhysicsWorld::Shutdown() {
+    // The world is going: no exit callbacks into objects being torn down.
+    contacts_.clear();
+}
+
+// ---------------------------------------------------------------- layers
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Error("IgnoreLayerCollision: layer {0} or {1} is outside 0..31", a, b);
+        return;
+    }
+    if (ignore) {
+        layerMatrix_[a] &= ~(1u << b);
+        layerMatrix_[b] &= ~(1u << a);
+    } else {
+        layerMatrix_[a] |= 1u << b;
+        layerMatrix_[b] |= 1u << a;
+    }
+    // Existing pairs were accepted under the old matrix.
+    std::vector<Collider*> all = colliders_;
+    for (Collider* c : all) Refresh(c);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (layerMatrix_[a] & (1u << b)) == 0;
+}
+
+int PhysicsWorld::LayerCollisionMask(int layer) const {
+    if (layer < 0 || layer > 31) return 0;
+    return static_cast<int>(layerMatrix_[layer]);
+}
+
+bool PhysicsWorld::PairAllowed(const Collider* a, const Collider* b) const {
+    if (a->body_ && a->body_ == b->body_) return false;
+    if (a->body_ && !a->body_->detectCollisions) return false;
+    if (b->body_ && !b->body_->detectCollisions) return false;
+    int la = a->gameObject()->layer(), lb = b->gameObject()->layer();
+    if (la < 0 || la > 31 || lb < 0 || lb > 31 || !(layerMatrix_[la] & (1u << lb))) return false;
+    if (a->isTrigger_ || b->isTrigger_) return a->hasBody_ || b->hasBody_;
+    return a->hasDynamicBody_ || b->hasDynamicBody_;
+}
+
+bool PhysicsWorld::Accepts(const QueryFilter& filter, const Collider* c) const {
+    if (!c || !c->world_ || !c->IsAlive()) return false;
+    int layer = c->gameObject()->layer();
+    if (layer < 0 || layer > 31 || !(filter.layerMask & (1 << layer))) return false;
+    if (c->isTrigger_ && !filter.hitTriggers) return false;
+    if (filter.ignoreHierarchy)
+        for (const Transform* t = c->transform(); t; t = t->parent())
+            if (t == filter.ignoreHierarchy) return false;
+    if (filter.accept && !filter.accept(filter.context, const_cast<Collider*>(c))) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::Register(Collider* c) {
+    if (c->world_) return;
+    c->world_ = this;
+    if (!c->object_) {
+        c->object_ = std::make_unique<btCollisionObject>();
+        c->object_->setUserPointer(c);
+    }
+    Rigidbody* body = c->attachedRigidbody();
+    if (body && !body->registered_) body = nullptr;
+    c->body_ = body;
+    c->hasBody_ = body != nullptr;
+    c->hasDynamicBody_ = body && !body->isKinematic();
+    int flags = c->object_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    c->object_->setCollisionFlags(flags);
+    c->Sync(true);
+    c->syncedLayer_ = c->gameObject()->layer();
+    bt_->addCollisionObject(c->object_.get());
+    colliders_.push_back(c);
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+    if (c->world_ != this) return;
+    bt_->removeCollisionObject(c->object_.get());
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    c->world_ = nullptr;
+    c->body_ = nullptr;
+    // Contacts end with the collider: both sides hear of it now, while it still exists.
+    std::vector<ContactRecord> ended;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (it->second.rawA == c || it->second.rawB == c) {
+            ended.push_back(it->second);
+            it = contacts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const ContactRecord& r : ended) DeliverExit(r);
+}
+
+void PhysicsWorld::Refresh(Collider* c) {
+    if (c->world_ != this) return;
+    bt_->removeCollisionObject(c->object_.get());
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    c->world_ = nullptr;
+    Register(c);
+}
+
+void PhysicsWorld::Register(Rigidbody* b) {
+    if (b->registered_) return;
+    b->registered_ = true;
+    bodies_.push_back(b);
+}
+
+void PhysicsWorld::Unregister(Rigidbody* b) {
+    if (!b->registered_) return;
+    b->registered_ = false;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
+}
+
+// ---------------------------------------------------------------- sync
+
+void PhysicsWorld::SyncCollider(Collider* c) {
+    if (!c || c->world_ != this) return;
+    Collider::SyncResult r = c->Sync(false);
+    if (r == Collider::SyncResult::Rebuilt || c->gameObject()->layer() != c->syncedLayer_) {
+        Refresh(c);
+    } else if (r == Collider::SyncResult::Moved) {
+        bt_->updateSingleAabb(c->object_.get());
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    std::vector<Collider*> rebuild;
+    for (Collider* c : colliders_) {
+        Collider::SyncResult r = c->Sync(false);
+        if (r == Collider::SyncResult::Rebuilt || c->gameObject()->layer() != c->syncedLayer_) {
+            rebuild.push_back(c);
+        } else if (r == Collider::SyncResult::Moved) {
+            bt_->updateSingleAabb(c->object_.get());
+        }
+    }
+    for (Collider* c : rebuild) Refresh(c);
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::RaycastClosest(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                  const QueryFilter& filter, RaycastHit* hit) {
+    float len = direction.magnitude();
+    if (len < 1e-8f || !(maxDistance > 0)) return false;
+    Vector3 dir = direction / len;
+    float dist = std::min(maxDistance, Physics::kMaxDistance);
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
+    ClosestRay cb(this, &filter);
+    cb.m_closestHitFraction = 1.0f;
+    bt_->rayTest(from, to, cb);
+    if (!cb.best) return false;
+    if (hit) {
+        hit->collider = cb.best;
+        hit->distance = cb.m_closestHitFraction * dist;
+        hit->point = origin + dir * hit->distance;
+        hit->normal = FromBt(cb.normal.normalized());
+    }
+    return true;
+}
+
+void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                              const QueryFilter& filter, std::vector<RaycastHit>& out) {
+    out.clear();
+    float len = direction.magnitude();
+    if (len < 1e-8f || !(maxDistance > 0)) return;
+    Vector3 dir = direction / len;
+    float dist = std::min(maxDistance, Physics::kMaxDistance);
+    AllRay cb(this, &filter);
+    bt_->rayTest(ToBt(origin), ToBt(origin + dir * dist), cb);
+    for (const FractionHit& h : cb.hits) {
+        RaycastHit r;
+        r.collider = h.collider;
+        r.distance = h.fraction * dist;
+        r.point = origin + dir * r.distance;
+        r.normal = FromBt(h.normal.normalized());
+        out.push_back(r);
+    }
+    SortHits(out);
+}
+
+bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& direction, float maxDistance,
+                                const QueryFilter& filter, RaycastHit* hit, bool skipStartOverlaps) {
+    float len = direction.magnitude();
+    if (len < 1e-8f || !(maxDistance > 0)) return false;
+    Vector3 dir = direction / len;
+    float dist = std::min(maxDistance, Physics::kMaxDistance);
+    std::vector<Collider*>& start = scratchColliders_;
+    start.clear();
+    if (skipStartOverlaps) {
+        Overlap(shape, filter, start);
+        std::sort(start.begin(), start.end());
+    }
+    StackShape s(shape);
+    SweepCallback cb(this, &filter, skipStartOverlaps ? &start : nullptr, false);
+    bt_->convexSweepTest(s.shape, ToBt(shape.center, shape.rotation),
+                         ToBt(shape.center + dir * dist, shape.rotation), cb);
+    if (!cb.best) return false;
+    if (hit) {
+        hit->collider = cb.best;
+        hit->distance = cb.bestHit.fraction * dist;
+        hit->point = FromBt(cb.bestHit.point);
+        hit->normal = FromBt(cb.bestHit.normal.normalized());
+    }
+    return true;
+}
+
+void PhysicsWorld::SweepAll(const QueryShape& shape, const Vector3& direction, float maxDistance,
+                            const QueryFilter& filter, std::vector<RaycastHit>& out) {
+    out.clear();
+    float len = direction.magnitude();
+    if (len < 1e-8f) return;
+    Vector3 dir = direction / len;
+    float dist = std::min(std::max(maxDistance, 0.0f), Physics::kMaxDistance);
+    std::vector<Collider*> start;
+    Overlap(shape, filter, start);
+    for (Collider* c : start) out.push_back({shape.center, -dir, 0.0f, c});
+    if (dist > 0) {
+        std::sort(start.begin(), start.end());
+        StackShape s(shape);
+        SweepCallback cb(this, &filter, &start, true);
+        bt_->convexSweepTest(s.shape, ToBt(shape.center, shape.rotation),
+                             ToBt(shape.center + dir * dist, shape.rotation), cb);
+        for (const FractionHit& h : cb.hits)
+            out.push_back({FromBt(h.point), FromBt(h.normal.normalized()), h.fraction * dist, h.collider});
+    }
+    SortHits(out);
+}
+
+void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, std::vector<Collider*>& out) {
+    out.clear();
+    scratchPen_.clear();
+    StackShape s(shape);
+    queryObject_->setCollisionShape(s.shape);
+    queryObject_->setWorldTransform(ToBt(shape.center, shape.rotation));
+    auto accept = [this, &filter](Collider* c) { return Accepts(filter, c); };
+    ContactCollector<decltype(accept)> cb(queryObject_.get(), accept, scratchPen_);
+    bt_->contactTest(queryObject_.get(), cb);
+    queryObject_->setCollisionShape(nullptr);
+    for (const Penetration& p : scratchPen_) out.push_back(p.collider);
+    std::sort(out.begin(), out.end(), ByIdLess);
+}
+
+void PhysicsWorld::Penetrations(const QueryShape& shape, const QueryFilter& filter,
+                                std::vector<Penetration>& out) {
+    out.clear();
+    StackShape s(shape);
+    queryObject_->setCollisionShape(s.shape);
+    queryObject_->setWorldTransform(ToBt(shape.center, shape.rotation));
+    auto accept = [this, &filter](Collider* c) { return Accepts(filter, c); };
+    ContactCollector<decltype(accept)> cb(queryObject_.get(), accept, out);
+    bt_->contactTest(queryObject_.get(), cb);
+    queryObject_->setCollisionShape(nullptr);
+    std::sort(out.begin(), out.end(),
+              [](const Penetration& a, const Penetration& b) { return ByIdLess(a.collider, b.collider); });
+}
+
+void PhysicsWorld::SortHits(std::vector<RaycastHit>& hits) {
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
+}
+
+// ---------------------------------------------------------------- stepping
+
+void PhysicsWorld::FixedStep() {
+    SyncTransforms();
+    IntegrateBodies(world_.time().fixedDeltaTime);
+    UpdateContacts();
+}
+
+void PhysicsWorld::IntegrateBodies(float dt) {
+    std::vector<Rigidbody*> bodies = bodies_;
+    for (Rigidbody* b : bodies) {
+        if (!b->registered_ || !b->IsAlive() || b->isKinematic()) continue;
+        if (b->useGravity) b->velocity += gravity * dt;
+        b->velocity += b->force_ * dt;
+        b->angularVelocity += b->torque_ * dt;
+        b->force_ = Vector3::zero();
+        b->torque_ = Vector3::zero();
+        b->velocity *= 1.0f / (1.0f + b->drag * dt);
+        b->angularVelocity *= 1.0f / (1.0f + b->angularDrag * dt);
+        Transform* t = b->transform();
+        t->set_position(t->position() + b->velocity * dt);
+        float w = b->angularVelocity.magnitude();
+        if (w > 1e-6f)
+            t->set_rotation(Quaternion::AngleAxis(w * dt * 57.29578f, b->angularVelocity / w) *
+                            t->rotation());
+        Depenetrate(b);
+    }
+}
+
+void PhysicsWorld::Depenetrate(Rigidbody* body) {
+    std::vector<Collider*> own;
+    for (Collider* c : colliders_)
+        if (c->body_ == body && !c->isTrigger_) own.push_back(c);
+    if (own.empty() || !body->detectCollisions) return;
+    for (int iteration = 0; iteration < 4; ++iteration) {
+        Penetration deepest;
+        for (Collider* c : own) {
+            SyncCollider(c);
+            scratchPen_.clear();
+            auto accept = [this, c](Collider* other) {
+                return !other->isTrigger_ && other->body_ != c->body_ && PairAllowed(c, other);
+            };
+            ContactCollector<decltype(accept)> cb(c->object_.get(), accept, scratchPen_);
+            bt_->contactTest(c->object_.get(), cb);
+            for (const Penetration& p : scratchPen_)
+                if (p.depth > deepest.depth) deepest = p;
+        }
+        if (!deepest.collider || deepest.depth < 1e-5f) break;
+        Transform* t = body->transform();
+        t->set_position(t->position() + deepest.normal * deepest.depth);
+        float into = Vector3::Dot(body->velocity, deepest.normal);
+        if (into < 0) body->velocity -= deepest.normal * into;
+    }
+    for (Collider* c : own) SyncCollider(c);
+}
+
+namespace {
+
+enum class EventKind { Enter, Stay, Exit };
+
+// Every component that hears of a collider's contacts: its object's, then its body's object's.
+std::vector<Component*> Listeners(Collider* c) {
+    std::vector<Component*> out;
+    GameObject* go = c->gameObject();
+    for (auto& comp : go->components()) out.push_back(comp.get());
+    if (Rigidbody* body = c->attachedRigidbody(); body && body->gameObject() != go)
+        for (auto& comp : body->gameObject()->components()) out.push_back(comp.get());
+    return out;
+}
+
+Collision MakeCollision(Collider* self, Collider* other, const std::vector<ContactPoint>& contactsFromA,
+                        bool selfIsA) {
+    Collision col;
+    col.collider = other;
+    col.rigidbody = other->attachedRigidbody();
+    Rigidbody* mine = self->attachedRigidbody();
+    Vector3 vo = col.rigidbody ? col.rigidbody->velocity : Vector3::zero();
+    Vector3 vs = mine ? mine->velocity : Vector3::zero();
+    col.relativeVelocity = vo - vs;
+    for (ContactPoint p : contactsFromA) {
+        if (!selfIsA) p.normal = -p.normal;
+        p.thisCollider = self;
+        p.otherCollider = other;
+        col.contacts.push_back(p);
+    }
+    return col;
+}
+
+void Deliver(EventKind kind, bool trigger, Collider* self, Collider* other,
+             const std::vector<ContactPoint>& contacts, bool selfIsA) {
+    // An exit may name a collider that is being destroyed; it is still in memory for this call.
+    bool needOther = kind != EventKind::Exit;
+    if (!self->IsAlive() || !self->gameObject()->IsAlive() || (needOther && !other->IsAlive())) return;
+    Collision col;
+    if (!trigger) col = MakeCollision(self, other, contacts, selfIsA);
+    for (Component* comp : Listeners(self)) {
+        if (!comp->IsAlive() || !comp->isActiveAndEnabled()) continue;
+        if (trigger) {
+            if (kind == EventKind::Enter)
+                comp->OnTriggerEnter(other);
+            else if (kind == EventKind::Stay)
+                comp->OnTriggerStay(other);
+            else
+                comp->OnTriggerExit(other);
+        } else {
+            if (kind == EventKind::Enter)
+                comp->OnCollisionEnter(col);
+            else if (kind == EventKind::Stay)
+                comp->OnCollisionStay(col);
+            else
+                comp->OnCollisionExit(col);
+        }
+        if (!self->IsAlive() || (needOther && !other->IsAlive())) return;
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::DeliverExit(const ContactRecord& r) {
+    Collider* a = r.a.get();
+    Collider* b = r.b.get();
+    // A collider being disabled is still alive; one being destroyed reads null and hears nothing.
+    Collider* rawA = a ? a : (r.rawA->IsAlive() ? r.rawA : nullptr);
+    Collider* rawB = b ? b : (r.rawB->IsAlive() ? r.rawB : nullptr);
+    std::vector<ContactPoint> none;
+    // The departing side may be mid-destruction; tell the surviving side with the departing
+    // collider as `other` (still in memory during this call).
+    if (rawA) Deliver(EventKind::Exit, r.trigger, rawA, r.rawB, none, true);
+    if (rawB) Deliver(EventKind::Exit, r.trigger, rawB, r.rawA, none, false);
+}
+
+void PhysicsWorld::UpdateContacts() {
+    bt_->computeOverlappingPairs();
+    btOverlappingPairCache* pairs = broadphase_->getOverlappingPairCache();
+    dispatcher_->dispatchAllCollisionPairs(pairs, bt_->getDispatchInfo(), dispatcher_.get());
+
+    struct Current {
+        Collider* a;
+        Collider* b;
+        bool trigger;
+        std::vector<ContactPoint> contacts;
+    };
+    std::map<PairKey, Current> current;
+    int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        Collider* c0 = ColliderOf(m->getBody0());
+        Collider* c1 = ColliderOf(m->getBody1());
+        if (!c0 || !c1 || c0->world_ != this || c1->world_ != this || !PairAllowed(c0, c1)) continue;
+        bool touching = false;
+        for (int k = 0; k < m->getNumContacts(); ++k)
+            if (m->getContactPoint(k).getDistance() <= kContactOffset) touching = true;
+        if (!touching) continue;
+        bool swap = c1->GetInstanceID() < c0->GetInstanceID();
+        Collider* a = swap ? c1 : c0;
+        Collider* b = swap ? c0 : c1;
+        Current cur{a, b, a->isTrigger_ || b->isTrigger_, {}};
+        if (!cur.trigger)
+            for (int k = 0; k < m->getNumContacts(); ++k) {
+                const btManifoldPoint& p = m->getContactPoint(k);
+                if (p.getDistance() > kContactOffset) continue;
+                // The manifold normal points from body 1 to body 0; express it towards `a`.
+                Vector3 normal = FromBt(p.m_normalWorldOnB);
+                if (swap) normal = -normal;
+                cur.contacts.push_back({FromBt(p.getPositionWorldOnB()), normal, p.getDistance(), a, b});
+            }
+        current.emplace(PairKey{a->GetInstanceID(), b->GetInstanceID()}, std::move(cur));
+    }
+
+    struct Event {
+        EventKind kind;
+        ContactRecord record;
+        std::vector<ContactPoint> contacts;  // as seen from a
+    };
+    std::vector<Event> events;
+    std::map<PairKey, ContactRecord> next;
+    for (auto& [key, cur] : current) {
+        ContactRecord rec{cur.a, cur.b, cur.a, cur.b, cur.trigger};
+        auto old = contacts_.find(key);
+        // The trigger flag may have changed while touching: close the old kind of contact first.
+        if (old != contacts_.end() && old->second.trigger != cur.trigger) {
+            events.push_back({EventKind::Exit, old->second, {}});
+            old = contacts_.end();
+        }
+        events.push_back(
+            {old != contacts_.end() ? EventKind::Stay : EventKind::Enter, rec, std::move(cur.contacts)});
+        next.emplace(key, rec);
+    }
+    for (auto& [key, rec] : contacts_)
+        if (!current.count(key)) events.push_back({EventKind::Exit, rec, {}});
+    contacts_ = std::move(next);
+
+    // Order: pairs by the lower then the higher instance id, then the pairs that ended.
+    for (Event& e : events) {
+        if (e.kind == EventKind::Exit) {
+            DeliverExit(e.record);
+            continue;
+        }
+        // A pair one of whose colliders went away during delivery got its exit then.
+        auto live = [&e] {
+            Collider* a = e.record.a.get();
+            Collider* b = e.record.b.get();
+            return a && b && a->registered() && b->registered();
+        };
+        if (!live()) continue;
+        Deliver(e.kind, e.record.trigger, e.record.rawA, e.record.rawB, e.contacts, true);
+        if (!live()) continue;
+        Deliver(e.kind, e.record.trigger, e.record.rawB, e.record.rawA, e.contacts, false);
+    }
+}
+
+}  // namespace engine
