@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/GameSetup.h"
 #include "app/StateDump.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -52,7 +53,8 @@ int RunGame(const RunOptions& options) {
         std::vector<engine::ScriptError> errors;
         script = engine::ScriptedInputSource::Parse(text, errors);
         if (!script) {
-            for (auto& e : errors) std::fprintf(stderr, "error: %s: %s\n", options.inputFile.c_str(), e.ToString().c_str());
+            for (auto& e : errors)
+                std::fprintf(stderr, "error: %s: %s\n", options.inputFile.c_str(), e.ToString().c_str());
             return 2;
         }
     }
@@ -65,12 +67,34 @@ int RunGame(const RunOptions& options) {
         return 2;
     }
     engine::Application::set_persistentDataPath(dataDir);
-    if (!options.contentDir.empty()) engine::Application::set_contentPath(options.contentDir);
+    std::string contentDir = options.contentDir.empty() ? GRIMHOLD_DEFAULT_CONTENT : options.contentDir;
+    std::string assetsDir =
+        options.contentDir.empty() ? GRIMHOLD_DEFAULT_ASSETS : options.contentDir + "/../assets";
 
     engine::World world;
     engine::Random::InitState(options.seed);
+    if (!SetUpGameWorld(world, contentDir, assetsDir)) {
+        std::fprintf(stderr, "error: cannot read the content in '%s'\n", contentDir.c_str());
+        return 1;
+    }
     auto& input = world.System<engine::InputSystem>();
     if (script) input.SetSource(script);
+
+    std::string scene = options.scene;
+    if (scene.empty()) {
+        if (world.buildScenes.empty()) {
+            std::fprintf(stderr, "error: the project lists no scenes\n");
+            return 1;
+        }
+        scene = world.buildScenes.front();
+    } else if (world.BuildIndexOf(scene) < 0) {
+        std::fprintf(stderr, "error: unknown scene '%s'\n", scene.c_str());
+        return 2;
+    }
+    if (!world.LoadSceneNow(scene)) {
+        std::fprintf(stderr, "error: scene '%s' failed to load\n", scene.c_str());
+        return 1;
+    }
 
     int frames =
         options.frames

@@ -292,7 +292,8 @@ void Animator::Request_(int stateHash, int layer, const Request& request, const 
     int requestedLayer = layer;
     int state = FindStateLayer(stateHash, layer, operation);
     if (state < 0) {
-        if (layer >= -1 && (requestedLayer == -1 || layer < static_cast<int>(layers_.size())))
+        // No controller and a missing layer are reported by the lookup already.
+        if (graph() && layer >= -1 && (requestedLayer == -1 || layer < static_cast<int>(layers_.size())))
             Log::Warning("Animator '{0}': {1}: state {2} could not be found in layer {3}", name(), operation,
                          stateHash, requestedLayer);
         return;
@@ -528,11 +529,11 @@ void Animator::EvaluateTransitions(int layer, float t0, float t1, bool fresh) {
 
 void Animator::Advance(Playback& p, int layer, float step, float& t0, float& t1,
                        std::vector<PendingEvent>& events, Vector3& rootPosition, float& rootYaw,
-                       bool& hasRoot) {
+                       bool& hasPosition, bool& hasYaw) {
     t0 = t1 = p.time;
     rootPosition = Vector3();
     rootYaw = 0;
-    hasRoot = false;
+    hasPosition = hasYaw = false;
     if (p.state < 0) return;
     const AnimatorState& s = bound_->graph()->layers[layer].states[p.state];
     float length = StateLength(layer, p.state);
@@ -541,7 +542,8 @@ void Animator::Advance(Playback& p, int layer, float step, float& t0, float& t1,
     const auto& clip = layers_[layer].clips[p.state];
     if (clip) {
         if (clip->hasRootMotion()) {
-            hasRoot = true;
+            hasPosition = clip->rootMotion.movesPosition();
+            hasYaw = clip->rootMotion.turns();
             clip->rootMotion.Delta(t0, t1, clip->length, clip->loop, rootPosition, rootYaw);
         }
         bool fires = layer == 0 || layers_[layer].weight > 0;
@@ -578,12 +580,12 @@ void Animator::Tick(float deltaTime) {
         bool fresh = rt.current.fresh;
         float t0 = 0, t1 = 0, n0 = 0, n1 = 0, yawA = 0, yawB = 0;
         Vector3 posA, posB;
-        bool rootA = false, rootB = false;
-        Advance(rt.current, l, step, t0, t1, events, posA, yawA, rootA);
+        bool posOnA = false, yawOnA = false, posOnB = false, yawOnB = false;
+        Advance(rt.current, l, step, t0, t1, events, posA, yawA, posOnA, yawOnA);
         rt.current.fresh = false;
         float blend = 0;
         if (rt.inTransition) {
-            Advance(rt.next, l, step, n0, n1, events, posB, yawB, rootB);
+            Advance(rt.next, l, step, n0, n1, events, posB, yawB, posOnB, yawOnB);
             rt.next.fresh = false;
             rt.transitionElapsed += std::fabs(step);
             blend =
@@ -592,17 +594,16 @@ void Animator::Tick(float deltaTime) {
         } else {
             EvaluateTransitions(l, t0, t1, fresh);
         }
-        if (rootA || rootB) {
+        // Each channel combines separately: a layer that only turns leaves lower layers' movement.
+        float w = l == 0 ? 1.0f : rt.weight;
+        bool additive = g->layers[l].blending == AnimatorLayerBlendingMode::Additive;
+        if (posOnA || posOnB) {
             Vector3 layerPos = posA * (1 - blend) + posB * blend;
+            rootPosition = additive ? rootPosition + layerPos * w : rootPosition * (1 - w) + layerPos * w;
+        }
+        if (yawOnA || yawOnB) {
             float layerYaw = yawA * (1 - blend) + yawB * blend;
-            float w = l == 0 ? 1.0f : rt.weight;
-            if (g->layers[l].blending == AnimatorLayerBlendingMode::Additive) {
-                rootPosition = rootPosition + layerPos * w;
-                rootYaw += layerYaw * w;
-            } else {
-                rootPosition = rootPosition * (1 - w) + layerPos * w;
-                rootYaw = rootYaw * (1 - w) + layerYaw * w;
-            }
+            rootYaw = additive ? rootYaw + layerYaw * w : rootYaw * (1 - w) + layerYaw * w;
         }
         if (rt.current.state >= 0 && !rt.behaviours[rt.current.state].empty()) {
             AnimatorStateInfo info = MakeInfo(l, rt.current);

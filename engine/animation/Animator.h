@@ -204,7 +204,7 @@ private:
     void ConsumeTriggers(const AnimatorStateTransition& t);
     void EvaluateTransitions(int layer, float t0, float t1, bool fresh);
     void Advance(Playback& p, int layer, float step, float& t0, float& t1, std::vector<PendingEvent>& events,
-                 Vector3& rootPosition, float& rootYaw, bool& hasRoot);
+                 Vector3& rootPosition, float& rootYaw, bool& hasPosition, bool& hasYaw);
     void ApplyRootMotion(float deltaTime);
     void RunIKPass();
 

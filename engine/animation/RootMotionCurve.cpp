@@ -5,6 +5,18 @@
 
 namespace engine {
 
+bool RootMotionCurve::movesPosition() const {
+    for (const Key& k : keys)
+        if (k.position.x != 0 || k.position.y != 0 || k.position.z != 0) return true;
+    return false;
+}
+
+bool RootMotionCurve::turns() const {
+    for (const Key& k : keys)
+        if (k.yaw != 0) return true;
+    return false;
+}
+
 void RootMotionCurve::Cumulative(float t, float length, Vector3& position, float& yaw) const {
     position = Vector3();
     yaw = 0;

@@ -21,6 +21,10 @@ public:
     std::vector<Key> keys;  // ascending time
 
     bool empty() const { return keys.empty(); }
+    // Whether any key moves the root or turns it; a channel a clip leaves at zero does not
+    // override lower layers.
+    bool movesPosition() const;
+    bool turns() const;
     // Movement between normalised times t0 and t1 of a clip of `length` seconds. Looping clips wrap
     // (whole cycles add the full cycle's movement); others stop at the clip's end.
     void Delta(float t0, float t1, float length, bool loop, Vector3& position, float& yaw) const;

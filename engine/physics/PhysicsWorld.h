@@ -77,8 +77,9 @@ public:
 
     static PhysicsWorld& Current();
 
-    // Brings Bullet objects in line with moved transforms, changed shapes and layers.
-    void SyncTransforms();
+    // Brings Bullet objects in line with moved transforms and changed shapes. Queries read layers
+    // live; the contact pairs follow layer changes at the next physics step.
+    void SyncTransforms() { Sync(false); }
     // The same for one collider (a motor that just moved).
     void SyncCollider(Collider* collider);
 
@@ -94,9 +95,10 @@ public:
                         const QueryFilter& filter, RaycastHit* hit);
     void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                     const QueryFilter& filter, std::vector<RaycastHit>& out);
-    // Sweeps ignore colliders the shape already overlaps at its start.
+    // Sweeps ignore colliders the shape already overlaps at its start, unless `skipStartOverlaps`
+    // is false: then a touching collider blocks only movement into it.
     bool SweepClosest(const QueryShape& shape, const Vector3& direction, float maxDistance,
-                      const QueryFilter& filter, RaycastHit* hit);
+                      const QueryFilter& filter, RaycastHit* hit, bool skipStartOverlaps = true);
     // All colliders met by the sweep, each once at its first contact; colliders overlapping at the
     // start are reported at distance 0 with the start centre as the point.
     void SweepAll(const QueryShape& shape, const Vector3& direction, float maxDistance,
@@ -112,7 +114,8 @@ public:
 
     // Used by Collider and Rigidbody.
     void Register(Collider* c);
-    void Unregister(Collider* c);
+    // `notify`: deliver the exits of its contacts (not from a destructor).
+    void Unregister(Collider* c, bool notify = true);
     void Refresh(Collider* c);
     void Register(Rigidbody* b);
     void Unregister(Rigidbody* b);
@@ -128,6 +131,8 @@ private:
     };
     using PairKey = std::pair<int, int>;
 
+    // `layers`: also re-filter the contact pairs of colliders whose layer changed.
+    void Sync(bool layers);
     void IntegrateBodies(float dt);
     void Depenetrate(Rigidbody* body);
     void UpdateContacts();

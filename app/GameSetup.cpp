@@ -1,0 +1,68 @@
+#include "app/GameSetup.h"
+
+#include "data/DataTypes.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetKinds.h"
+#include "engine/assets/ContentSetup.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSettings.h"
+#include "engine/input/InputSystem.h"
+#include "foundation/FoundationTypes.h"
+
+namespace {
+
+// A sound is authored as {"type": "AudioClip", "length": seconds}.
+struct AudioClipFields {
+    float length = 0;
+    void Fields(engine::FieldVisitor& v) { v("length", length); }
+};
+
+void RegisterContentKinds() {
+    engine::AssetKinds::Register(
+        "AudioClip",
+        [](const engine::AssetFile& file, const engine::Json* json, const engine::AssetRequest&,
+           std::string& error) -> std::shared_ptr<engine::Asset> {
+            AudioClipFields fields;
+            if (!json || !engine::AssetKinds::ReadFields(
+                             file, *json, [&](engine::FieldVisitor& v) { fields.Fields(v); }, error))
+                return nullptr;
+            auto clip = std::make_shared<engine::AudioClip>();
+            clip->length = fields.length;
+            return clip;
+        });
+    // Animator controllers are JSON files named "*.controller".
+    engine::AssetKinds::Register(
+        ".controller", [](const engine::AssetFile& file, const engine::Json*, const engine::AssetRequest&,
+                          std::string& error) -> std::shared_ptr<engine::Asset> {
+            std::vector<std::string> errors;
+            auto controller = engine::AnimatorController::LoadFromText(file.bytes, file.path, errors);
+            for (const std::string& e : errors) error += (error.empty() ? "" : "; ") + e;
+            return controller;
+        });
+}
+
+}  // namespace
+
+void RegisterGameTypes() {
+    engine::RegisterAudioTypes();
+    engine::RegisterAnimationTypes();
+    RegisterFoundationTypes();
+    RegisterDataTypes();
+    RegisterContentKinds();
+}
+
+bool SetUpGameWorld(engine::World& world, const std::string& contentDir, const std::string& assetsDir) {
+    RegisterGameTypes();
+    bool ok = engine::ContentSetup(world, contentDir, assetsDir);
+    engine::InputSettings settings;
+    std::vector<std::string> errors;
+    engine::InputSettings::FromJson(engine::ProjectSettings::Current().input, settings, errors);
+    for (const std::string& e : errors) engine::Log::Error("project.json: {0}", e);
+    world.System<engine::InputSystem>().Configure(std::move(settings));
+    return ok;
+}

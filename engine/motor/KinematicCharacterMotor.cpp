@@ -1,0 +1,428 @@
+#include "engine/motor/KinematicCharacterMotor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/motor/MotorSystem.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Gap kept between the capsule and what it touches, so sweeps start clear of surfaces.
+constexpr float kSkin = 0.01f;
+// Ground probe length when the character was not on stable ground.
+constexpr float kMinGroundProbe = 0.02f;
+// How far above and beside an edge contact the surface ray starts.
+constexpr float kEdgeRayUp = 0.05f;
+constexpr float kEdgeRayInward = 0.01f;
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void KinematicCharacterMotor::Awake() {
+    Capsule = GetComponent<CapsuleCollider>();
+    if (!Capsule) Capsule = gameObject()->AddComponent<CapsuleCollider>();
+    // A kinematic body makes the capsule report triggers, as a character should.
+    Rigidbody* body = GetComponent<Rigidbody>();
+    if (!body) body = gameObject()->AddComponent<Rigidbody>();
+    body->set_isKinematic(true);
+    body->useGravity = false;
+    SetCapsuleDimensions(CapsuleRadius, CapsuleHeight, CapsuleYOffset);
+    TransientPosition = transform()->position();
+    SetTransientRotation(transform()->rotation());
+    writtenPosition_ = TransientPosition;
+    writtenRotation_ = TransientRotation;
+}
+
+void KinematicCharacterMotor::OnEnable() {
+    physics_ = &World::Get().System<PhysicsWorld>();
+    World::Get().System<MotorSystem>().Register(this);
+    registered_ = true;
+    TransientPosition = transform()->position();
+    SetTransientRotation(transform()->rotation());
+    writtenPosition_ = TransientPosition;
+    writtenRotation_ = TransientRotation;
+}
+
+void KinematicCharacterMotor::OnDisable() {
+    if (!registered_) return;
+    registered_ = false;
+    if (MotorSystem* s = World::Get().FindSystem<MotorSystem>()) s->Unregister(this);
+}
+
+void KinematicCharacterMotor::OnDestroy() {
+    OnDisable();
+}
+
+void KinematicCharacterMotor::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v("CapsuleRadius", CapsuleRadius);
+    v("CapsuleHeight", CapsuleHeight);
+    v("CapsuleYOffset", CapsuleYOffset);
+    v("MaxStableSlopeAngle", MaxStableSlopeAngle);
+    v("StepHandling", StepHandling);
+    v("MaxStepHeight", MaxStepHeight);
+    v("GroundDetectionExtraDistance", GroundDetectionExtraDistance);
+    v("StableGroundLayers", StableGroundLayers);
+    v("CollidableLayers", CollidableLayers);
+    v("MaxMovementIterations", MaxMovementIterations);
+    v("MaxDecollisionIterations", MaxDecollisionIterations);
+    if (v.Loading() && Capsule) SetCapsuleDimensions(CapsuleRadius, CapsuleHeight, CapsuleYOffset);
+}
+
+// ---------------------------------------------------------------- public operations
+
+void KinematicCharacterMotor::SetPosition(const Vector3& position, bool /*bypassInterpolation*/) {
+    TransientPosition = position;
+    hasMoveRequest_ = false;
+    WriteTransform();
+}
+
+void KinematicCharacterMotor::SetRotation(const Quaternion& rotation, bool /*bypassInterpolation*/) {
+    SetTransientRotation(rotation.normalized());
+    hasRotateRequest_ = false;
+    WriteTransform();
+}
+
+void KinematicCharacterMotor::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation,
+                                                     bool /*bypassInterpolation*/) {
+    TransientPosition = position;
+    SetTransientRotation(rotation.normalized());
+    hasMoveRequest_ = false;
+    hasRotateRequest_ = false;
+    WriteTransform();
+}
+
+void KinematicCharacterMotor::MoveCharacter(const Vector3& position) {
+    hasMoveRequest_ = true;
+    moveTarget_ = position;
+}
+
+void KinematicCharacterMotor::RotateCharacter(const Quaternion& rotation) {
+    hasRotateRequest_ = true;
+    rotateTarget_ = rotation.normalized();
+}
+
+void KinematicCharacterMotor::ForceUnground(float time) {
+    mustUngroundTime_ = std::max(mustUngroundTime_, time);
+}
+
+bool KinematicCharacterMotor::MustUnground() const {
+    return mustUngroundTime_ > 0;
+}
+
+void KinematicCharacterMotor::SetCapsuleDimensions(float radius, float height, float yOffset) {
+    if (!(radius > 0)) {
+        Log::Error("KinematicCharacterMotor '{0}': capsule radius {1} is not positive", name(), radius);
+        return;
+    }
+    CapsuleRadius = radius;
+    CapsuleHeight = std::max(height, 2.0f * radius);
+    CapsuleYOffset = yOffset;
+    if (Capsule) {
+        Capsule->set_radius(CapsuleRadius);
+        Capsule->set_height(CapsuleHeight);
+        Capsule->set_direction(1);
+        Capsule->set_center({0, CapsuleYOffset, 0});
+    }
+}
+
+void KinematicCharacterMotor::SetCapsuleCollisionsActivation(bool active) {
+    if (Capsule) Capsule->set_isTrigger(!active);
+}
+
+void KinematicCharacterMotor::SetMovementCollisionsSolvingActivation(bool active) {
+    movementSolving_ = active;
+}
+
+void KinematicCharacterMotor::SetGroundSolvingActivation(bool active) {
+    groundSolving_ = active;
+    if (!active) GroundingStatus = CharacterGroundingReport{};
+}
+
+Vector3 KinematicCharacterMotor::GetDirectionTangentToSurface(const Vector3& direction,
+                                                              const Vector3& surfaceNormal) const {
+    Vector3 right = Vector3::Cross(direction, CharacterUp);
+    return Vector3::Cross(surfaceNormal, right).normalized();
+}
+
+Vector3 KinematicCharacterMotor::GetVelocityForMovePosition(const Vector3& fromPosition,
+                                                            const Vector3& toPosition,
+                                                            float deltaTime) const {
+    if (!(deltaTime > 0)) return Vector3::zero();
+    return (toPosition - fromPosition) / deltaTime;
+}
+
+bool KinematicCharacterMotor::IsStableOnNormal(const Vector3& normal) const {
+    return Vector3::Angle(CharacterUp, normal) <= MaxStableSlopeAngle;
+}
+
+int KinematicCharacterMotor::CharacterOverlap(const Vector3& position, const Quaternion& rotation,
+                                              std::span<Collider*> results, int layers,
+                                              QueryTriggerInteraction qti, float inflate) {
+    PhysicsWorld& pw = physics_ ? *physics_ : World::Get().System<PhysicsWorld>();
+    pw.SyncTransforms();
+    QueryFilter f;
+    f.layerMask = layers;
+    f.hitTriggers = qti == QueryTriggerInteraction::Collide ||
+                    (qti == QueryTriggerInteraction::UseGlobal && pw.queriesHitTriggers);
+    f.ignoreHierarchy = transform();
+    f.accept = &KinematicCharacterMotor::AcceptCollider;
+    f.context = this;
+    pw.Overlap(CapsuleAt(position, rotation, inflate), f, overlaps_);
+    size_t n = std::min(overlaps_.size(), results.size());
+    std::copy_n(overlaps_.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+// ---------------------------------------------------------------- the step
+
+void KinematicCharacterMotor::Simulate(float dt) {
+    if (!physics_) physics_ = &World::Get().System<PhysicsWorld>();
+    AdoptMovedTransform();
+    ICharacterController* ctrl = CharacterController;
+    if (ctrl) ctrl->BeforeCharacterUpdate(dt);
+
+    LastGroundingStatus = GroundingStatus;
+    GroundingStatus = CharacterGroundingReport{};
+    bool solid = movementSolving_ && Capsule && !Capsule->isTrigger();
+    if (solid) ResolveOverlaps();
+    if (mustUngroundTime_ > 0) {
+        mustUngroundTime_ -= dt;
+    } else if (groundSolving_) {
+        ProbeGround();
+    }
+    if (ctrl) ctrl->PostGroundingUpdate(dt);
+
+    Quaternion rot = TransientRotation;
+    if (ctrl) ctrl->UpdateRotation(rot, dt);
+    if (hasRotateRequest_) {
+        rot = rotateTarget_;
+        hasRotateRequest_ = false;
+    }
+    SetTransientRotation(rot.normalized());
+
+    Vector3 velocity = BaseVelocity;
+    if (ctrl) ctrl->UpdateVelocity(velocity, dt);
+    BaseVelocity = velocity;
+    if (hasMoveRequest_) {
+        BaseVelocity = GetVelocityForMovePosition(TransientPosition, moveTarget_, dt);
+        hasMoveRequest_ = false;
+    }
+    if (movementSolving_)
+        SolveMovement(BaseVelocity * dt);
+    else
+        TransientPosition += BaseVelocity * dt;
+
+    if (ctrl) ctrl->AfterCharacterUpdate(dt, BaseVelocity);
+    WriteTransform();
+    if (CharacterController) CharacterController->AfterCharacterMove(TransientPosition);
+    AfterCharacterMoved.Raise(TransientPosition);
+}
+
+// ---------------------------------------------------------------- helpers
+
+QueryShape KinematicCharacterMotor::CapsuleAt(const Vector3& position, const Quaternion& rotation,
+                                              float inflate) const {
+    Vector3 center = position + rotation * Vector3(0, CapsuleYOffset, 0);
+    return QueryShape::Capsule(center, rotation, CapsuleRadius + inflate, CapsuleHeight + 2.0f * inflate);
+}
+
+bool KinematicCharacterMotor::AcceptCollider(void* self, Collider* collider) {
+    auto* motor = static_cast<KinematicCharacterMotor*>(self);
+    return !motor->CharacterController || motor->CharacterController->IsColliderValidForCollisions(collider);
+}
+
+QueryFilter KinematicCharacterMotor::MovementFilter() {
+    QueryFilter f;
+    f.layerMask = CollidableLayers & physics_->LayerCollisionMask(gameObject()->layer());
+    f.hitTriggers = false;
+    f.ignoreHierarchy = transform();
+    f.accept = &KinematicCharacterMotor::AcceptCollider;
+    f.context = this;
+    return f;
+}
+
+bool KinematicCharacterMotor::Sweep(const Vector3& from, const Vector3& direction, float distance,
+                                    RaycastHit& hit) {
+    return physics_->SweepClosest(CapsuleAt(from, TransientRotation), direction, distance, MovementFilter(),
+                                  &hit, false);
+}
+
+bool KinematicCharacterMotor::IsStableGroundHit(const RaycastHit& hit, Vector3& stableNormal) {
+    stableNormal = hit.normal;
+    int layer = hit.collider->gameObject()->layer();
+    if (!(StableGroundLayers & (1 << layer))) return false;
+    if (IsStableOnNormal(hit.normal)) return true;
+    // A rounded capsule meeting an edge sees a tilted normal; the surface just inside the edge
+    // decides.
+    Vector3 inward = -Vector3::ProjectOnPlane(hit.normal, CharacterUp);
+    if (inward.sqrMagnitude() > 1e-8f) inward = inward.normalized();
+    Vector3 origin = hit.point + CharacterUp * kEdgeRayUp + inward * kEdgeRayInward;
+    RaycastHit ray;
+    if (!physics_->RaycastClosest(origin, -CharacterUp, kEdgeRayUp * 2, MovementFilter(), &ray)) return false;
+    if (!IsStableOnNormal(ray.normal) || !(StableGroundLayers & (1 << ray.collider->gameObject()->layer())))
+        return false;
+    stableNormal = ray.normal;
+    return true;
+}
+
+void KinematicCharacterMotor::SetTransientRotation(const Quaternion& q) {
+    TransientRotation = q;
+    CharacterUp = q * Vector3::up();
+    CharacterForward = q * Vector3::forward();
+    CharacterRight = q * Vector3::right();
+}
+
+void KinematicCharacterMotor::AdoptMovedTransform() {
+    // Code that moved the transform directly (spawning, a cut-scene) wins over the last step.
+    Vector3 p = transform()->position();
+    if ((p - writtenPosition_).sqrMagnitude() > 1e-10f) TransientPosition = p;
+    Quaternion q = transform()->rotation();
+    if (Quaternion::Dot(q, writtenRotation_) < 1.0f - 1e-7f && q != writtenRotation_) SetTransientRotation(q);
+}
+
+void KinematicCharacterMotor::WriteTransform() {
+    transform()->SetPositionAndRotation(TransientPosition, TransientRotation);
+    writtenPosition_ = transform()->position();
+    writtenRotation_ = transform()->rotation();
+    if (physics_ && Capsule) physics_->SyncCollider(Capsule);
+}
+
+void KinematicCharacterMotor::ResolveOverlaps() {
+    QueryFilter f = MovementFilter();
+    int iterations = std::max(1, MaxDecollisionIterations);
+    for (int i = 0; i < iterations; ++i) {
+        physics_->Penetrations(CapsuleAt(TransientPosition, TransientRotation), f, penetrations_);
+        if (penetrations_.empty()) break;
+        for (const Penetration& p : penetrations_) {
+            if (i == 0 && CharacterController) CharacterController->OnDiscreteCollisionDetected(p.collider);
+            TransientPosition += p.normal * (p.depth + kSkin * 0.5f);
+        }
+    }
+}
+
+void KinematicCharacterMotor::ProbeGround() {
+    float probe =
+        LastGroundingStatus.IsStableOnGround ? std::max(MaxStepHeight, kMinGroundProbe) : kMinGroundProbe;
+    probe += std::max(GroundDetectionExtraDistance, 0.0f);
+    RaycastHit hit;
+    if (!Sweep(TransientPosition, -CharacterUp, probe + kSkin, hit)) return;
+    Vector3 stableNormal;
+    HitStabilityReport report;
+    report.IsStable = IsStableGroundHit(hit, stableNormal);
+    if (CharacterController) {
+        CharacterController->OnGroundHit(hit.collider, hit.normal, hit.point, report);
+        CharacterController->ProcessHitStabilityReport(hit.collider, hit.normal, hit.point, TransientPosition,
+                                                       TransientRotation, report);
+    }
+    // Far unstable ground is not ground: the long probe exists only to keep to stable ground.
+    if (!report.IsStable && hit.distance > kMinGroundProbe + kSkin) return;
+    GroundingStatus.FoundAnyGround = true;
+    GroundingStatus.IsStableOnGround = report.IsStable;
+    GroundingStatus.GroundCollider = hit.collider;
+    GroundingStatus.GroundPoint = hit.point;
+    GroundingStatus.OuterGroundNormal = hit.normal;
+    GroundingStatus.InnerGroundNormal = stableNormal;
+    GroundingStatus.GroundNormal = report.IsStable ? stableNormal : hit.normal;
+    if (report.IsStable) TransientPosition -= CharacterUp * std::max(hit.distance - kSkin, 0.0f);
+}
+
+bool KinematicCharacterMotor::TryStep(const Vector3& direction, Vector3& remaining) {
+    Vector3 horizontal = Vector3::ProjectOnPlane(remaining, CharacterUp);
+    float length = horizontal.magnitude();
+    if (length < 1e-4f) {
+        horizontal = Vector3::ProjectOnPlane(direction, CharacterUp);
+        if (horizontal.sqrMagnitude() < 1e-8f) return false;
+        length = 0;
+    }
+    Vector3 forward = horizontal.normalized();
+    // Even a nearly spent move gets a little way onto the step.
+    float ahead = std::max(length, 2.0f * kSkin);
+    RaycastHit hit;
+    float up = MaxStepHeight;
+    if (Sweep(TransientPosition, CharacterUp, MaxStepHeight + kSkin, hit))
+        up = std::max(hit.distance - kSkin, 0.0f);
+    if (up < 1e-4f) return false;
+    Vector3 raised = TransientPosition + CharacterUp * up;
+    float travel = ahead;
+    if (Sweep(raised, forward, ahead + kSkin, hit)) travel = std::max(hit.distance - kSkin, 0.0f);
+    if (travel < 1e-4f) return false;
+    Vector3 moved = raised + forward * travel;
+    if (!Sweep(moved, -CharacterUp, up + kSkin, hit)) return false;
+    // The capsule's rounded bottom can rest on an edge higher than the step limit; the contact
+    // height is what counts.
+    if (Vector3::Dot(hit.point - TransientPosition, CharacterUp) > MaxStepHeight + kSkin) return false;
+    Vector3 stableNormal;
+    if (!IsStableGroundHit(hit, stableNormal)) return false;
+    TransientPosition = moved - CharacterUp * std::max(hit.distance - kSkin, 0.0f);
+    remaining = forward * std::max(length - travel, 0.0f);
+    return true;
+}
+
+void KinematicCharacterMotor::SolveMovement(Vector3 move) {
+    bool grounded = GroundingStatus.IsStableOnGround;
+    Vector3 velocity = BaseVelocity;
+    Vector3 previousNormal;
+    bool hadHit = false;
+    int iterations = std::max(1, MaxMovementIterations);
+    for (int i = 0; i < iterations; ++i) {
+        float dist = move.magnitude();
+        if (dist < 1e-6f) break;
+        Vector3 dir = move / dist;
+        RaycastHit hit;
+        if (!Sweep(TransientPosition, dir, dist + kSkin, hit)) {
+            TransientPosition += move;
+            break;
+        }
+        float travel = std::clamp(hit.distance - kSkin, 0.0f, dist);
+        TransientPosition += dir * travel;
+        move = dir * (dist - travel);
+
+        HitStabilityReport report;
+        report.IsStable =
+            IsStableOnNormal(hit.normal) && (StableGroundLayers & (1 << hit.collider->gameObject()->layer()));
+        if (CharacterController) {
+            CharacterController->OnMovementHit(hit.collider, hit.normal, hit.point, report);
+            CharacterController->ProcessHitStabilityReport(hit.collider, hit.normal, hit.point,
+                                                           TransientPosition, TransientRotation, report);
+        }
+        // Only an obstacle touched within step height can be a step.
+        bool low = Vector3::Dot(hit.point - TransientPosition, CharacterUp) <= MaxStepHeight + kSkin;
+        if (grounded && !report.IsStable && StepHandling && MaxStepHeight > 0 && low && TryStep(dir, move))
+            continue;
+
+        Vector3 normal = hit.normal;
+        if (grounded && !report.IsStable) {
+            // A grounded character treats steep surfaces as walls: no climbing them by sliding.
+            Vector3 flat = Vector3::ProjectOnPlane(normal, CharacterUp);
+            if (flat.sqrMagnitude() > 1e-8f) normal = flat.normalized();
+        }
+        move = Vector3::ProjectOnPlane(move, normal);
+        if (Vector3::Dot(velocity, normal) < 0) velocity = Vector3::ProjectOnPlane(velocity, normal);
+        if (hadHit && Vector3::Dot(move, previousNormal) < -1e-6f) {
+            // Between two surfaces: slide along their crease.
+            Vector3 crease = Vector3::Cross(previousNormal, normal);
+            if (crease.sqrMagnitude() > 1e-8f) {
+                crease = crease.normalized();
+                move = crease * Vector3::Dot(move, crease);
+                velocity = crease * Vector3::Dot(velocity, crease);
+            } else {
+                move = Vector3::zero();
+            }
+        }
+        previousNormal = normal;
+        hadHit = true;
+    }
+    BaseVelocity = velocity;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/motor/MotorTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+
+void RegisterMotorTypes() {
+    RegisterPhysicsTypes();
+    TypeRegistry::Instance().Register<KinematicCharacterMotor, Behaviour>("KinematicCharacterMotor");
+}
+
+}  // namespace engine

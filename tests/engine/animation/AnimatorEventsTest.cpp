@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "AnimationTestUtil.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/core/Time.h"
+
+using engine::AnimationClip;
+using engine::AnimationEvent;
+using engine::Animator;
+
+namespace animtest {
+namespace {
+
+constexpr float kStep = 1.0f / 32.0f;
+
+using EventsTest = AnimatorFixture;
+
+TEST_F(EventsTest, EventsFireInTheFrameThatPassesTheirTimeWithTheirArguments) {
+    world.Step(kStep);
+    recorder->entries.clear();
+    int start = engine::Time::frameCount();
+    animator->Play("Attack");
+    // Attack is 0.5 s: each step is 1/16 of it. 0.1 s falls in step 4, 0.3 s in step 10, the end in 16.
+    StepSeconds(0.5f, kStep);
+    ASSERT_EQ(recorder->Names(), (std::vector<std::string>{"EnableCombo", "EnableCollider",
+                                                           "SetRotationSharpness", "DisableCombo"}));
+    const auto& e = recorder->entries;
+    EXPECT_EQ(e[0].frame - start, 4);
+    EXPECT_EQ(e[1].frame - start, 4);
+    EXPECT_EQ(e[1].stringValue, "RightHandWeapon");
+    EXPECT_EQ(e[2].frame - start, 10);
+    EXPECT_FLOAT_EQ(e[2].floatValue, 2.5f);
+    EXPECT_EQ(e[3].frame - start, 16);  // at the clip's very end, while blending out
+    EXPECT_TRUE(animator->IsInTransition(0));
+    // Held past its end, a clip that does not loop fires nothing more.
+    StepSeconds(0.5f, kStep);
+    EXPECT_EQ(recorder->Count("EnableCombo"), 1);
+    EXPECT_EQ(recorder->Count("DisableCombo"), 1);
+}
+
+TEST_F(EventsTest, SeveralEventsInOneFrameComeInTimeOrderAcrossLayers) {
+    world.Step(kStep);
+    recorder->entries.clear();
+    animator->Play("Attack");
+    animator->Play("Draw");  // its event at time 0 comes first
+    world.Step(0.3125f);
+    EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"TakeArrow", "EnableCombo", "EnableCollider",
+                                                           "SetRotationSharpness"}));
+}
+
+TEST_F(EventsTest, LoopingClipsFireEachCycleAndSilentLayersFireNothing) {
+    animator->SetLayerWeight(2, 0);
+    animator->Play("Draw");
+    StepSeconds(2.5f, kStep);  // Locomotion loops: FootL at 0.25, 1.25, 2.25; FootR at 0.75, 1.75
+    EXPECT_EQ(recorder->Count("FootL"), 3);
+    EXPECT_EQ(recorder->Count("FootR"), 2);
+    EXPECT_EQ(recorder->Count("TakeArrow"), 0);
+    EXPECT_EQ(recorder->Count("DrawDone"), 0);
+    for (const auto& e : recorder->entries) EXPECT_EQ(e.intValue, e.function == "FootL" ? 1 : 2);
+
+    // A step longer than a cycle still passes every event, in order.
+    recorder->entries.clear();
+    animator->Play("Locomotion", 0, 0.0f);
+    world.Step(0.3125f);
+    world.Step(0.3125f);
+    world.Step(0.3125f);
+    world.Step(0.3125f);  // 1.25 s
+    EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"FootL", "FootR", "FootL"}));
+}
+
+TEST_F(EventsTest, EventsAtStartAndEndOfAClipFireOnceEach) {
+    animator->Play("Draw");
+    StepSeconds(2.0f, kStep);
+    EXPECT_EQ(recorder->Count("TakeArrow"), 1);
+    EXPECT_EQ(recorder->Count("DrawDone"), 1);
+}
+
+TEST_F(EventsTest, OverrideControllerSwapsClipsByName) {
+    auto heavy = std::make_shared<AnimationClip>("HeavySlash", 1.0f);
+    heavy->AddEvent(AnimationEvent{0.5f, "HeavySwing", 0, 0, ""});
+    auto over = std::make_shared<engine::AnimatorOverrideController>(controller);
+    over->SetClip("Slash", heavy);
+    EXPECT_EQ(over->GetClip("Slash"), heavy);
+    over->SetClip("NoSuchClip", heavy);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has no clip 'NoSuchClip'"));
+    over->SetClip("NoSuchClip", nullptr);
+
+    animator->set_runtimeAnimatorController(over);
+    animator->Play("Attack");
+    StepSeconds(0.75f, kStep);
+    EXPECT_EQ(recorder->Count("HeavySwing"), 1);
+    EXPECT_EQ(recorder->Count("EnableCombo"), 0);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+    bool listed = false, original = false;
+    for (const auto& c : over->animationClips()) {
+        listed = listed || c == heavy;
+        original = original || c->name == "Slash";
+    }
+    EXPECT_TRUE(listed);
+    EXPECT_FALSE(original);
+
+    // A swap made while bound takes effect at the next step; the base controller is untouched.
+    over->SetClip("Slash", nullptr);
+    world.Step(kStep);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 0.5f);
+    EXPECT_EQ(controller->layers[0].states[1].clip->name, "Slash");
+}
+
+TEST_F(EventsTest, EventAddedAtRunTimeFiresAndIsListed) {
+    std::shared_ptr<AnimationClip> run;
+    for (const auto& c : animator->runtimeAnimatorController()->animationClips())
+        if (c->name == "Run") run = c;
+    ASSERT_NE(run, nullptr);
+    run->AddEvent(AnimationEvent{0.5f, "Midway", 7, 0, ""});
+    animator->Rebind();
+    std::vector<std::string> names;
+    for (const auto& e : run->events()) names.push_back(e.functionName);
+    EXPECT_EQ(names, (std::vector<std::string>{"FootL", "Midway", "FootR"}));
+    StepSeconds(1.0f, kStep);
+    EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"FootL", "Midway", "FootR"}));
+    EXPECT_EQ(recorder->entries[1].intValue, 7);
+}
+
+// An event receiver that destroys its own object: the rest of that step's events are dropped.
+class SelfDestroyer : public engine::Behaviour {
+public:
+    static int combos, colliders;
+    void EnableCombo() {
+        ++combos;
+        engine::World::Get().Destroy(gameObject());
+    }
+    void EnableCollider() { ++colliders; }
+};
+int SelfDestroyer::combos = 0;
+int SelfDestroyer::colliders = 0;
+
+TEST_F(EventsTest, ReceiverDestroyingItsObjectStopsFurtherEvents) {
+    engine::TypeRegistry::Instance()
+        .Register<SelfDestroyer, engine::Behaviour>("AnimTest.SelfDestroyer")
+        .Message("EnableCombo", &SelfDestroyer::EnableCombo)
+        .Message("EnableCollider", &SelfDestroyer::EnableCollider);
+    go->AddComponent<SelfDestroyer>();
+    animator->Play("Attack");
+    world.Step(0.3125f);
+    EXPECT_EQ(SelfDestroyer::combos, 1);
+    EXPECT_EQ(SelfDestroyer::colliders, 0);
+}
+
+}  // namespace
+}  // namespace animtest
