@@ -45,7 +45,7 @@ class BuffManager : public engine::Behaviour {
 public:
     std::vector<int> buffIds;
     bool HasBuff(int id) const { return std::find(buffIds.begin(), buffIds.end(), id) != buffIds.end(); }
-    void Tick(float) {}
+    void OnUpdate(float) {}
 };
 #endif
 
@@ -125,21 +125,12 @@ public:
         v("lockOnFlag", lockOnFlag);
     }
 };
-// A scene character that is not the player (lock-on targets, dummies).
-class CharacterTest : public CharacterManger {
-public:
-    void ChangeCurrentHP(float) override {}
-    float GetMaxHp() override { return 0; }
-    bool IsDie() override { return false; }
-    void Start() override { GetHelp(); }
-};
 #endif
 
-#if __has_include("character/GrimholdTestCharacterController.h")
-#include "character/GrimholdTestCharacterController.h"
+#if __has_include("character/PlayerCharacterInputs.h")
+#include "character/PlayerCharacterInputs.h"
 #else
-#define GRIMHOLD_PLAYER_CONTROLLER_STANDIN 1
-// Stand-in input record and movement controller: keeps the last record; moves nothing.
+#define GRIMHOLD_PLAYER_INPUTS_STANDIN 1
 struct PlayerCharacterInputs {
     float MoveHorizontal = 0;
     float MoveVertical = 0;
@@ -157,6 +148,13 @@ struct PlayerCharacterInputs {
     bool ClimbLadder = false;
     bool isLockOnTarget = false;
 };
+#endif
+
+#if __has_include("character/GrimholdTestCharacterController.h")
+#include "character/GrimholdTestCharacterController.h"
+#else
+#define GRIMHOLD_PLAYER_CONTROLLER_STANDIN 1
+// Stand-in movement controller: keeps the last input record; moves nothing.
 class GrimholdTestCharacterController : public engine::Behaviour {
 public:
     bool isInAir = false;
@@ -179,3 +177,15 @@ public:
     }
 };
 #endif
+
+// A scene character that is not the player: lock-on targets and test dummies.
+class CharacterTest : public CharacterManger {
+public:
+    void ChangeCurrentHP(float) override {}
+    float GetMaxHp() override { return 0; }
+    bool IsDie() override { return false; }
+    void Start() override { GetHelp(); }
+};
+
+// The player's animator handler; the player's animation-event receivers join it.
+class PlayerAnimatorHandler : public AnimatorHandler {};

@@ -112,7 +112,7 @@ void PlayerManager::UpdateState(float delta) {
     if (_Animator && _AnimatiorHandler && _GrimholdTestCharacterController)
         _Animator->SetBool(_AnimatiorHandler->isInAirHash, _GrimholdTestCharacterController->isInAir);
     if (_GrimholdTestCharacterController) isInAir = _GrimholdTestCharacterController->isInAir;
-    if (_BuffManager) _BuffManager->Tick(delta);
+    if (_BuffManager) _BuffManager->OnUpdate(delta);
 }
 
 void PlayerManager::UpdatePlayerInput(float delta) {

@@ -1,5 +1,6 @@
 #include "player/PlayerTypes.h"
 
+#include "character/CharacterTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "player/CameraHandler.h"
 #include "player/CheckInteractByCamera.h"
@@ -12,12 +13,8 @@
 #include "player/PlayerProperty.h"
 #include "player/SaveEntity.h"
 
-#ifdef GRIMHOLD_PLAYER_ANIMATOR_HANDLER_STANDIN
-// The player's animator handler; its animation-event receivers join it with the player's events.
-class PlayerAnimatorHandler : public AnimatorHandler {};
-#endif
-
 void RegisterPlayerTypes() {
+    RegisterCharacterTypes();
     auto& r = engine::TypeRegistry::Instance();
     r.Register<PlayerManager, engine::Behaviour>("PlayerManager");
     r.Register<InputHandler, engine::Behaviour>("InputHandler");
@@ -31,12 +28,8 @@ void RegisterPlayerTypes() {
     r.Register<CheckInteractByCamera, engine::Behaviour>("CheckInteractByCamera");
     r.Register<DragMouseByImage, engine::Behaviour>("DragMouseByImage");
     r.Register<PlayerAudioPlay, engine::Behaviour>("PlayerAudioPlay");
-#ifdef GRIMHOLD_PLAYER_ANIMATOR_HANDLER_STANDIN
     r.Register<PlayerAnimatorHandler, engine::Behaviour>("PlayerAnimatorHandler");
-#endif
-#ifdef GRIMHOLD_PLAYER_MANAGER_STANDIN
     r.Register<CharacterTest, engine::Behaviour>("CharacterTest");
-#endif
 #ifdef GRIMHOLD_PLAYER_CONTROLLER_STANDIN
     r.Register<GrimholdTestCharacterController, engine::Behaviour>("GrimholdTestCharacterController");
 #endif
