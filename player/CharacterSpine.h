@@ -188,4 +188,15 @@ public:
 };
 
 // The player's animator handler; the player's animation-event receivers join it.
-class PlayerAnimatorHandler : public AnimatorHandler {};
+class PlayerAnimatorHandler : public AnimatorHandler {
+#ifndef GRIMHOLD_PLAYER_ANIMATOR_HANDLER_STANDIN
+public:
+    void OpenShotFlag() override {}
+    void HandleUsingItem() override {}
+    void HandleBeExecuteEvent() override {}
+    void ResetCanBeParry() override {}
+    void HandleAfterShotArrow() override {}
+    void HandleAfterParry() override {}
+    void ThrowWeapon() override {}
+#endif
+};
