@@ -12,7 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSettings.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "player/PlayerTypes.h"
 
 namespace {
 
@@ -37,8 +39,9 @@ void RegisterContentKinds() {
         });
     // Animator controllers are JSON files named "*.controller".
     engine::AssetKinds::Register(
-        ".controller", [](const engine::AssetFile& file, const engine::Json*, const engine::AssetRequest&,
-                          std::string& error) -> std::shared_ptr<engine::Asset> {
+        ".controller",
+        [](const engine::AssetFile& file, const engine::Json*, const engine::AssetRequest&,
+           std::string& error) -> std::shared_ptr<engine::Asset> {
             std::vector<std::string> errors;
             auto controller = engine::AnimatorController::LoadFromText(file.bytes, file.path, errors);
             for (const std::string& e : errors) error += (error.empty() ? "" : "; ") + e;
@@ -53,6 +56,8 @@ void RegisterGameTypes() {
     engine::RegisterAnimationTypes();
     RegisterFoundationTypes();
     RegisterDataTypes();
+    engine::RegisterPhysicsTypes();
+    RegisterPlayerTypes();
     RegisterContentKinds();
 }
 

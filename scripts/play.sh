@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-exec ./build/release/app/grimhold play "$@"
+exec ./build/release/app/grimhold play --scene Ossery --input content/Scripts/ossery-walk.txt --seconds 12 "$@"

@@ -1,0 +1,72 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/task/Task.h"
+#include "player/CharacterSpine.h"
+#include "player/InputContentManager.h"
+
+class PlayerManager;
+
+// Turns device input into the player's intentions once per frame: the movement record for the
+// controller and one-frame flags that the player's other components read and the manager clears.
+class InputHandler : public engine::Behaviour {
+public:
+    enum class InputHandlerCache : int {
+        None = 0,
+        rb_Input,
+        rt_Input,
+        lb_Input,
+        lt_Input,
+        d_Pad_Up,
+        d_Pad_Down,
+        d_Pad_Left,
+        d_Pad_Right,
+        a_Input,
+        b_Input,
+        x_Input,
+        y_Input
+    };
+
+    InputEngine _InputEngine = InputEngine::PC;
+    float horizontal = 0, vertical = 0, moveAmount = 0, mouseX = 0, mouseY = 0;
+    InputBool rb_Input, rb_InputUp, rt_Input, rt_Input_Up, lb_Input, lb_InputUp, lt_Input, lt_InputDown,
+        lt_Input_Up;
+    InputBool d_Pad_Up, d_Pad_Down, d_Pad_Left, d_Pad_Right;
+    InputBool a_Input, a_Input_Down;
+    InputBool b_Input, b_Input_Down, b_Input_Up;
+    InputBool x_Input, y_Input, bag_Input, esc_Input;
+    bool rollFlag = false, sprintFlag = false, comboFlag = false, backStabFlag = false, executeFlag = false,
+         preParryFlag = false;
+    float sprintInputTimer = 0;
+    engine::Ref<GrimholdTestCharacterController> Character;
+    engine::Ref<PlayerManager> playerManager;
+    bool isReceiveCache = false;
+    InputHandlerCache currentInputHandlerCache = InputHandlerCache::None;
+    engine::Vector2 cameraInput;
+    float NoInputTime = 0;
+    bool lockTargetInput = false;
+    float mouseScrollNum = 0;
+
+    void Init(PlayerManager* manager);
+    void TickInput(float delta);
+    engine::Task<> HandleLockTargetInput();
+    void ClearLockState();
+    void ResetInput();
+    void ResetInputCache();
+
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    bool InputSwitchOn() const;
+    void HandlerInputCache();
+    void MoveInput(float delta);
+    void HandleRollInput(float delta);
+    void HandleInteractingButtonInput();
+    void HandleJumpInput();
+    void HandleCharacterInput(float delta);
+    void HandleEscInput();
+    // Gamepad combat, quick slots, bag, debug panel, scroll-wheel switch, items: these lead into
+    // attacks, inventory and windows, which are reached from here once they exist.
+    void HandleMouseScroll();
+};

@@ -1,0 +1,69 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/task/Task.h"
+#include "player/CharacterSpine.h"
+#include "player/SaveParms.h"
+
+class CameraHandler;
+class InputHandler;
+class Interactable;
+class InteractableUI;
+class PlayerProperty;
+class SaveEntity;
+
+// The player's character component: finds and initialises the player's components, drives them each
+// frame and after all per-frame work, probes for an interactable in front, and saves the statistics.
+class PlayerManager : public CharacterManger, public Saveable {
+public:
+    engine::Ref<InputHandler> inputHandler;
+    engine::Ref<engine::Animator> _Animator;
+    engine::Ref<CameraHandler> cameraHandler;
+    engine::Ref<InteractableUI> interactableUI;
+    engine::Ref<PlayerProperty> playerProperty;
+    engine::Ref<SaveEntity> _SaveEntity;
+    engine::Ref<engine::KinematicCharacterMotor> Motor;
+    engine::Ref<GrimholdTestCharacterController> _GrimholdTestCharacterController;
+    engine::Ref<engine::GameObject> quickWeaponSlot;
+    bool isInAir = false;
+    bool isOpenQuickWeaponSlot = false;
+    bool isFinishInit = false;
+    engine::Ref<engine::Transform> _mytransform;
+    engine::Ref<engine::Transform> HoldTs;
+    engine::Ref<engine::GameObject> holdingGo;
+    engine::Ref<Interactable> currentInteractableObject;
+
+    static constexpr const char* CameraRigPath = "Assets/AB/CommonPrefabs/Player/CameraHolder.prefab";
+
+    bool isHolding() const { return holdingGo.get() != nullptr; }
+    bool canDoCombo() const { return _BuffManager && _BuffManager->HasBuff(6002); }
+
+    void ResetInputHandleState(const PlayerCharacterInputs& input) override;
+    void ChangeCurrentHP(float count) override;
+    float GetMaxHp() override;
+    bool IsDie() override;
+    nlohmann::json PackageInfo() override;
+    void ParseInfo(const nlohmann::json* obj) override;
+
+    void HandleQuickWeaponSlot();
+    void GetMeshRendererClid();
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    engine::Task<> StartUp();
+    engine::Task<> Init();
+    void UpdateState(float delta);
+    void UpdatePlayerInput(float delta);
+    void CheckForInteractableObject();
+    void SetCurrInteractableObject(Interactable* value);
+    void HandlerCamera(float delta);
+    void SetAimPos();
+};

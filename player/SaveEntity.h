@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "player/SaveParms.h"
+
+// The saveable-object record holder of a scene object: one record per Saveable component on the
+// same object, stored under `unique_Id`. The archive itself is reached through `archiveLookup`,
+// which the save system installs; without it nothing is restored.
+class SaveEntity : public engine::Behaviour {
+public:
+    enum class saveType : int { UnChangeOnRelivePlayer = 0, ChangeOnRelivePlayer = 1 };
+
+    saveType _SaveType = saveType::UnChangeOnRelivePlayer;
+    std::string unique_Id;
+
+    // The keep-on-revive records of the current archive by id; null when there is no archive or no record.
+    static inline std::function<const nlohmann::json*(const std::string& id)> archiveLookup;
+
+    nlohmann::json PackageInfo();
+    bool ParseInfo(const nlohmann::json& obj);
+    void GetInfo();
+    const std::string& GetUId() const { return unique_Id; }
+
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    std::vector<Saveable*> Saveables() const;
+};

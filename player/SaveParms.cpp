@@ -1,0 +1,71 @@
+#include "player/SaveParms.h"
+
+namespace {
+
+template <class T>
+nlohmann::json ListToJson(const std::optional<std::vector<T>>& list) {
+    if (!list) return nullptr;
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& v : *list) out.push_back(v);
+    return out;
+}
+
+template <class T, class Check>
+bool ListFromJson(const nlohmann::json& json, const char* name, std::optional<std::vector<T>>& out,
+                  Check isKind, std::string& error) {
+    auto it = json.find(name);
+    if (it == json.end() || it->is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!it->is_array()) {
+        error = std::string(name) + " is not a list";
+        return false;
+    }
+    std::vector<T> values;
+    for (size_t i = 0; i < it->size(); ++i) {
+        const auto& e = (*it)[i];
+        if (!isKind(e)) {
+            error = std::string(name) + "[" + std::to_string(i) + "] has the wrong kind";
+            return false;
+        }
+        values.push_back(e.template get<T>());
+    }
+    out = std::move(values);
+    return true;
+}
+
+}  // namespace
+
+nlohmann::json SaveParms::ToJson() const {
+    nlohmann::json j = nlohmann::json::object();
+    j["objparms"] = ListToJson(objparms);
+    j["floatparms"] = ListToJson(floatparms);
+    j["stringparms"] = ListToJson(stringparms);
+    j["intparms"] = ListToJson(intparms);
+    j["boolparms"] = ListToJson(boolparms);
+    return j;
+}
+
+bool SaveParms::FromJson(const nlohmann::json& json, SaveParms& out, std::string& error) {
+    if (!json.is_object()) {
+        error = "the record is not an object";
+        return false;
+    }
+    SaveParms r;
+    bool ok =
+        ListFromJson(
+            json, "objparms", r.objparms, [](const nlohmann::json&) { return true; }, error) &&
+        ListFromJson(
+            json, "floatparms", r.floatparms, [](const nlohmann::json& e) { return e.is_number(); }, error) &&
+        ListFromJson(
+            json, "stringparms", r.stringparms, [](const nlohmann::json& e) { return e.is_string(); },
+            error) &&
+        ListFromJson(
+            json, "intparms", r.intparms, [](const nlohmann::json& e) { return e.is_number_integer(); },
+            error) &&
+        ListFromJson(
+            json, "boolparms", r.boolparms, [](const nlohmann::json& e) { return e.is_boolean(); }, error);
+    if (ok) out = std::move(r);
+    return ok;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// One saveable component's record: typed lists that the saveable fills and reads by position.
+// An absent list is written as null.
+struct SaveParms {
+    std::optional<std::vector<nlohmann::json>> objparms;
+    std::optional<std::vector<float>> floatparms;
+    std::optional<std::vector<std::string>> stringparms;
+    std::optional<std::vector<int>> intparms;
+    std::optional<std::vector<bool>> boolparms;
+
+    nlohmann::json ToJson() const;
+    // False (and `error` says why) when `json` is not a record object or a list has the wrong kind.
+    static bool FromJson(const nlohmann::json& json, SaveParms& out, std::string& error);
+};
+
+// A component whose state goes into the save archive.
+class Saveable {
+public:
+    virtual ~Saveable() = default;
+    virtual nlohmann::json PackageInfo() = 0;
+    virtual void ParseInfo(const nlohmann::json* obj) = 0;
+};

@@ -1,0 +1,115 @@
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "player/Interactable.h"
+#include "player/InteractableUI.h"
+#include "tests/player/PlayerFixture.h"
+
+namespace {
+
+class PlayerManagerTest : public PlayerFixture {
+protected:
+    Interactable* MakeInteractable(const std::string& name, const engine::Vector3& at,
+                                   bool withComponent = true) {
+        auto* go = world.CreateGameObject(name);
+        go->set_layer(7);
+        go->set_tag("Interactable");
+        go->transform()->set_position(at);
+        go->AddComponent<engine::BoxCollider>()->set_size({0.5f, 2, 0.5f});
+        if (!withComponent) return nullptr;
+        auto* i = go->AddComponent<Interactable>();
+        i->interactableText = name + "Text";
+        return i;
+    }
+};
+
+TEST_F(PlayerManagerTest, StartUpPlacesThePlayerAndHoldsTheDriveUntilReady) {
+    MakePlayer({3, 0, 4});
+    Script("0 axis Vertical 1\n");
+    world.Step(1 / 60.f);
+    EXPECT_FALSE(manager->isFinishInit);
+    EXPECT_FLOAT_EQ(manager->inputHandler->vertical, 0) << "no input before start-up ends";
+    StartUp();
+    EXPECT_EQ(player->transform()->position(), engine::Vector3(3, 0, 4));
+    EXPECT_EQ(manager->cameraHandler.get(), camera);
+    EXPECT_EQ(camera->noTargetLockOnTransform.get(), player->transform());
+    ASSERT_TRUE(manager->_AimTarget);
+    EXPECT_EQ(manager->_AimTarget->parent(), nullptr) << "the aim target lives in world space";
+    EXPECT_GT(manager->inputHandler->vertical, 0);
+}
+
+TEST_F(PlayerManagerTest, SavedRecordIsRestoredAtStartUp) {
+    nlohmann::json stored =
+        nlohmann::json::array({{{"floatparms", {40, 30, 1, 2, 3, 4}}, {"intparms", {1, 2, 3, 4, 5}}}});
+    SaveEntity::archiveLookup = [&](const std::string& id) { return id == "player" ? &stored : nullptr; };
+    MakePlayer();
+    StartUp();
+    EXPECT_FLOAT_EQ(manager->playerProperty->hp.current, 40);
+    EXPECT_EQ(manager->playerProperty->MuPropInt.current, 2);
+    nlohmann::json packed = manager->_SaveEntity->PackageInfo();
+    EXPECT_EQ(packed, stored.size() == 1 ? nlohmann::json::array({manager->PackageInfo()}) : packed);
+    EXPECT_EQ(packed[0]["floatparms"], stored[0]["floatparms"]);
+}
+
+TEST_F(PlayerManagerTest, DeadPlayerGetsNoInputWhileTheCameraFollows) {
+    MakePlayer();
+    StartUp();
+    camera->followSpeed = 100;
+    manager->ChangeCurrentHP(-1000);
+    Script(std::to_string(world.time().time) + " axis Vertical 1\n");
+    player->transform()->set_position({5, 0, 0});
+    world.StepFrames(5);
+    EXPECT_FLOAT_EQ(manager->inputHandler->vertical, 0);
+    EXPECT_NEAR(camera->transform()->position().x, 5, 0.01f);
+}
+
+// The probe finds the interactable in front, not behind; hits without an interactable change nothing;
+// interacting hides the prompt for that frame.
+TEST_F(PlayerManagerTest, InteractionProbe) {
+    MakePlayer();
+    auto* ui = world.CreateGameObject("UI")->AddComponent<InteractableUI>();
+    auto* popup = world.CreateGameObject("PopUp");
+    popup->SetActive(false);
+    ui->Interaction_Pop_UP = popup;
+    manager->interactableUI = ui;
+    auto* box = MakeInteractable("Box", {0, 0, 1});
+    StartUp();
+    EXPECT_EQ(manager->currentInteractableObject.get(), box);
+    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_EQ(ui->interactableText, "BoxText");
+
+    MakeInteractable("Plain", {0.3f, 0, 1.2f}, false);
+    world.Step(1 / 60.f);
+    EXPECT_EQ(manager->currentInteractableObject.get(), box);
+
+    engine::LogCapture log;
+    Script(std::to_string(world.time().time) + " press Interaction\n");
+    bool hidden = false;
+    for (int i = 0; i < 4; ++i) {
+        world.Step(1 / 60.f);
+        if (!manager->currentInteractableObject) hidden = !popup->activeSelf();
+    }
+    EXPECT_EQ(log.Count("交互了Box"), 1);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(manager->currentInteractableObject.get(), box) << "found again the next frame";
+
+    player->transform()->set_rotation(engine::Quaternion::Euler(0, 180, 0));
+    world.Step(1 / 60.f);
+    EXPECT_FALSE(manager->currentInteractableObject);
+    EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(PlayerManagerTest, QuickWeaponSlotFreezesGameTime) {
+    MakePlayer();
+    auto* panel = world.CreateGameObject("QuickSlot");
+    panel->SetActive(false);
+    manager->quickWeaponSlot = panel;
+    StartUp();
+    manager->HandleQuickWeaponSlot();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(panel->activeSelf());
+    manager->HandleQuickWeaponSlot();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+}  // namespace
