@@ -8,8 +8,10 @@
 #include "character/ExecuteColliderHelp.h"
 #include "character/GrimTestHitReactionTrigger.h"
 #include "character/RangeDetection.h"
+#include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 
 void RegisterCharacterTypes() {
@@ -22,6 +24,7 @@ void RegisterCharacterTypes() {
     registry.Register<ExecuteColliderHelp, engine::Behaviour>("ExecuteColliderHelp");
     registry.Register<DefenseColliderHelp, engine::Behaviour>("DefenseColliderHelp");
     registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
+    engine::StateMachineBehaviour::Register<ResetAnimatorBool>("ResetAnimatorBool");
     registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");
     // Every receiver is virtual: a subclass's override answers the event.
     registry.Register<AnimatorHandler, engine::Behaviour>("AnimatorHandler")
