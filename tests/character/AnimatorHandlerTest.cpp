@@ -244,6 +244,16 @@ TEST_F(AnimatorHandlerTest, BodyDeathMovesChildBodiesToTheDefaultLayerAndFreezes
     EXPECT_TRUE(log.Contains("SetBodyDie"));
 }
 
+TEST_F(AnimatorHandlerTest, AStateTheAnimatorLacksIsReportedButRecordedAsCurrent) {
+    engine::LogCapture log;
+    handler->PlayTargetAnimation("NoSuchState", true);
+    world.Step(dt);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "NoSuchState"));
+    EXPECT_EQ(handler->currentAniName, "NoSuchState");
+    EXPECT_FALSE(handler->CheckIsCurrentAni());
+    EXPECT_EQ(Current(Base), "Locomotion");
+}
+
 TEST_F(AnimatorHandlerTest, WithoutAnAnimatorPlayingIsReportedAndNothingBreaks) {
     handler->anim = nullptr;
     engine::LogCapture log;
