@@ -24,7 +24,6 @@ void RegisterCharacterTypes() {
     registry.Register<ExecuteColliderHelp, engine::Behaviour>("ExecuteColliderHelp");
     registry.Register<DefenseColliderHelp, engine::Behaviour>("DefenseColliderHelp");
     registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
-    engine::StateMachineBehaviour::Register<ResetAnimatorBool>("ResetAnimatorBool");
     registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");
     // Every receiver is virtual: a subclass's override answers the event.
     registry.Register<AnimatorHandler, engine::Behaviour>("AnimatorHandler")
@@ -62,4 +61,5 @@ void RegisterCharacterTypes() {
         .Message("OpenTrail", &AnimatorHandler::OpenTrail)
         .Message("CloseTrail", &AnimatorHandler::CloseTrail)
         .Message("SetAnimatorSpeed", &AnimatorHandler::SetAnimatorSpeed);
+    engine::StateMachineBehaviour::Register<ResetAnimatorBool>("ResetAnimatorBool");
 }
