@@ -8,8 +8,10 @@
 #include "character/ExecuteColliderHelp.h"
 #include "character/GrimTestHitReactionTrigger.h"
 #include "character/RangeDetection.h"
+#include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 
 void RegisterCharacterTypes() {
@@ -59,4 +61,5 @@ void RegisterCharacterTypes() {
         .Message("OpenTrail", &AnimatorHandler::OpenTrail)
         .Message("CloseTrail", &AnimatorHandler::CloseTrail)
         .Message("SetAnimatorSpeed", &AnimatorHandler::SetAnimatorSpeed);
+    engine::StateMachineBehaviour::Register<ResetAnimatorBool>("ResetAnimatorBool");
 }
