@@ -1,52 +1,8 @@
 #pragma once
-#include <string>
-
-#include "data/IGrowUp.h"
-#include "data/ItemEnums.h"
-#include "data/LocalDateTime.h"
-#include "data/Obtain.h"
-#include "engine/core/FieldVisitor.h"
-
-namespace GrimholdTest {
-class OdinDataEquipableItem;
-}
+#include "data/WornItem.h"
 
 // One owned armour piece with its identity, level and worn slot.
-class Armor : public IGrowUp, public Obtain {
+class Armor : public WornItem {
 public:
-    std::string _Guid;
-    int EquipId = 0;
-    bool IsEquip = false;
-    int Level = 0;
-    int EquipType = 0;
-    // Slot index while worn; -1 otherwise.
-    int EquipIndex1 = 0;
-    LocalDateTime GetDate;
-    int Currproperty_interval = 0;
-    bool isMagicCaster = false;
-    bool isDaoShuCaster = false;
-
-    Armor() = default;
-    explicit Armor(const GrimholdTest::OdinDataEquipableItem& definition);
-
-    void HandleLevelUp(int count) override;
-    void HandlePickUp() override;
-    void InitProperty() { Level = 0; }
-    void WhenEquip(int idx1);
-    void WhenUnEquip();
-    void GetProp(WeaponProp) {}
-    float CheckArrt(float property) const { return static_cast<float>(Currproperty_interval + 1) * property; }
-
-    void Fields(engine::FieldVisitor& v) {
-        v("_Guid", _Guid);
-        v("EquipId", EquipId);
-        v("IsEquip", IsEquip);
-        v("Level", Level);
-        v("EquipType", EquipType);
-        v("EquipIndex1", EquipIndex1);
-        v("GetDate", GetDate);
-        v("Currproperty_interval", Currproperty_interval);
-        v("isMagicCaster", isMagicCaster);
-        v("isDaoShuCaster", isDaoShuCaster);
-    }
+    using WornItem::WornItem;
 };
