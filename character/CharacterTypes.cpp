@@ -1,0 +1,62 @@
+#include "character/CharacterTypes.h"
+
+#include "character/AnimatorHandler.h"
+#include "character/BuffManager.h"
+#include "character/CharacterManger.h"
+#include "character/CharacterProperty.h"
+#include "character/DefenseColliderHelp.h"
+#include "character/ExecuteColliderHelp.h"
+#include "character/GrimTestHitReactionTrigger.h"
+#include "character/RangeDetection.h"
+#include "character/SetBodyPartParent.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/core/TypeRegistry.h"
+
+void RegisterCharacterTypes() {
+    engine::RegisterAnimationTypes();
+    auto& registry = engine::TypeRegistry::Instance();
+    registry.Register<CharacterManger, engine::Behaviour>("CharacterManger");
+    registry.Register<CharacterProperty, engine::Behaviour>("CharacterProperty");
+    registry.Register<BuffManager, engine::Behaviour>("BuffManager");
+    registry.Register<RangeDetection, engine::Behaviour>("RangeDetection");
+    registry.Register<ExecuteColliderHelp, engine::Behaviour>("ExecuteColliderHelp");
+    registry.Register<DefenseColliderHelp, engine::Behaviour>("DefenseColliderHelp");
+    registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
+    registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");
+    // Every receiver is virtual: a subclass's override answers the event.
+    registry.Register<AnimatorHandler, engine::Behaviour>("AnimatorHandler")
+        .Message("EnableCollider", &AnimatorHandler::EnableCollider)
+        .Message("DisableCollider", &AnimatorHandler::DisableCollider)
+        .Message("EnableCombo", &AnimatorHandler::EnableCombo)
+        .Message("DisableCombo", &AnimatorHandler::DisableCombo)
+        .Message("EnableInvincibility", &AnimatorHandler::EnableInvincibility)
+        .Message("DisableInvincibility", &AnimatorHandler::DisableInvincibility)
+        .Message("OpenShotFlag", &AnimatorHandler::OpenShotFlag)
+        .Message("EnableParry", &AnimatorHandler::EnableParry)
+        .Message("DisableParry", &AnimatorHandler::DisableParry)
+        .Message("CanRotate", &AnimatorHandler::CanRotate)
+        .Message("StopRotate", &AnimatorHandler::StopRotate)
+        .Message("HandleUsingItem", &AnimatorHandler::HandleUsingItem)
+        .Message("HandleBeExecuteEvent", &AnimatorHandler::HandleBeExecuteEvent)
+        .Message("CanMove", &AnimatorHandler::CanMove)
+        .Message("StopMove", &AnimatorHandler::StopMove)
+        .Message("SetHoldArrowPower", &AnimatorHandler::SetHoldArrowPower)
+        .Message("ReSetHoldArrowPower", &AnimatorHandler::ReSetHoldArrowPower)
+        .Message("CanMoveAndRotate", &AnimatorHandler::CanMoveAndRotate)
+        .Message("StopMoveAndRotate", &AnimatorHandler::StopMoveAndRotate)
+        .Message("ResetCanBeParry", &AnimatorHandler::ResetCanBeParry)
+        .Message("HandleAfterShotArrow", &AnimatorHandler::HandleAfterShotArrow)
+        .Message("HandleAfterParry", &AnimatorHandler::HandleAfterParry)
+        .Message("ThrowWeapon", &AnimatorHandler::ThrowWeapon)
+        .Message("TakeArrowFromPool", &AnimatorHandler::TakeArrowFromPoolEvent)
+        .Message("ClearArrowAndAimState", &AnimatorHandler::ClearArrowAndAimState)
+        .Message("ChangeInterval", &AnimatorHandler::ChangeInterval)
+        .Message("SetRotationSharpness", &AnimatorHandler::SetRotationSharpness)
+        .Message("ResetRotationSharpness", &AnimatorHandler::ResetRotationSharpness)
+        .Message("SetBodyDie", &AnimatorHandler::SetBodyDie)
+        .Message("HandlerFullRootMotion", &AnimatorHandler::HandlerFullRootMotion)
+        .Message("CancelFullRootMotion", &AnimatorHandler::CancelFullRootMotion)
+        .Message("OpenTrail", &AnimatorHandler::OpenTrail)
+        .Message("CloseTrail", &AnimatorHandler::CloseTrail)
+        .Message("SetAnimatorSpeed", &AnimatorHandler::SetAnimatorSpeed);
+}

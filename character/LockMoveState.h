@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// Locomotion sub-state of a character's animator.
+enum class LockMoveState : std::int32_t {
+    Idle = 0,
+    Fast = 1,
+    Front = 2,
+    LockFront = 3,
+    LockBack = 4,
+    LockRight = 5,
+    LockLeft = 6,
+    LockFrontRight = 7,
+    LockFrontLeft = 8,
+    LockBackRight = 9,
+    LockBackLeft = 10,
+};
