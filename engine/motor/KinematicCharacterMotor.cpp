@@ -194,6 +194,7 @@ void KinematicCharacterMotor::Simulate(float dt) {
     LastGroundingStatus = GroundingStatus;
     GroundingStatus = CharacterGroundingReport{};
     bool solid = movementSolving_ && Capsule && !Capsule->isTrigger();
+    clearKnown_ = false;
     if (solid) ResolveOverlaps();
     if (mustUngroundTime_ > 0) {
         mustUngroundTime_ -= dt;
@@ -287,7 +288,9 @@ void KinematicCharacterMotor::AdoptMovedTransform() {
     Vector3 p = transform()->position();
     if ((p - writtenPosition_).sqrMagnitude() > 1e-10f) TransientPosition = p;
     Quaternion q = transform()->rotation();
-    if (Quaternion::Dot(q, writtenRotation_) < 1.0f - 1e-7f && q != writtenRotation_) SetTransientRotation(q);
+    // Exact: the quaternion operator would swallow small turns made by other code.
+    const Quaternion& w = writtenRotation_;
+    if (q.x != w.x || q.y != w.y || q.z != w.z || q.w != w.w) SetTransientRotation(q);
 }
 
 void KinematicCharacterMotor::WriteTransform() {
@@ -302,7 +305,11 @@ void KinematicCharacterMotor::ResolveOverlaps() {
     int iterations = std::max(1, MaxDecollisionIterations);
     for (int i = 0; i < iterations; ++i) {
         physics_->Penetrations(CapsuleAt(TransientPosition, TransientRotation), f, penetrations_);
-        if (penetrations_.empty()) break;
+        if (penetrations_.empty()) {
+            clearAt_ = TransientPosition;
+            clearKnown_ = true;
+            break;
+        }
         for (const Penetration& p : penetrations_) {
             if (i == 0 && CharacterController) CharacterController->OnDiscreteCollisionDetected(p.collider);
             TransientPosition += p.normal * (p.depth + kSkin * 0.5f);
@@ -315,10 +322,15 @@ void KinematicCharacterMotor::ProbeGround() {
         LastGroundingStatus.IsStableOnGround ? std::max(MaxStepHeight, kMinGroundProbe) : kMinGroundProbe;
     probe += std::max(GroundDetectionExtraDistance, 0.0f);
     RaycastHit hit;
-    if (!Sweep(TransientPosition, -CharacterUp, probe + kSkin, hit)) return;
     Vector3 stableNormal;
     HitStabilityReport report;
-    report.IsStable = IsStableGroundHit(hit, stableNormal);
+    if (FastGroundProbe(probe, hit)) {
+        stableNormal = hit.normal;
+        report.IsStable = true;
+    } else {
+        if (!Sweep(TransientPosition, -CharacterUp, probe + kSkin, hit)) return;
+        report.IsStable = IsStableGroundHit(hit, stableNormal);
+    }
     if (CharacterController) {
         CharacterController->OnGroundHit(hit.collider, hit.normal, hit.point, report);
         CharacterController->ProcessHitStabilityReport(hit.collider, hit.normal, hit.point, TransientPosition,
@@ -334,6 +346,37 @@ void KinematicCharacterMotor::ProbeGround() {
     GroundingStatus.InnerGroundNormal = stableNormal;
     GroundingStatus.GroundNormal = report.IsStable ? stableNormal : hit.normal;
     if (report.IsStable) TransientPosition -= CharacterUp * std::max(hit.distance - kSkin, 0.0f);
+}
+
+bool KinematicCharacterMotor::FastGroundProbe(float probe, RaycastHit& hit) {
+    // Most steps stand on a plain surface: a ray from the bottom sphere's centre finds it, and the
+    // sphere's travel to touch a plane follows from the ray distance and the slope. It holds only
+    // if the capsule, lowered that far, touches nothing; otherwise the full sweep decides.
+    float cosMax = std::cos(std::min(MaxStableSlopeAngle, 89.0f) * 0.0174532925f);
+    Vector3 bottom = TransientPosition +
+                     TransientRotation * Vector3(0, CapsuleYOffset - CapsuleHeight * 0.5f + CapsuleRadius, 0);
+    RaycastHit ray;
+    QueryFilter f = MovementFilter();
+    if (!physics_->RaycastClosest(bottom, -CharacterUp, CapsuleRadius / cosMax + probe + kSkin, f, &ray))
+        return false;
+    float cosSlope = Vector3::Dot(ray.normal, CharacterUp);
+    if (cosSlope < cosMax || cosSlope <= 0 ||
+        !(StableGroundLayers & (1 << ray.collider->gameObject()->layer())))
+        return false;
+    float travel = ray.distance - CapsuleRadius / cosSlope;
+    if (travel > probe + kSkin || travel < 0) return false;
+    Vector3 lowered = TransientPosition - CharacterUp * std::max(travel - kSkin, 0.0f);
+    // Resting in place: the start-of-step overlap test already found the capsule clear there.
+    bool knownClear = clearKnown_ && (lowered - clearAt_).sqrMagnitude() < 1e-10f;
+    if (!knownClear) {
+        physics_->Penetrations(CapsuleAt(lowered, TransientRotation), f, penetrations_);
+        if (!penetrations_.empty()) return false;
+    }
+    hit.collider = ray.collider;
+    hit.normal = ray.normal;
+    hit.point = bottom - CharacterUp * travel - ray.normal * CapsuleRadius;
+    hit.distance = travel;
+    return true;
 }
 
 bool KinematicCharacterMotor::TryStep(const Vector3& direction, Vector3& remaining) {
@@ -395,7 +438,10 @@ void KinematicCharacterMotor::SolveMovement(Vector3 move) {
             CharacterController->ProcessHitStabilityReport(hit.collider, hit.normal, hit.point,
                                                            TransientPosition, TransientRotation, report);
         }
-        if (grounded && !report.IsStable && StepHandling && MaxStepHeight > 0 && TryStep(dir, move)) continue;
+        // Only an obstacle touched within step height can be a step.
+        bool low = Vector3::Dot(hit.point - TransientPosition, CharacterUp) <= MaxStepHeight + kSkin;
+        if (grounded && !report.IsStable && StepHandling && MaxStepHeight > 0 && low && TryStep(dir, move))
+            continue;
 
         Vector3 normal = hit.normal;
         if (grounded && !report.IsStable) {

@@ -99,6 +99,7 @@ private:
     void AdoptMovedTransform();
     void ResolveOverlaps();
     void ProbeGround();
+    bool FastGroundProbe(float probe, RaycastHit& hit);
     void SolveMovement(Vector3 move);
     bool TryStep(const Vector3& direction, Vector3& remaining);
     void WriteTransform();
@@ -116,6 +117,9 @@ private:
     Vector3 writtenPosition_;
     Quaternion writtenRotation_;
     std::vector<Penetration> penetrations_;
+    // Where this step's overlap test found the capsule clear.
+    Vector3 clearAt_;
+    bool clearKnown_ = false;
     std::vector<Collider*> overlaps_;
 };
 

@@ -33,7 +33,7 @@ void WorldPose(const Transform* t, Vector3& pos, Quaternion& rot, Vector3& scale
 Collider::Collider() = default;
 
 Collider::~Collider() {
-    if (world_) world_->Unregister(this);
+    if (world_) world_->Unregister(this, false);
 }
 
 void Collider::set_isTrigger(bool value) {
@@ -90,10 +90,14 @@ void Collider::RebuildShape(const Vector3& scale) {
     shapeDirty_ = false;
 }
 
+bool Collider::LayerChanged() const {
+    return gameObject()->layer() != syncedLayer_;
+}
+
 Collider::SyncResult Collider::Sync(bool force) {
     Vector3 pos, scale;
     Quaternion rot;
-    WorldPose(transform(), pos, rot, scale);
+    WorldPose(transform_ ? transform_ : transform(), pos, rot, scale);
     bool changed = force || shapeDirty_ || !shape_ || scale != shapeScale_;
     if (changed) RebuildShape(scale);
     // Exact comparison: the quaternion operator tolerates small turns.

@@ -54,12 +54,14 @@ private:
     enum class SyncResult { Unchanged, Moved, Rebuilt };
     // Updates the Bullet object from the transform.
     SyncResult Sync(bool force);
+    bool LayerChanged() const;
     void RebuildShape(const Vector3& scale);
 
     bool isTrigger_ = false;
     std::unique_ptr<btCollisionObject> object_;
     std::unique_ptr<btCollisionShape> shape_;
     PhysicsWorld* world_ = nullptr;
+    Transform* transform_ = nullptr;  // cached at registration: syncing touches it for every collider
     Vector3 syncedPosition_;
     Quaternion syncedRotation_;
     Vector3 syncedScale_;

@@ -320,6 +320,7 @@ bool PhysicsWorld::Accepts(const QueryFilter& filter, const Collider* c) const {
 void PhysicsWorld::Register(Collider* c) {
     if (c->world_) return;
     c->world_ = this;
+    c->transform_ = c->transform();
     if (!c->object_) {
         c->object_ = std::make_unique<btCollisionObject>();
         c->object_->setUserPointer(c);
@@ -338,7 +339,7 @@ void PhysicsWorld::Register(Collider* c) {
     colliders_.push_back(c);
 }
 
-void PhysicsWorld::Unregister(Collider* c) {
+void PhysicsWorld::Unregister(Collider* c, bool notify) {
     if (c->world_ != this) return;
     bt_->removeCollisionObject(c->object_.get());
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
@@ -354,7 +355,8 @@ void PhysicsWorld::Unregister(Collider* c) {
             ++it;
         }
     }
-    for (const ContactRecord& r : ended) DeliverExit(r);
+    if (notify)
+        for (const ContactRecord& r : ended) DeliverExit(r);
 }
 
 void PhysicsWorld::Refresh(Collider* c) {
@@ -382,18 +384,20 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
 void PhysicsWorld::SyncCollider(Collider* c) {
     if (!c || c->world_ != this) return;
     Collider::SyncResult r = c->Sync(false);
-    if (r == Collider::SyncResult::Rebuilt || c->gameObject()->layer() != c->syncedLayer_) {
+    if (r == Collider::SyncResult::Rebuilt) {
         Refresh(c);
     } else if (r == Collider::SyncResult::Moved) {
         bt_->updateSingleAabb(c->object_.get());
     }
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::Sync(bool layers) {
     std::vector<Collider*> rebuild;
-    for (Collider* c : colliders_) {
+    size_t n = colliders_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Collider* c = colliders_[i];
         Collider::SyncResult r = c->Sync(false);
-        if (r == Collider::SyncResult::Rebuilt || c->gameObject()->layer() != c->syncedLayer_) {
+        if (r == Collider::SyncResult::Rebuilt || (layers && c->LayerChanged())) {
             rebuild.push_back(c);
         } else if (r == Collider::SyncResult::Moved) {
             bt_->updateSingleAabb(c->object_.get());
@@ -530,7 +534,7 @@ void PhysicsWorld::SortHits(std::vector<RaycastHit>& hits) {
 // ---------------------------------------------------------------- stepping
 
 void PhysicsWorld::FixedStep() {
-    SyncTransforms();
+    Sync(true);
     IntegrateBodies(world_.time().fixedDeltaTime);
     UpdateContacts();
 }

@@ -77,8 +77,9 @@ public:
 
     static PhysicsWorld& Current();
 
-    // Brings Bullet objects in line with moved transforms, changed shapes and layers.
-    void SyncTransforms();
+    // Brings Bullet objects in line with moved transforms and changed shapes. Queries read layers
+    // live; the contact pairs follow layer changes at the next physics step.
+    void SyncTransforms() { Sync(false); }
     // The same for one collider (a motor that just moved).
     void SyncCollider(Collider* collider);
 
@@ -113,7 +114,8 @@ public:
 
     // Used by Collider and Rigidbody.
     void Register(Collider* c);
-    void Unregister(Collider* c);
+    // `notify`: deliver the exits of its contacts (not from a destructor).
+    void Unregister(Collider* c, bool notify = true);
     void Refresh(Collider* c);
     void Register(Rigidbody* b);
     void Unregister(Rigidbody* b);
@@ -129,6 +131,8 @@ private:
     };
     using PairKey = std::pair<int, int>;
 
+    // `layers`: also re-filter the contact pairs of colliders whose layer changed.
+    void Sync(bool layers);
     void IntegrateBodies(float dt);
     void Depenetrate(Rigidbody* body);
     void UpdateContacts();

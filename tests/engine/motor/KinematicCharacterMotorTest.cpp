@@ -154,6 +154,12 @@ TEST_F(MotorFixture, SetPositionAppliesAtOnceAndMovedTransformsAreAdopted) {
     c->transform()->set_position({-5, 0, 0});
     Run(1);
     EXPECT_NEAR(Pos(c).x, -5.0f, 1e-4f);
+    // Small turns made on the transform by other code are kept, not overwritten.
+    for (int i = 0; i < 10; ++i) {
+        c->transform()->Rotate(Vector3(0, 0.05f, 0));
+        Run(1);
+    }
+    EXPECT_NEAR(c->transform()->eulerAngles().y, 90.5f, 0.01f);
     EXPECT_EQ(c->Motor->TransientPosition.x, Pos(c).x);
 }
 
