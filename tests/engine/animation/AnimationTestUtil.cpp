@@ -5,6 +5,10 @@
 namespace animtest {
 
 int TestResetBool::enters = 0;
+int TestStateSpy::enters = 0;
+int TestStateSpy::updates = 0;
+int TestStateSpy::exits = 0;
+float TestStateSpy::lastExitTime = 0;
 
 void EventRecorder::Record(const char* function, const engine::MessageArg& arg) {
     entries.push_back({function, arg.intValue, arg.floatValue, arg.stringValue, engine::Time::frameCount()});
@@ -37,6 +41,7 @@ void RegisterTestTypes() {
         .Message("HeavySwing", &EventRecorder::HeavySwing)
         .Message("Midway", &EventRecorder::Midway);
     engine::StateMachineBehaviour::Register<TestResetBool>("TestResetBool");
+    engine::StateMachineBehaviour::Register<TestStateSpy>("TestStateSpy");
 }
 
 std::shared_ptr<engine::AnimatorController> LoadTestController() {
@@ -50,6 +55,7 @@ std::shared_ptr<engine::AnimatorController> LoadTestController() {
 void AnimatorFixture::SetUp() {
     RegisterTestTypes();
     TestResetBool::enters = 0;
+    TestStateSpy::enters = TestStateSpy::updates = TestStateSpy::exits = 0;
     controller = LoadTestController();
     ASSERT_NE(controller, nullptr);
     go = world.CreateGameObject("Hero");

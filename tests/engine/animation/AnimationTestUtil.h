@@ -59,6 +59,19 @@ public:
     }
 };
 
+// Counts the callbacks of the state it sits on, across all animators.
+class TestStateSpy : public engine::StateMachineBehaviour {
+public:
+    static int enters, updates, exits;
+    static float lastExitTime;
+    void OnStateEnter(engine::Animator*, const engine::AnimatorStateInfo&, int) override { ++enters; }
+    void OnStateUpdate(engine::Animator*, const engine::AnimatorStateInfo&, int) override { ++updates; }
+    void OnStateExit(engine::Animator*, const engine::AnimatorStateInfo& info, int) override {
+        ++exits;
+        lastExitTime = info.normalizedTime;
+    }
+};
+
 void RegisterTestTypes();
 std::shared_ptr<engine::AnimatorController> LoadTestController();
 

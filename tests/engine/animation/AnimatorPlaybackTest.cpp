@@ -3,6 +3,7 @@
 #include "AnimationTestUtil.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorHooks.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Time.h"
 
@@ -185,6 +186,47 @@ TEST_F(PlaybackTest, StateBehavioursRunOnEnterAndRebindRestoresDefaults) {
     EXPECT_EQ(animator->GetLayerWeight(2), 1.0f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(2).IsName("Empty"));
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(2).normalizedTime, 0);
+}
+
+TEST_F(PlaybackTest, BehavioursSeeEnterUpdateAndExitOfTheirState) {
+    animator->Play("Attack");
+    world.Step(kStep);
+    EXPECT_EQ(TestStateSpy::enters, 1);
+    EXPECT_EQ(TestStateSpy::updates, 1);
+    // Blending out still updates the state; it exits when the blend ends.
+    StepSeconds(0.625f, kStep);
+    EXPECT_EQ(TestStateSpy::exits, 1);
+    EXPECT_EQ(TestStateSpy::updates, 18);  // not in the step that ends the blend
+    // Interrupted by a new state: exits at once, with the time it had reached.
+    animator->Play("Attack");
+    StepSeconds(0.125f, kStep);
+    animator->Play("Jump");
+    world.Step(kStep);
+    EXPECT_EQ(TestStateSpy::enters, 2);
+    EXPECT_EQ(TestStateSpy::exits, 2);
+    EXPECT_FLOAT_EQ(TestStateSpy::lastExitTime, 0.25f);
+}
+
+TEST_F(PlaybackTest, AnimatorWithoutControllerIgnoresEverything) {
+    engine::GameObject* bare = world.CreateGameObject("Bare");
+    auto* a = bare->AddComponent<Animator>();
+    a->Play("Attack");
+    a->CrossFade("Attack", 0.1f);
+    a->SetFloat("Vertical", 1, 0.1f, kStep);
+    a->SetTrigger("Attack");
+    a->SetLayerWeight(0, 1);
+    world.Step(kStep);
+    EXPECT_FALSE(a->isInitialized());
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).nameHash, 0);
+    EXPECT_FALSE(a->IsInTransition(0));
+    EXPECT_EQ(a->layerCount(), 0);
+    EXPECT_EQ(a->deltaPosition(), engine::Vector3());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    // An override controller with nothing under it plays nothing either.
+    a->set_runtimeAnimatorController(std::make_shared<engine::AnimatorOverrideController>());
+    a->Play("Attack");
+    world.Step(kStep);
+    EXPECT_FALSE(a->isInitialized());
 }
 
 TEST_F(PlaybackTest, DampedFloatsApproachWithoutOvershoot) {
