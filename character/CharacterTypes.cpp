@@ -10,8 +10,10 @@
 #include "character/GrimholdTestCharacterController.h"
 #include "character/MyLadder.h"
 #include "character/RangeDetection.h"
+#include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/motor/MotorTypes.h"
 
@@ -65,4 +67,5 @@ void RegisterCharacterTypes() {
         .Message("OpenTrail", &AnimatorHandler::OpenTrail)
         .Message("CloseTrail", &AnimatorHandler::CloseTrail)
         .Message("SetAnimatorSpeed", &AnimatorHandler::SetAnimatorSpeed);
+    engine::StateMachineBehaviour::Register<ResetAnimatorBool>("ResetAnimatorBool");
 }
