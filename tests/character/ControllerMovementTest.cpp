@@ -135,18 +135,18 @@ TEST_F(ControllerFixture, CrouchShrinksTheCapsuleAndStandingUpRestoresItUnlessOb
 }
 
 TEST_F(ControllerFixture, LongFallPlaysFallingOnceThenLands) {
-    Spawn({0, 6, 0});
+    Spawn({0, 12, 0});  // about 0.9 s of fall
     float fallingTime = 0;
     int frames = 0;
     while (!motor->GroundingStatus.IsStableOnGround && frames < 200) {
         Run(1);
         ++frames;
-        if (BaseState() == "Falling")
-            fallingTime = std::max(fallingTime, animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
+        AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
+        if (current.IsName("Falling")) fallingTime = current.normalizedTime;  // the last seen
     }
     ASSERT_LT(frames, 200);
     // Started once, it plays on; restarted every step it would stay near its first frame.
-    EXPECT_GT(fallingTime, 0.2f);
+    EXPECT_GT(fallingTime, 0.4f);
     Run(2);
     EXPECT_EQ(BaseState(), "Land");
     EXPECT_EQ(ctrl->inAirTimer, 0);
