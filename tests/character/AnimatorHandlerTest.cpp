@@ -103,12 +103,19 @@ TEST_F(AnimatorHandlerTest, TransitionCrossFadesExceptForTheCurrentStateWhichRes
     EXPECT_FALSE(animator->applyRootMotion());
 }
 
-TEST_F(AnimatorHandlerTest, AnEmptyNamePlaysNothingAndRunsNoCloser) {
+TEST_F(AnimatorHandlerTest, AnEmptyNameOrAnUnknownLayerRunsNoCloserAndSetsNoFlag) {
     // As a dodge table that matches no row, or a hit reaction without a name, would ask.
     AddCloserOnEachLayer();
     handler->PlayTargetAnimation("", true, true, false);
     handler->PlayTargetAnimation("", Up, true);
     EXPECT_TRUE(ran.empty());
+    {
+        engine::LogCapture log;
+        handler->PlayTargetAnimation("Empty", 7, true);  // reported by the animator
+        EXPECT_TRUE(ran.empty());
+        EXPECT_EQ(handler->currentLayer, 7);
+        handler->currentAniName.clear();
+    }
     EXPECT_FALSE(handler->isInteracting_Base());
     EXPECT_FALSE(handler->isInteracting_UpBody());
     EXPECT_EQ(handler->currentAniName, "");
