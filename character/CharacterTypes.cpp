@@ -7,15 +7,19 @@
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
 #include "character/GrimTestHitReactionTrigger.h"
+#include "character/GrimholdTestCharacterController.h"
+#include "character/MyLadder.h"
 #include "character/RangeDetection.h"
 #include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/motor/MotorTypes.h"
 
 void RegisterCharacterTypes() {
     engine::RegisterAnimationTypes();
+    engine::RegisterMotorTypes();
     auto& registry = engine::TypeRegistry::Instance();
     registry.Register<CharacterManger, engine::Behaviour>("CharacterManger");
     registry.Register<CharacterProperty, engine::Behaviour>("CharacterProperty");
@@ -25,6 +29,8 @@ void RegisterCharacterTypes() {
     registry.Register<DefenseColliderHelp, engine::Behaviour>("DefenseColliderHelp");
     registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
     registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");
+    registry.Register<GrimholdTestCharacterController, engine::Behaviour>("GrimholdTestCharacterController");
+    registry.Register<MyLadder, engine::Behaviour>("MyLadder");
     // Every receiver is virtual: a subclass's override answers the event.
     registry.Register<AnimatorHandler, engine::Behaviour>("AnimatorHandler")
         .Message("EnableCollider", &AnimatorHandler::EnableCollider)
