@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "engine/animation/AnimationTypes.h"
@@ -10,6 +11,9 @@
 #include "engine/core/World.h"
 
 namespace {
+
+// The test controller also names a spy behaviour; here it does nothing.
+class BenchStateSpy : public engine::StateMachineBehaviour {};
 
 class BenchResetBool : public engine::StateMachineBehaviour {
 public:
@@ -30,10 +34,12 @@ void BM_AnimatorFrame(benchmark::State& state) {
     engine::LogCapture quiet;
     engine::RegisterAnimationTypes();
     engine::StateMachineBehaviour::Register<BenchResetBool>("TestResetBool");
+    engine::StateMachineBehaviour::Register<BenchStateSpy>("TestStateSpy");
     std::vector<std::string> errors;
     auto controller = engine::AnimatorController::LoadFromFile(
         ANIMATION_BENCH_DATA "/TestCharacter.controller.json", errors);
     if (!controller) {
+        for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
         state.SkipWithError("controller failed to load");
         return;
     }

@@ -16,14 +16,20 @@ std::vector<std::string> journal;
 class Recorder : public Behaviour {
 public:
     std::string label = "r";
-    void Awake() override { journal.push_back(label + ".Awake"); }
-    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
-    void Start() override { journal.push_back(label + ".Start"); }
-    void Update() override { journal.push_back(label + ".Update"); }
-    void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
-    void FixedUpdate() override { journal.push_back(label + ".FixedUpdate"); }
-    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
-    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+    void Note(const char* hook) {
+        std::string entry = label;
+        entry += '.';
+        entry += hook;
+        journal.push_back(entry);
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
 };
 
 class HookOrder : public ::testing::Test {
@@ -90,7 +96,7 @@ TEST_F(HookOrder, DisabledBehaviourAwakesButGetsNoEnableOrUpdate) {
 TEST_F(HookOrder, DisablingParentDisablesChildrenAndEnablingReenables) {
     GameObject* parent = world.CreateGameObject("p");
     GameObject* child = world.CreateGameObject("c", parent->transform());
-    child->AddComponent<Recorder>()->label = "c";
+    child->AddComponent<Recorder>()->label = std::string(1, 'c');
     journal.clear();
     parent->SetActive(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable"}));

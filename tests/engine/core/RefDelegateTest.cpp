@@ -56,7 +56,9 @@ protected:
     World world;
     std::vector<int> log;
     Listener* Make(int id) {
-        auto* l = world.CreateGameObject("l" + std::to_string(id))->AddComponent<Listener>();
+        std::string name = "l";
+        name += std::to_string(id);
+        auto* l = world.CreateGameObject(name)->AddComponent<Listener>();
         l->log = &log;
         l->id = id;
         return l;
