@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -58,10 +59,10 @@ public:
     // Removes every handler whose target or key is `target`.
     void RemoveTarget(const void* target) {
         if (!entries_) return;
-        auto next = std::make_shared<List>();
-        for (const Entry& e : *entries_)
-            if (e.target != target) next->push_back(e);
-        entries_ = std::move(next);
+        List& list = Writable();
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [target](const Entry& e) { return e.target == target; }),
+            list.end());
     }
 
     void Clear() { entries_.reset(); }
@@ -110,25 +111,29 @@ private:
         return entry;
     }
 
-    void Append(Entry entry) {
-        auto next = entries_ ? std::make_shared<List>(*entries_) : std::make_shared<List>();
-        next->push_back(std::move(entry));
-        entries_ = std::move(next);
+    // The list is shared with running raises and with copies of this delegate; it is copied before a
+    // change only then, so adding many handlers stays linear.
+    List& Writable() {
+        if (!entries_)
+            entries_ = std::make_shared<List>();
+        else if (entries_.use_count() > 1)
+            entries_ = std::make_shared<List>(*entries_);
+        return *entries_;
     }
+    void Append(Entry entry) { Writable().push_back(std::move(entry)); }
     bool RemoveLast(const Entry& probe) {
         if (!entries_) return false;
         for (size_t i = entries_->size(); i-- > 0;) {
             if ((*entries_)[i].Same(probe)) {
-                auto next = std::make_shared<List>(*entries_);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                entries_ = std::move(next);
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return true;
             }
         }
         return false;
     }
 
-    std::shared_ptr<const List> entries_;
+    std::shared_ptr<List> entries_;
 };
 
 }  // namespace engine
