@@ -35,7 +35,8 @@ options:
   --dt SEC           fixed frame delta in seconds (default 1/60)
   --seed N           seed of the random numbers (default 0)
   --data-dir DIR     persistent data folder for saves and settings (default: the user's data folder)
-  --content DIR      authored content folder (default: the build's content)
+  --content DIR      authored content folder (default: the source tree's content); its packed
+                     bundles are read from DIR/../assets
   --dump FILE        write the state of every loaded object as JSON at the end
   --dump-every N     also add a state every N frames to the dump
   --help             this text
