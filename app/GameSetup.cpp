@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "character/CharacterTypes.h"
 #include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/AnimatorController.h"
@@ -12,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSettings.h"
 #include "engine/input/InputSystem.h"
+#include "engine/motor/MotorTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "player/PlayerTypes.h"
@@ -57,6 +59,8 @@ void RegisterGameTypes() {
     RegisterFoundationTypes();
     RegisterDataTypes();
     engine::RegisterPhysicsTypes();
+    engine::RegisterMotorTypes();
+    RegisterCharacterTypes();
     RegisterPlayerTypes();
     RegisterContentKinds();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/OdinDataCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"

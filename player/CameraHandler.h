@@ -8,8 +8,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
-#include "player/CharacterSpine.h"
 
+class CharacterManger;
 class PlayerManager;
 
 // The player's third-person rig: root (yaw) > pivot (pitch) > camera (slides along the pivot's z for

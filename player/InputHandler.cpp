@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/GrimholdTestCharacterController.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "foundation/EventCenter.h"

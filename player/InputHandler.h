@@ -3,9 +3,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/task/Task.h"
-#include "player/CharacterSpine.h"
 #include "player/InputContentManager.h"
 
+class GrimholdTestCharacterController;
 class PlayerManager;
 
 // Turns device input into the player's intentions once per frame: the movement record for the

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "character/AnimatorHandler.h"
 #include "data/DataAllCharacter.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/GameObjectTemplate.h"
@@ -16,6 +17,7 @@
 #include "player/CameraHandler.h"
 #include "player/InputHandler.h"
 #include "player/Interactable.h"
+#include "player/PlayerAnimatorHandler.h"
 #include "player/InteractableUI.h"
 #include "player/PlayerProperty.h"
 #include "player/SaveEntity.h"
@@ -92,7 +94,10 @@ engine::Task<> PlayerManager::Init() {
     if (cameraHandler) cameraHandler->noTargetLockOnTransform = transform();
     if (inputHandler) inputHandler->Init(this);
     // Attacks, weapon models and hit reception join the start-up here once they exist.
-    if (_AnimatiorHandler) _AnimatiorHandler->Init();
+    if (auto* handler = dynamic_cast<PlayerAnimatorHandler*>(_AnimatiorHandler.get()))
+        handler->Init(this);
+    else if (_AnimatiorHandler)
+        _AnimatiorHandler->Init();
     if (playerProperty) playerProperty->Init(this).Forget();
     if (cameraHandler) cameraHandler->SetFollow(_mytransform.get());
     co_await engine::NextFrame();

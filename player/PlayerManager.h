@@ -5,7 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
-#include "player/CharacterSpine.h"
+#include "character/BuffManager.h"
+#include "character/CharacterManger.h"
+#include "character/GrimholdTestCharacterController.h"
+#include "character/PlayerCharacterInputs.h"
+#include "engine/motor/KinematicCharacterMotor.h"
 #include "player/SaveParms.h"
 
 class CameraHandler;

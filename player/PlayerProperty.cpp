@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "character/AnimatorHandler.h"
 #include "data/DataAllCharacter.h"
 #include "engine/core/Log.h"
 #include "engine/task/TaskScheduler.h"

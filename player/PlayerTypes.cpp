@@ -3,11 +3,13 @@
 #include "character/CharacterTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "player/CameraHandler.h"
+#include "player/CharacterTest.h"
 #include "player/CheckInteractByCamera.h"
 #include "player/DragMouseByImage.h"
 #include "player/InputHandler.h"
 #include "player/Interactable.h"
 #include "player/InteractableUI.h"
+#include "player/PlayerAnimatorHandler.h"
 #include "player/PlayerAudioPlay.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
@@ -28,15 +30,6 @@ void RegisterPlayerTypes() {
     r.Register<CheckInteractByCamera, engine::Behaviour>("CheckInteractByCamera");
     r.Register<DragMouseByImage, engine::Behaviour>("DragMouseByImage");
     r.Register<PlayerAudioPlay, engine::Behaviour>("PlayerAudioPlay");
-    r.Register<PlayerAnimatorHandler, engine::Behaviour>("PlayerAnimatorHandler");
-    r.Register<CharacterTest, engine::Behaviour>("CharacterTest");
-#ifdef GRIMHOLD_PLAYER_CONTROLLER_STANDIN
-    r.Register<GrimholdTestCharacterController, engine::Behaviour>("GrimholdTestCharacterController");
-#endif
-#ifdef GRIMHOLD_PLAYER_BUFF_STANDIN
-    r.Register<BuffManager, engine::Behaviour>("BuffManager");
-#endif
-#ifdef GRIMHOLD_PLAYER_MOTOR_STANDIN
-    r.Register<engine::KinematicCharacterMotor, engine::Behaviour>("KinematicCharacterMotor");
-#endif
+    r.Register<PlayerAnimatorHandler, AnimatorHandler>("PlayerAnimatorHandler");
+    r.Register<CharacterTest, CharacterManger>("CharacterTest");
 }

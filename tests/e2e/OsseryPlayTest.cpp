@@ -1,10 +1,12 @@
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,13 +25,14 @@ std::string Work(const std::string& name) {
 
 // Runs the runner on Ossery with `script` for `frames` frames; the dump and the output are read back.
 PlayResult Play(const std::string& name, const std::string& script, int frames,
-                const std::string& scene = "Ossery") {
+                const std::string& scene = "Ossery", int every = 0) {
     std::ofstream(Work(name + ".txt")) << script;
     std::string dump = Work(name + ".json"), out = Work(name + ".log");
     std::remove(dump.c_str());
-    std::string cmd = std::string(GRIMHOLD_EXE) + " play --scene " + scene + " --input " +
-                      Work(name + ".txt") + " --frames " + std::to_string(frames) + " --seed 1 --data-dir " +
-                      Work(name + "-data") + " --dump " + dump + " > " + out + " 2>&1";
+    std::string cmd =
+        std::string(GRIMHOLD_EXE) + " play --scene " + scene + " --input " + Work(name + ".txt") +
+        " --frames " + std::to_string(frames) + " --seed 1 --data-dir " + Work(name + "-data") + " --dump " +
+        dump + (every > 0 ? " --dump-every " + std::to_string(every) : std::string()) + " > " + out + " 2>&1";
     PlayResult r;
     int status = std::system(cmd.c_str());
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -56,6 +59,30 @@ const nlohmann::json& Component(const nlohmann::json& dump, const std::string& p
 }
 
 const char* kRig = "CameraHolder(Clone)";
+
+struct Vec {
+    float x = 0, y = 0, z = 0;
+};
+
+Vec Position(const nlohmann::json& dump, const std::string& path) {
+    const nlohmann::json* o = Object(dump, path);
+    if (!o) return {};
+    const auto& p = (*o)["position"];
+    return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+}
+
+// The dumps taken every few frames, then the final one.
+std::vector<nlohmann::json> Samples(const nlohmann::json& dump) {
+    std::vector<nlohmann::json> out;
+    if (dump.contains("history"))
+        for (const auto& h : dump["history"]) out.push_back(h);
+    out.push_back(dump);
+    return out;
+}
+
+float Distance(Vec a, Vec b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
 
 TEST(OsseryPlay, LockOnPicksTheDummy) {
     PlayResult r = Play("lock", "0.5 press LockTarget\n", 90);
@@ -100,20 +127,146 @@ TEST(OsseryPlay, BadScriptLineAndUnknownSceneExitWithTwo) {
     EXPECT_NE(unknown.output.find("Nowhere"), std::string::npos) << unknown.output;
 }
 
-// Walking, sprinting, rolling, jumping, the step and slopes and stamina spent by sprinting need the
-// movement controller on its motor; until the controller is in the tree the player does not move.
+// The controller eases velocity in and out with its sharpness (15/s): the start loses speed/15 of
+// distance and the stop gains the same back, so walking 2 s covers speed x 2 s up to the frame on
+// which the axis changes (speed/60 = 0.07 m); 0.1 m allows that frame and a little.
 TEST(OsseryPlay, WalkingMovesThePlayerAlongItsFacing) {
     PlayResult r = Play("walk", "0.5 axis Vertical 1\n2.5 axis Vertical 0\n", 200);
     ASSERT_EQ(r.code, 0) << r.output;
-    if (!Object(r.dump, "Player") ||
-        !(*Object(r.dump, "Player"))["components"].contains("KinematicCharacterMotor"))
-        GTEST_SKIP() << "the player has no motor yet";
+    ASSERT_TRUE(Object(r.dump, "Player"));
+    float speed = Component(r.dump, "Player", "GrimholdTestCharacterController")["MaxStableMoveSpeed"];
+    Vec at = Position(r.dump, "Player");
+    EXPECT_NEAR(at.z, speed * 2.0f, 0.1f);
+    EXPECT_NEAR(at.x, 0, 0.01f) << "straight along the facing";
+    EXPECT_NEAR(at.y, 0, 0.02f) << "on the ground";
+    const auto& q = (*Object(r.dump, "Player"))["rotation"];
+    EXPECT_NEAR(std::fabs(q[3].get<float>()), 1, 1e-3f) << "still facing +z";
+}
+
+// Holding the roll-or-sprint button while moving sprints: over the last half second before the
+// release the player keeps the sprint speed (the ease-in is long over), and no roll is played.
+TEST(OsseryPlay, SprintIsFaster) {
+    PlayResult r = Play("sprint", "0.5 axis Vertical 1\n0.7 hold RollAndSprint\n2.5 release RollAndSprint\n",
+                        150, "Ossery", 6);
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto samples = Samples(r.dump);
     const auto& c = Component(r.dump, "Player", "GrimholdTestCharacterController");
-    float speed = c["MaxStableMoveSpeed"];
-    float z = (*Object(r.dump, "Player"))["position"][2];
-    // Velocity ramps up with the controller's sharpness (15/s: ~95% in 0.2 s) and down the same way,
-    // so the distance is within 0.1 s of full speed of speed x 2 s.
-    EXPECT_NEAR(z, speed * 2.0f, speed * 0.15f);
+    float walk = c["MaxStableMoveSpeed"], sprint = c["MaxSprintStableMoveSpeed"];
+    ASSERT_GT(sprint, walk);
+    // Frames 120 and 150: 2.0 s and 2.5 s.
+    const nlohmann::json *a = nullptr, *b = nullptr;
+    for (const auto& s : samples) {
+        if (s["frame"] == 120) a = &s;
+        if (s["frame"] == 150) b = &s;
+    }
+    ASSERT_TRUE(a && b);
+    float speed = (Position(*b, "Player").z - Position(*a, "Player").z) / 0.5f;
+    EXPECT_NEAR(speed, sprint, sprint * 0.03f);
+    EXPECT_EQ(r.output.find("Dodge"), std::string::npos) << r.output;
+}
+
+// A press standing still is a roll backwards (2 m in 0.5 s); once it ends, walking works again.
+TEST(OsseryPlay, RollMovesAndEnds) {
+    PlayResult r = Play("roll", "0.5 press RollAndSprint\n0.6 axis Vertical 1\n", 150, "Ossery", 6);
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("Dodge_Back"), std::string::npos) << r.output;
+    float least = 0;
+    for (const auto& s : Samples(r.dump)) least = std::min(least, Position(s, "Player").z);
+    EXPECT_LT(least, -1.5f) << "the roll carried the player back";
+    EXPECT_GT(Position(r.dump, "Player").z, 2.5f) << "walking forward after the roll";
+}
+
+TEST(OsseryPlay, JumpLeavesTheGroundAndLands) {
+    PlayResult r = Play("jump", "0.5 press Jump\n", 150, "Ossery", 6);
+    ASSERT_EQ(r.code, 0) << r.output;
+    bool airborne = false;
+    float top = 0;
+    for (const auto& s : Samples(r.dump)) {
+        airborne |= Component(s, "Player", "GrimholdTestCharacterController")["isInAir"].get<bool>();
+        top = std::max(top, Position(s, "Player").y);
+    }
+    EXPECT_TRUE(airborne);
+    EXPECT_GT(top, 1.0f);
+    EXPECT_FALSE(Component(r.dump, "Player", "GrimholdTestCharacterController")["isInAir"].get<bool>());
+    EXPECT_NEAR(Position(r.dump, "Player").y, 0, 0.02f) << "back on the ground";
+}
+
+// To the right: a 0.3 m step (x 3..5), then a 60 degree slope rising from x = 12; to the left a
+// 20 degree slope rising from x = -8. Free walking would carry the player 14 m right or 10 m left.
+TEST(OsseryPlay, StepIsClimbedAndSlopeLimitsHold) {
+    PlayResult right = Play("right", "0.5 axis Horizontal 1\n4.0 axis Horizontal 0\n", 260, "Ossery", 6);
+    ASSERT_EQ(right.code, 0) << right.output;
+    bool onStep = false;
+    for (const auto& s : Samples(right.dump)) {
+        Vec p = Position(s, "Player");
+        if (p.x > 3.4f && p.x < 4.6f) onStep |= std::fabs(p.y - 0.3f) < 0.05f;
+    }
+    EXPECT_TRUE(onStep) << "on top of the step";
+    Vec end = Position(right.dump, "Player");
+    EXPECT_LT(end.x, 12.5f) << "the steep slope stops the player";
+    EXPECT_LT(end.y, 0.1f) << "the steep slope is not climbed";
+
+    PlayResult left = Play("left", "0.5 axis Horizontal -1\n3.0 axis Horizontal 0\n", 200);
+    ASSERT_EQ(left.code, 0) << left.output;
+    end = Position(left.dump, "Player");
+    EXPECT_LT(end.x, -9.5f);
+    EXPECT_GT(end.y, 0.5f) << "up the gentle slope";
+}
+
+// Locked on to the dummy, the player strafes clear of the back wall and sprints away from it: the
+// lock holds within 50 m and is released beyond.
+TEST(OsseryPlay, LockOnReleasesAtFiftyMetres) {
+    PlayResult r = Play("release",
+                        "0.5 press LockTarget\n0.7 axis Horizontal 1\n1.7 axis Horizontal 0\n"
+                        "1.7 axis Vertical -1\n1.7 hold RollAndSprint\n",
+                        400, "Ossery", 6);
+    ASSERT_EQ(r.code, 0) << r.output;
+    bool wasLocked = false, released = false;
+    for (const auto& s : Samples(r.dump)) {
+        if (s["frame"].get<int>() < 40) continue;
+        bool locked = Component(s, "Player", "PlayerManager")["lockOnFlag"];
+        float d = Distance(Position(s, "Player"), Position(s, "Dummy/SupportPos/LockOnTarget"));
+        if (locked) {
+            wasLocked = true;
+            EXPECT_FALSE(released) << "locked again at frame " << s["frame"];
+            EXPECT_LT(d, 50.0f) << s["frame"];
+        } else {
+            released = true;
+            EXPECT_GT(d, 49.0f) << "released too early at frame " << s["frame"];
+        }
+    }
+    EXPECT_TRUE(wasLocked);
+    EXPECT_TRUE(released);
+}
+
+// Stamina is spent by attacks only; sprinting leaves it full (its regeneration after a drain is
+// covered by the statistics tests).
+TEST(OsseryPlay, SprintingSpendsNoStamina) {
+    PlayResult r = Play("stamina", "0.5 axis Vertical 1\n0.7 hold RollAndSprint\n2.5 release RollAndSprint\n",
+                        150, "Ossery", 30);
+    ASSERT_EQ(r.code, 0) << r.output;
+    for (const auto& s : Samples(r.dump)) {
+        const auto& st = Component(s, "Player", "PlayerProperty")["stamina"];
+        EXPECT_FLOAT_EQ(st["current"].get<float>(), st["origin"].get<float>()) << s["frame"];
+    }
+}
+
+// The lantern stands 8.8 m ahead: after 2 s of walking it is 0.8 m in front of the player; after
+// walking on past it, it is behind and the probe lets go.
+TEST(OsseryPlay, ProbeFindsTheInteractableInFrontAndLosesItBehind) {
+    PlayResult r =
+        Play("probe", "0.5 axis Vertical 1\n2.5 axis Vertical 0\n3.0 axis Vertical 1\n3.6 axis Vertical 0\n",
+             260, "Ossery", 6);
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto samples = Samples(r.dump);
+    const nlohmann::json* inFront = nullptr;
+    for (const auto& s : samples)
+        if (s["frame"] == 174) inFront = &s;
+    ASSERT_TRUE(inFront);
+    EXPECT_EQ(Component(*inFront, "Player", "PlayerManager")["currentInteractableObject"],
+              "Lantern#Interactable");
+    EXPECT_GT(Position(r.dump, "Player").z, 9.2f);
+    EXPECT_TRUE(Component(r.dump, "Player", "PlayerManager")["currentInteractableObject"].is_null());
 }
 
 }  // namespace

@@ -13,13 +13,19 @@ protected:
         input = manager->inputHandler.get();
         controller = manager->_GrimholdTestCharacterController.get();
     }
-    // Runs until game time `t`, recording whether a flag was ever seen set.
-    void RunUntil(double t, bool* sawSprint = nullptr, bool* sawRollRecord = nullptr) {
+    struct Seen {
+        bool sprint = false, rollRecord = false, rolling = false;
+    };
+    // Runs until game time `t`, recording which flags were ever seen set.
+    Seen RunUntil(double t) {
+        Seen seen;
         while (world.time().time < t - 1e-6) {
             world.Step(1 / 60.f);
-            if (sawSprint && input->sprintFlag) *sawSprint = true;
-            if (sawRollRecord && controller->currPlayerInputCache.Roll) *sawRollRecord = true;
+            seen.sprint |= input->sprintFlag;
+            seen.rollRecord |= controller->currPlayerInputCache.Roll;
+            seen.rolling |= controller->isRoll;
         }
+        return seen;
     }
 };
 
@@ -34,11 +40,11 @@ TEST_F(InputHandlerTest, RollOrSprintByHoldTime) {
         input->rollFlag = false;
         Script("0 axis Vertical 1\n" + std::to_string(t0 + 0.1) + " hold RollAndSprint\n" +
                std::to_string(t0 + 0.1 + c.hold) + " release RollAndSprint\n");
-        bool sawSprint = false, sawRoll = false;
-        RunUntil(t0 + c.hold + 0.3, &sawSprint, &sawRoll);
-        EXPECT_EQ(sawSprint, c.sprint) << c.hold;
-        EXPECT_EQ(input->rollFlag, c.roll) << c.hold;
-        EXPECT_EQ(sawRoll, c.roll) << "the record carries the roll request";
+        Seen seen = RunUntil(t0 + c.hold + 0.3);
+        EXPECT_EQ(seen.sprint, c.sprint) << c.hold;
+        EXPECT_EQ(seen.rollRecord, c.roll) << "the record carries the roll request";
+        EXPECT_EQ(seen.rolling, c.roll) << "the controller rolls";
+        EXPECT_FALSE(input->rollFlag) << "a roll request is consumed by the controller";
         EXPECT_FALSE(input->sprintFlag) << "released";
         EXPECT_FLOAT_EQ(input->sprintInputTimer, 0);
     }
@@ -46,8 +52,8 @@ TEST_F(InputHandlerTest, RollOrSprintByHoldTime) {
 
 TEST_F(InputHandlerTest, StandingStillPressIsARoll) {
     Script("0.1 press RollAndSprint\n");
-    RunUntil(world.time().time + 0.3);
-    EXPECT_TRUE(input->rollFlag);
+    EXPECT_TRUE(RunUntil(world.time().time + 0.3).rolling);
+    EXPECT_FALSE(input->rollFlag);
 }
 
 TEST_F(InputHandlerTest, MovementRecordAndNoInputTime) {

@@ -6,6 +6,7 @@
 
 #include "data/DataAllCharacter.h"
 #include "data/OdinAllConfigOverview.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSettings.h"
 #include "engine/input/InputSystem.h"
@@ -13,7 +14,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "player/CameraHandler.h"
+#include "player/CharacterTest.h"
 #include "player/InputHandler.h"
+#include "player/PlayerAnimatorHandler.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
@@ -99,6 +102,16 @@ protected:
         world.CreateGameObject("LockOnTarget", support->transform())
             ->transform()
             ->set_localPosition({0, 1.5f, 0});
+        auto* floor = world.CreateGameObject("Floor");
+        floor->transform()->set_position({at.x, at.y - 0.5f, at.z});
+        floor->AddComponent<engine::BoxCollider>()->set_size({100, 1, 100});
+        player->AddComponent<engine::KinematicCharacterMotor>();
+        std::vector<std::string> errors;
+        auto* animator = player->AddComponent<engine::Animator>();
+        animator->set_runtimeAnimatorController(engine::AnimatorController::LoadFromFile(
+            std::string(CONTENT_DIR) + "/Assets/AB/CommonPrefabs/Player/Player.controller", errors));
+        for (const std::string& e : errors) ADD_FAILURE() << e;
+        player->AddComponent<PlayerAnimatorHandler>();
         player->AddComponent<GrimholdTestCharacterController>();
         player->AddComponent<InputHandler>();
         auto* property = player->AddComponent<PlayerProperty>();
