@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "foundation/GameCommon.h"
 #include "player/PlayerHooks.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -123,6 +124,24 @@ TEST_F(PlayerPropertyTest, RestoredZeroHealthStartsTheDeathSequence) {
     EXPECT_TRUE(property->dying());
     world.StepFrames(3 * 60 + 30);
     EXPECT_EQ(revives, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerPropertyTest, RecoverHpHealsWithinBoundsAndNotTheDead) {
+    struct Case {
+        float start;
+        int count;
+        float want;
+    } cases[] = {{40, 30, 70}, {90, 30, 100}, {50, -80, 0}, {0, 30, 0}};
+    for (auto& c : cases) {
+        property->hp.current = c.start;
+        GameCommon::RecoverHp(manager, c.count);
+        EXPECT_FLOAT_EQ(property->hp.current, c.want) << c.start << " + " << c.count;
+    }
+    GameCommon::RecoverHp(nullptr, 10);  // no player: nothing happens
 }
 
 }  // namespace
