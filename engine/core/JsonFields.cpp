@@ -235,46 +235,43 @@ void JsonFieldReader::Value(const char* name, Color& v) {
     if (Floats(name, f, 4)) v = Color(f[0], f[1], f[2], f[3]);
 }
 
-void JsonFieldReader::Reference(const char* name, RefSlot& slot) {
+// A reference or an asset: null clears the field; otherwise the resolver finds the target and the
+// slot checks its type.
+template <class Resolve, class Assign>
+void JsonFieldReader::ReadLink(const char* name, const char* kind, bool canResolve, Resolve resolve,
+                               Assign assign) {
     std::string path;
     const Json* j = Next(name, path);
     if (!j) return;
     if (j->is_null()) {
-        slot.Set(nullptr);
+        assign(nullptr);
         return;
     }
-    if (!refResolver) {
-        Fail(path, "references cannot be resolved here");
+    if (!canResolve) {
+        Fail(path, std::string(kind) + "s cannot be resolved here");
         return;
     }
     std::string error;
-    Object* target = refResolver(*j, error);
+    auto target = resolve(*j, error);
     if (!target) {
-        Fail(path, error.empty() ? "unresolved reference " + j->dump() : error);
+        Fail(path, error.empty() ? "unresolved " + std::string(kind) + " " + j->dump() : error);
         return;
     }
-    if (!slot.Set(target)) Fail(path, "reference " + j->dump() + " is of the wrong type");
+    if (!assign(target)) Fail(path, std::string(kind) + " " + j->dump() + " is of the wrong type");
+}
+
+void JsonFieldReader::Reference(const char* name, RefSlot& slot) {
+    ReadLink(
+        name, "reference", static_cast<bool>(refResolver),
+        [&](const Json& j, std::string& error) { return refResolver(j, error); },
+        [&](Object* target) { return slot.Set(target); });
 }
 
 void JsonFieldReader::AssetReference(const char* name, AssetSlot& slot) {
-    std::string path;
-    const Json* j = Next(name, path);
-    if (!j) return;
-    if (j->is_null()) {
-        slot.Set(nullptr);
-        return;
-    }
-    if (!assetResolver) {
-        Fail(path, "assets cannot be resolved here");
-        return;
-    }
-    std::string error;
-    std::shared_ptr<Asset> asset = assetResolver(*j, slot.Type(), error);
-    if (!asset) {
-        Fail(path, error.empty() ? "unresolved asset " + j->dump() : error);
-        return;
-    }
-    if (!slot.Set(asset)) Fail(path, "asset " + j->dump() + " is of the wrong type");
+    ReadLink(
+        name, "asset", static_cast<bool>(assetResolver),
+        [&](const Json& j, std::string& error) { return assetResolver(j, slot.Type(), error); },
+        [&](std::shared_ptr<Asset> asset) { return slot.Set(std::move(asset)); });
 }
 
 bool JsonFieldReader::BeginObject(const char* name) {

@@ -99,6 +99,8 @@ private:
     void Fail(const std::string& path, const std::string& what);
     bool Floats(const char* name, float* out, size_t count);
     void CheckUnknown(Frame& frame);
+    template <class Resolve, class Assign>
+    void ReadLink(const char* name, const char* kind, bool canResolve, Resolve resolve, Assign assign);
 
     std::vector<Frame> stack_;
     std::string context_;
