@@ -63,7 +63,9 @@ public:
     bool strict = false;
     std::vector<std::string> errors;
 
+    // The reader walks `source` in place: it must outlive the reader (a temporary is refused).
     explicit JsonFieldReader(const Json& source, std::string context = "");
+    JsonFieldReader(Json&& source, std::string context = "") = delete;
     // Reports the unvisited keys of the top level (when strict); call after visiting.
     void Finish();
 
