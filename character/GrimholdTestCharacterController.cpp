@@ -129,7 +129,8 @@ void GrimholdTestCharacterController::SetInputs(PlayerCharacterInputs& inputs) {
         }
     }
 
-    auto* sounds = gameObject()->GetComponent<IPlayerSoundPlayer>();
+    if (!sounds_) sounds_ = gameObject()->GetComponent<IPlayerSoundPlayer>();
+    IPlayerSoundPlayer* sounds = sounds_.get();
     if (MoveAmount > 0) {
         lastInputTime = engine::Time::realtimeSinceStartup();
         if (sounds) sounds->PlayWalkSound();

@@ -8,6 +8,7 @@
 #include "character/AnimationMotionLink.h"
 #include "character/CharacterControllerEnums.h"
 #include "character/IFootStepEmitter.h"
+#include "character/IPlayerSoundPlayer.h"
 #include "character/PlayerCharacterInputs.h"
 #include "engine/animation/AnimatorHooks.h"
 #include "engine/core/Behaviour.h"
@@ -18,6 +19,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/motor/ICharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Dir_Type.h"
 
@@ -93,6 +95,7 @@ public:
     CharacterState CurrentCharacterState = CharacterState::Default;  // changed through TransitionToState
 
     std::array<engine::Collider*, kProbeBufferSize> _probedColliders{};
+    std::array<engine::RaycastHit, kProbeBufferSize> _probedHits{};  // nothing here fills it
     engine::Vector3 _moveInputVector;
     engine::Vector3 _lookInputVector;
     bool _jumpRequested = false;
@@ -214,6 +217,8 @@ private:
 
     ClimbingState _internalClimbingState = ClimbingState::Anchoring;
     engine::Animator* animator_ = nullptr;  // sibling that reports root motion
+    // The player's sound component, looked up while missing (it may be added after this wakes).
+    engine::Ref<IPlayerSoundPlayer> sounds_;
     engine::TweenHandle forceTween_;
     // Falling is started once per fall; a replay every step would hold it at its first frame.
     bool fallingStarted_ = false;

@@ -270,3 +270,50 @@ TEST_F(AnimatorHandlerTest, WithoutAnAnimatorPlayingIsReportedAndNothingBreaks) 
 }
 
 }  // namespace
+
+namespace {
+
+using chartest::CharacterFixture;
+
+class AnimatorHandlerReceiverTest : public CharacterFixture {};
+
+// The receivers that log do so with exactly their own name, as plain messages.
+TEST_F(AnimatorHandlerReceiverTest, LoggingReceiversWriteTheirNameAsAMessage) {
+    struct Case {
+        const char* text;
+        void (*act)(AnimatorHandler&);
+    };
+    const Case cases[] = {
+        {"SetRotationSharpness", [](AnimatorHandler& h) { h.SetRotationSharpness(3); }},
+        {"ResetRotationSharpness", [](AnimatorHandler& h) { h.ResetRotationSharpness(); }},
+        {"SetBodyDie", [](AnimatorHandler& h) { h.SetBodyDie(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::LogCapture log;
+        c.act(*handler);
+        ASSERT_EQ(log.entries().size(), 1u) << log.Dump();
+        EXPECT_EQ(log.entries()[0].level, engine::LogLevel::Message);
+        EXPECT_EQ(log.entries()[0].text, c.text);
+    }
+}
+
+// Root motion belongs to actions of the base and lower-body layers, not the up-body layer.
+TEST_F(AnimatorHandlerReceiverTest, RootMotionIsAppliedForBaseAndLowerBodyActionsOnly) {
+    struct Case {
+        bool base, lower, up, expected;
+    };
+    const Case cases[] = {{false, false, false, false},
+                          {true, false, false, true},
+                          {false, true, false, true},
+                          {false, false, true, false},
+                          {true, true, true, true}};
+    for (const auto& c : cases) {
+        handler->set_isInteracting_Base(c.base);
+        handler->set_isInteracting_LowerBody(c.lower);
+        handler->set_isInteracting_UpBody(c.up);
+        EXPECT_EQ(handler->IsApplyRootMotion(), c.expected) << c.base << c.lower << c.up;
+    }
+}
+
+}  // namespace

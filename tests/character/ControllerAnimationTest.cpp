@@ -131,6 +131,13 @@ TEST_F(ControllerFixture, PlayerSoundsFollowTheMoveStrength) {
     ai.MoveVector = {0, 0, 1};
     ctrl->SetInputs(ai);  // AI input makes no sound
     EXPECT_EQ(sounds->walk, 3);
+
+    // A sound component that is replaced is followed; none at all is no fault.
+    Object::Destroy(sounds);
+    Run(1, Move(0, 1));
+    auto* replacement = ctrl->gameObject()->AddComponent<SoundRecorder>();
+    Run(2, Move(0, 1));
+    EXPECT_EQ(replacement->walk, 2);
 }
 
 TEST_F(ControllerFixture, TurnOnTheSpotPlaysOnceOnTheLowerBody) {
