@@ -42,7 +42,9 @@ void InputHandler::TickInput(float delta) {
     }
     HandleRollInput(delta);
     HandleInteractingButtonInput();
-    HandleLockTargetInput().Forget();
+    // The toggle is a routine; start one only on the frame the button goes down.
+    lockTargetInput = Input::GetButtonDown("LockTarget");
+    if (lockTargetInput) HandleLockTargetInput().Forget();
     HandleJumpInput();
     HandleCharacterInput(delta);
     if (Input::GetKeyDown(KeyCode::F2)) playerManager->GetMeshRendererClid();

@@ -8,4 +8,6 @@ struct PlayerHooks {
     static inline std::function<bool()> HasUIOpenExclude;
     // The game manager's revive of the player.
     static inline std::function<void()> RelivePlayer;
+    // The inventory's switch to the next learnt spell.
+    static inline std::function<void()> SetNextSpellToCurr;
 };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "character/AnimatorHandler.h"
+#include "character/GrimTestHitReactionTrigger.h"
 #include "data/DataAllCharacter.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/GameObjectTemplate.h"
@@ -17,8 +18,9 @@
 #include "player/CameraHandler.h"
 #include "player/InputHandler.h"
 #include "player/Interactable.h"
-#include "player/PlayerAnimatorHandler.h"
 #include "player/InteractableUI.h"
+#include "player/PlayerAnimatorHandler.h"
+#include "player/PlayerHooks.h"
 #include "player/PlayerProperty.h"
 #include "player/SaveEntity.h"
 
@@ -54,6 +56,7 @@ engine::Task<> PlayerManager::StartUp() {
     _Animator = GetComponent<engine::Animator>();
     _BuffManager = GetComponent<BuffManager>();
     Motor = GetComponent<engine::KinematicCharacterMotor>();
+    _GrimTestHitReactionTrigger = GetComponentInChildren<GrimTestHitReactionTrigger>();
     if (engine::Transform* aim = transform()->Find("SupportPos/AimTarget")) {
         _AimTarget = aim;
         aim->SetParent(nullptr, true);
@@ -125,9 +128,11 @@ void PlayerManager::UpdatePlayerInput(float delta) {
     inputHandler->TickInput(delta);
     CheckForInteractableObject();
     if (_Animator) {
-        _Animator->SetFloat("targetMoveAmout", inputHandler->NoInputTime >= 0.2f ? 0.0f : 1.0f, 0.1f, delta);
+        static const int moveAmountHash = engine::Animator::StringToHash("targetMoveAmout");
+        static const int lockOnHash = engine::Animator::StringToHash("IsLockOn");
+        _Animator->SetFloat(moveAmountHash, inputHandler->NoInputTime >= 0.2f ? 0.0f : 1.0f, 0.1f, delta);
         // The attacker's held-arrow flag also raises it once attacks exist.
-        _Animator->SetFloat("IsLockOn", lockOnFlag ? 1.0f : 0.0f, 0.1f, delta);
+        _Animator->SetFloat(lockOnHash, lockOnFlag ? 1.0f : 0.0f, 0.1f, delta);
     }
 }
 
@@ -222,6 +227,10 @@ void PlayerManager::HandleQuickWeaponSlot() {
     isOpenQuickWeaponSlot = !isOpenQuickWeaponSlot;
     engine::Time::set_timeScale(isOpenQuickWeaponSlot ? 0.0f : 1.0f);
     if (quickWeaponSlot) quickWeaponSlot->SetActive(isOpenQuickWeaponSlot);
+}
+
+void PlayerManager::HandleChangeCurrSpell() {
+    if (PlayerHooks::SetNextSpellToCurr) PlayerHooks::SetNextSpellToCurr();
 }
 
 void PlayerManager::GetMeshRendererClid() {

@@ -1,15 +1,15 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "engine/animation/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/task/Task.h"
 #include "character/BuffManager.h"
 #include "character/CharacterManger.h"
 #include "character/GrimholdTestCharacterController.h"
 #include "character/PlayerCharacterInputs.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/task/Task.h"
 #include "player/SaveParms.h"
 
 class CameraHandler;
@@ -53,6 +53,7 @@ public:
     void ParseInfo(const nlohmann::json* obj) override;
 
     void HandleQuickWeaponSlot();
+    void HandleChangeCurrSpell();
     void GetMeshRendererClid();
 
     void Start() override;

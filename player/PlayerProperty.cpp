@@ -110,7 +110,8 @@ engine::Task<> PlayerProperty::HandleDie() {
     if (PlayerHooks::RelivePlayer)
         PlayerHooks::RelivePlayer();
     else
-        engine::Log::Message("玩家存档还没有加载，请进入游戏");
+        // No game manager means no save archive: the revive has nothing to restore.
+        engine::Log::Error("玩家存档还没有加载，请进入游戏");
 }
 
 void PlayerProperty::HandlePropSave(const SaveParms& record) {

@@ -50,6 +50,7 @@ protected:
     void TearDown() override {
         SaveEntity::archiveLookup = nullptr;
         PlayerHooks::RelivePlayer = nullptr;
+        PlayerHooks::SetNextSpellToCurr = nullptr;
     }
 
     static std::shared_ptr<GrimholdTest::OdinDataCharacter> Definition(int id, Faction faction, int hp,

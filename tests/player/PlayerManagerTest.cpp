@@ -1,5 +1,7 @@
+#include "character/GrimTestHitReactionTrigger.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "player/Interactable.h"
 #include "player/InteractableUI.h"
 #include "tests/player/PlayerFixture.h"
@@ -24,6 +26,8 @@ protected:
 
 TEST_F(PlayerManagerTest, StartUpPlacesThePlayerAndHoldsTheDriveUntilReady) {
     MakePlayer({3, 0, 4});
+    auto* shake =
+        world.CreateGameObject("HitShake", player->transform())->AddComponent<GrimTestHitReactionTrigger>();
     Script("0 axis Vertical 1\n");
     world.Step(1 / 60.f);
     EXPECT_FALSE(manager->isFinishInit);
@@ -38,6 +42,7 @@ TEST_F(PlayerManagerTest, StartUpPlacesThePlayerAndHoldsTheDriveUntilReady) {
     EXPECT_EQ(camera->noTargetLockOnTransform.get(), player->transform());
     ASSERT_TRUE(manager->_AimTarget);
     EXPECT_EQ(manager->_AimTarget->parent(), nullptr) << "the aim target lives in world space";
+    EXPECT_EQ(manager->_GrimTestHitReactionTrigger.get(), shake) << "found among the children";
     EXPECT_GT(manager->inputHandler->vertical, 0);
 }
 
@@ -114,6 +119,35 @@ TEST_F(PlayerManagerTest, QuickWeaponSlotFreezesGameTime) {
     manager->HandleQuickWeaponSlot();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(panel->activeSelf());
+}
+
+// The spell switch belongs to the inventory; without one the request is harmless.
+TEST_F(PlayerManagerTest, ChangeCurrSpellAsksTheInventory) {
+    MakePlayer();
+    StartUp();
+    manager->HandleChangeCurrSpell();
+    int asked = 0;
+    PlayerHooks::SetNextSpellToCurr = [&] { ++asked; };
+    manager->HandleChangeCurrSpell();
+    EXPECT_EQ(asked, 1);
+}
+
+// Content refers to components by a base class name ("CharacterManger" on an enemy's target field);
+// the player's components must answer to their bases.
+TEST(PlayerTypesTest, PlayerComponentsAnswerToTheirBaseNames) {
+    RegisterPlayerTypes();
+    auto& registry = engine::TypeRegistry::Instance();
+    struct Case {
+        const char *type, *base;
+    } cases[] = {{"PlayerManager", "CharacterManger"},
+                 {"PlayerProperty", "CharacterProperty"},
+                 {"PlayerAnimatorHandler", "AnimatorHandler"},
+                 {"CharacterTest", "CharacterManger"}};
+    for (const Case& c : cases) {
+        const engine::TypeInfo* type = registry.Find(c.type);
+        ASSERT_NE(type, nullptr) << c.type;
+        EXPECT_TRUE(type->IsA(registry.Find(c.base))) << c.type << " is a " << c.base;
+    }
 }
 
 }  // namespace

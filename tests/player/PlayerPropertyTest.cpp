@@ -64,6 +64,15 @@ TEST_F(PlayerPropertyTest, DeathSequenceStartsOnceAndRevivesAfterThreePointFourS
     EXPECT_EQ(revives, 1);
 }
 
+// With no game manager there is no archive to revive from: the revive reports that as an error.
+TEST_F(PlayerPropertyTest, ReviveWithoutGameManagerReportsTheMissingArchive) {
+    engine::LogCapture log;
+    property->ChangeCurrentHP(-1000);
+    world.StepFrames(3 * 60 + 30);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "玩家存档还没有加载，请进入游戏")) << log.Dump();
+    EXPECT_FALSE(property->dying());
+}
+
 TEST_F(PlayerPropertyTest, DeadPlayerIgnoresChangesButRestoreStillSets) {
     property->ChangeCurrentHP(-1000);
     property->ChangeCurrentHP(50);
