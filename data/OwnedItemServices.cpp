@@ -13,11 +13,6 @@ std::function<LocalDateTime()>& Clock() {
     return clock;
 }
 
-std::function<void(const std::string&)>& Sink() {
-    static std::function<void(const std::string&)> sink;
-    return sink;
-}
-
 LocalDateTime SystemNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -41,14 +36,6 @@ LocalDateTime OwnedItemServices::Now() {
     return Clock() ? Clock()() : SystemNow();
 }
 
-void OwnedItemServices::ShowMessage(const std::string& text) {
-    if (Sink()) Sink()(text);
-}
-
 void OwnedItemServices::SetClock(std::function<LocalDateTime()> clock) {
     Clock() = std::move(clock);
-}
-
-void OwnedItemServices::SetMessageSink(std::function<void(const std::string&)> sink) {
-    Sink() = std::move(sink);
 }

@@ -12,17 +12,20 @@
 #include "data/PropItem.h"
 #include "data/Weapon.h"
 #include "engine/core/Random.h"
+#include "foundation/GameUtil.h"
 
 class OwnedItems : public ::testing::Test {
 protected:
     void SetUp() override {
         OwnedItemServices::SetClock([] { return LocalDateTime{2024, 3, 9, 21, 5, 7}; });
-        OwnedItemServices::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
+        GameUtil::messageSink = [this](const std::vector<std::string>& m) {
+            messages.insert(messages.end(), m.begin(), m.end());
+        };
         engine::Random::InitState(1234);
     }
     void TearDown() override {
         OwnedItemServices::SetClock(nullptr);
-        OwnedItemServices::SetMessageSink(nullptr);
+        GameUtil::messageSink = nullptr;
     }
     std::vector<std::string> messages;
 };
