@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/LocalDateTime.h"
+#include "data/DateTime.h"
 #include "data/Obtain.h"
 #include "engine/core/FieldVisitor.h"
 
@@ -11,7 +11,7 @@ public:
     int Id = 0;
     int Amout = 0;
     int Level = 0;
-    LocalDateTime GetDate;
+    DateTime GetDate;
     std::string _Guid;
 
     InventoryItem() = default;

@@ -27,6 +27,18 @@ void OdinDataBuff::Fields(engine::FieldVisitor& v) {
     v("PercentCreateModifiers", PercentCreateModifiers);
     v("FixedTargetModifiers", FixedTargetModifiers);
     v("PercentTargetModifiers", PercentTargetModifiers);
+    // The buff runtime reads list k at trigger k, so content that gives fewer lists keeps the
+    // default lists of the triggers it leaves out.
+    if (v.Loading()) {
+        KeepEveryTrigger(FixedCreateModifiers, TriggerLists(200, -200, "OnBeKill"));
+        KeepEveryTrigger(PercentCreateModifiers, TriggerLists(100, -100, "被击杀"));
+        KeepEveryTrigger(FixedTargetModifiers, TriggerLists(200, -200, "OnBeKill"));
+        KeepEveryTrigger(PercentTargetModifiers, TriggerLists(100, -100, "OnBeKill"));
+    }
+}
+
+void OdinDataBuff::KeepEveryTrigger(std::vector<StatList>& lists, std::vector<StatList> defaults) {
+    for (size_t k = lists.size(); k < defaults.size(); ++k) lists.push_back(std::move(defaults[k]));
 }
 
 }  // namespace GrimholdTest

@@ -37,6 +37,7 @@ public:
 
 private:
     static std::vector<StatList> TriggerLists(float maxRange, float minRange, const char* beKilledName);
+    static void KeepEveryTrigger(std::vector<StatList>& lists, std::vector<StatList> defaults);
 };
 
 }  // namespace GrimholdTest

@@ -8,22 +8,17 @@
 
 namespace {
 
-std::function<LocalDateTime()>& Clock() {
-    static std::function<LocalDateTime()> clock;
+std::function<DateTime()>& Clock() {
+    static std::function<DateTime()> clock;
     return clock;
 }
 
-std::function<void(const std::string&)>& Sink() {
-    static std::function<void(const std::string&)> sink;
-    return sink;
-}
-
-LocalDateTime SystemNow() {
+DateTime SystemNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return LocalDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                         local.tm_hour,        local.tm_min,     local.tm_sec};
+    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                    local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 }  // namespace
@@ -37,18 +32,10 @@ std::string OwnedItemServices::NewGuid() {
                        lo >> 48, lo & 0xFFFFFFFFFFFFull);
 }
 
-LocalDateTime OwnedItemServices::Now() {
+DateTime OwnedItemServices::Now() {
     return Clock() ? Clock()() : SystemNow();
 }
 
-void OwnedItemServices::ShowMessage(const std::string& text) {
-    if (Sink()) Sink()(text);
-}
-
-void OwnedItemServices::SetClock(std::function<LocalDateTime()> clock) {
+void OwnedItemServices::SetClock(std::function<DateTime()> clock) {
     Clock() = std::move(clock);
-}
-
-void OwnedItemServices::SetMessageSink(std::function<void(const std::string&)> sink) {
-    Sink() = std::move(sink);
 }

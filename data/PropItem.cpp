@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "data/OwnedItemServices.h"
+#include "foundation/GameCommon.h"
+#include "foundation/GameUtil.h"
 
 void PropItem::HandleLevelUp(int /*count: each call adds at most one level*/) {
-    if (level >= OwnedItemServices::MaxItemLevel) {
-        OwnedItemServices::ShowMessage("item is most Level");
+    if (level >= GameCommon::MaxItemLevel) {
+        GameUtil::AddMsg("item is most Level");
         return;
     }
-    level = std::clamp(level + 1, 0, OwnedItemServices::MaxItemLevel);
+    level = std::clamp(level + 1, 0, GameCommon::MaxItemLevel);
 }

@@ -5,16 +5,18 @@
 #include "data/DataEquip.h"
 #include "data/OdinDataEquipableItem.h"
 #include "data/OwnedItemServices.h"
+#include "foundation/GameCommon.h"
+#include "foundation/GameUtil.h"
 
 Weapon::Weapon(const GrimholdTest::OdinDataEquipableItem& definition)
     : EquipId(definition.ID), EquipIndex1(-1), EquipIndex2(-1) {}
 
 void Weapon::HandleLevelUp(int /*count: each call adds at most one level*/) {
-    if (Level >= OwnedItemServices::MaxItemLevel) {
-        OwnedItemServices::ShowMessage("Equip is most Level");
+    if (Level >= GameCommon::MaxItemLevel) {
+        GameUtil::AddMsg("Equip is most Level");
         return;
     }
-    Level = std::clamp(Level + 1, 0, OwnedItemServices::MaxItemLevel);
+    Level = std::clamp(Level + 1, 0, GameCommon::MaxItemLevel);
 }
 
 void Weapon::HandlePickUp() {

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "data/DateTime.h"
 #include "data/IGrowUp.h"
 #include "data/ItemEnums.h"
-#include "data/LocalDateTime.h"
 #include "data/Obtain.h"
 #include "engine/core/FieldVisitor.h"
 
@@ -22,7 +22,7 @@ public:
     // Hand (0 the right hand) and slot within it; -1 while not equipped.
     int EquipIndex1 = 0;
     int EquipIndex2 = 0;
-    LocalDateTime GetDate;
+    DateTime GetDate;
 
     Weapon() = default;
     explicit Weapon(const GrimholdTest::OdinDataEquipableItem& definition);

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "data/DateTime.h"
 #include "data/IGrowUp.h"
 #include "data/ItemEnums.h"
-#include "data/LocalDateTime.h"
 #include "data/Obtain.h"
 #include "engine/core/FieldVisitor.h"
 
@@ -21,7 +21,7 @@ public:
     int EquipType = 0;
     // Slot index while worn; -1 otherwise.
     int EquipIndex1 = 0;
-    LocalDateTime GetDate;
+    DateTime GetDate;
     int Currproperty_interval = 0;
     bool isMagicCaster = false;
     bool isDaoShuCaster = false;

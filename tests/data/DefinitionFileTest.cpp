@@ -52,7 +52,8 @@ TEST_F(DefinitionFiles, WellFormedFileLoadsInlineAndReferencedDefinitions) {
               "Prefab": "Assets/AB/CommonPrefabs/Player/Hero.prefab", "Prop": {"MaxHealth": 120,
               "Reward": [{"x": 1, "y": 2}]}}})");
     WriteOverview(Overview(R"(, {"type": "GrimholdTest.OdinDataBuff", "name": "Combo", "fields": {"Id": 6002,
-        "Isforever": true, "FixedCreateModifiers": [{"stats": [{"Type": 11, "Value": 5}]}]}})",
+        "Isforever": true, "FixedCreateModifiers": [{"stats": [{"Type": 11, "Value": 5}]}],
+        "PercentTargetModifiers": []}})",
                            R"("Assets/AB/Data/Character/Hero.asset")"));
     ASSERT_TRUE(Load()) << failure << log.Dump();
     auto hero = GrimholdTest::DataAllCharacter::Instance().GetCharacterConfigByID(0).Result();
@@ -67,11 +68,19 @@ TEST_F(DefinitionFiles, WellFormedFileLoadsInlineAndReferencedDefinitions) {
     auto combo = DataBuff::Instance().GetBuffByID(6002);
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->name, "Combo");
-    // A list given in content replaces only the entries it names; the rest keep their defaults.
-    ASSERT_EQ(combo->FixedCreateModifiers.size(), 1u);
+    // A shorter list in content fills the first triggers; the triggers it leaves out keep their
+    // default lists, so every trigger index stays readable.
+    ASSERT_EQ(combo->FixedCreateModifiers.size(), 6u);
     EXPECT_EQ(combo->FixedCreateModifiers[0][GrimholdTest::CharacterPropMod::CurrentHP], 5);
     EXPECT_EQ(combo->FixedCreateModifiers[0].PropName, "创建");
-    EXPECT_EQ(combo->PercentCreateModifiers.size(), 6u);
+    EXPECT_EQ(combo->FixedCreateModifiers[1].Count(), 0);
+    EXPECT_EQ(combo->FixedCreateModifiers[4].PropName, "OnBeKill");
+    EXPECT_EQ(combo->FixedCreateModifiers[5].PropName, "移除");
+    EXPECT_EQ(combo->FixedCreateModifiers[5].MaxRange, 200);
+    ASSERT_EQ(combo->PercentCreateModifiers.size(), 6u);
+    EXPECT_EQ(combo->PercentCreateModifiers[4].PropName, "被击杀");
+    ASSERT_EQ(combo->PercentTargetModifiers.size(), 6u);
+    EXPECT_EQ(combo->PercentTargetModifiers[3].PropName, "击杀");
 }
 
 TEST_F(DefinitionFiles, MalformedFilesFailWithOneErrorNamingFileAndField) {

@@ -12,17 +12,23 @@
 #include "data/PropItem.h"
 #include "data/Weapon.h"
 #include "engine/core/Random.h"
+#include "foundation/GameUtil.h"
+// The save archive includes the owned items next to the shared time helpers: their names must not
+// clash.
+#include "foundation/TimeUtillities.h"
 
 class OwnedItems : public ::testing::Test {
 protected:
     void SetUp() override {
-        OwnedItemServices::SetClock([] { return LocalDateTime{2024, 3, 9, 21, 5, 7}; });
-        OwnedItemServices::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
+        OwnedItemServices::SetClock([] { return DateTime{2024, 3, 9, 21, 5, 7}; });
+        GameUtil::messageSink = [this](const std::vector<std::string>& m) {
+            messages.insert(messages.end(), m.begin(), m.end());
+        };
         engine::Random::InitState(1234);
     }
     void TearDown() override {
         OwnedItemServices::SetClock(nullptr);
-        OwnedItemServices::SetMessageSink(nullptr);
+        GameUtil::messageSink = nullptr;
     }
     std::vector<std::string> messages;
 };
@@ -46,7 +52,7 @@ TEST_F(OwnedItems, PickUpGivesAFreshLowerCaseGuidAndTheLocalDate) {
     EXPECT_TRUE(std::regex_match(a._Guid, form)) << a._Guid;
     EXPECT_NE(a._Guid, b._Guid);
     EXPECT_EQ(a.Level, 0);
-    EXPECT_EQ(a.GetDate, (LocalDateTime{2024, 3, 9, 21, 5, 7}));
+    EXPECT_EQ(a.GetDate, (DateTime{2024, 3, 9, 21, 5, 7}));
 
     // The same seed gives the same identities (deterministic runs).
     engine::Random::InitState(1234);
@@ -55,7 +61,7 @@ TEST_F(OwnedItems, PickUpGivesAFreshLowerCaseGuidAndTheLocalDate) {
 
 TEST_F(OwnedItems, SystemClockIsUsedWithoutAnInjectedOne) {
     OwnedItemServices::SetClock(nullptr);
-    LocalDateTime now = OwnedItemServices::Now();
+    DateTime now = OwnedItemServices::Now();
     EXPECT_GE(now.Year, 2020);
     EXPECT_EQ(now.ToString().size(), 19u);
 }

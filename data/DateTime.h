@@ -5,7 +5,7 @@
 
 // A local calendar date and time to the second. The default value is the zero date
 // 0001-01-01 00:00:00.
-struct LocalDateTime {
+struct DateTime {
     int Year = 1;
     int Month = 1;
     int Day = 1;
@@ -13,8 +13,8 @@ struct LocalDateTime {
     int Minute = 0;
     int Second = 0;
 
-    bool operator==(const LocalDateTime&) const = default;
-    bool IsZero() const { return *this == LocalDateTime{}; }
+    bool operator==(const DateTime&) const = default;
+    bool IsZero() const { return *this == DateTime{}; }
     // "yyyy-MM-dd HH:mm:ss".
     std::string ToString() const;
 

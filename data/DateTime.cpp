@@ -1,7 +1,7 @@
-#include "data/LocalDateTime.h"
+#include "data/DateTime.h"
 
 #include <fmt/format.h>
 
-std::string LocalDateTime::ToString() const {
+std::string DateTime::ToString() const {
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year, Month, Day, Hour, Minute, Second);
 }
