@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -35,8 +36,11 @@ void ATimeManager::Update() {
 }
 
 int ATimeManager::AddCountDown(int millisecondsDelay, std::function<void()> action) {
-    while (CountDownCallback.count(nextKey_) || nextKey_ <= 0) nextKey_ = nextKey_ <= 0 ? 1 : nextKey_ + 1;
-    int key = nextKey_++;
+    // Keys count up from 1 and wrap before overflowing, skipping any still live.
+    do {
+        lastKey_ = lastKey_ == std::numeric_limits<int>::max() ? 1 : lastKey_ + 1;
+    } while (CountDownCallback.count(lastKey_));
+    int key = lastKey_;
     CountDownTimeList.push_back(millisecondsDelay);
     keys_.push_back(key);
     CountDownCallback[key] = std::move(action);

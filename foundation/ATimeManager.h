@@ -62,7 +62,7 @@ private:
 
     std::vector<int> keys_;  // parallel to CountDownTimeList
     std::vector<int> tickKeys_;
-    int nextKey_ = 1;
+    int lastKey_ = 0;
     int hitStops_ = 0;
     float hitStopScale_ = 1;
 };

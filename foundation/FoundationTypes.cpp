@@ -4,12 +4,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "foundation/ABManager.h"
 #include "foundation/ATimeManager.h"
-#include "foundation/LoadFromFileExample.h"
-#include "foundation/PoolManager.h"
-#ifdef GRIMHOLD_HAS_AUDIO
 #include "foundation/AudioManager.h"
 #include "foundation/AudioManagerHelp.h"
-#endif
+#include "foundation/LoadFromFileExample.h"
+#include "foundation/PoolManager.h"
 
 void RegisterFoundationTypes() {
     auto& registry = engine::TypeRegistry::Instance();
@@ -21,11 +19,9 @@ void RegisterFoundationTypes() {
     registry.Register<PoolManager, engine::Behaviour>("PoolManager");
     registry.Register<ABManager, engine::Behaviour>("ABManager");
     registry.Register<LoadFromFileExample, engine::Behaviour>("LoadFromFileExample");
-#ifdef GRIMHOLD_HAS_AUDIO
     registry.Register<AudioManager, engine::Behaviour>("AudioManager")
         .Message("PlayOneShotCommonBtnClick", &AudioManager::PlayOneShotCommonBtnClick)
         .Message("SetMute", &AudioManager::SetMute);
     registry.Register<AudioManagerHelp, engine::Behaviour>("AudioManagerHelp")
         .Message("PlayOneShotCommonBtnClick", &AudioManagerHelp::PlayOneShotCommonBtnClick);
-#endif
 }

@@ -132,7 +132,7 @@ GameObject* PoolManager::GetFromPoolNotInitable(const std::string& poolName, con
     PoolConfig& config = *poolConfigsByName[poolName];
     auto& idle = found->second;
     if (idle.empty()) {
-        PoolFillRequest now{poolName, &config, 1};
+        PoolFillRequest now{&idle, &config, 1};
         CompleteFillRequest(now);
     }
     if (idle.empty()) {
@@ -147,7 +147,7 @@ GameObject* PoolManager::GetFromPoolNotInitable(const std::string& poolName, con
     activeItems.emplace_back(copy);
     if (IsDebug) debugItemsInUse[copy->GetInstanceID()] = engine::Time::time();
     idle.pop_back();
-    if (idle.empty()) fillRequests.push_back(PoolFillRequest{poolName, &config, 3});
+    if (idle.empty()) fillRequests.push_back(PoolFillRequest{&idle, &config, 3});
     config.itemsInUse++;
     copy->SetActive(true);
     CallInitables(copy, config, true);
@@ -160,10 +160,10 @@ int PoolManager::CompleteFillRequest(PoolFillRequest& request) {
     if (config.itemsInUse >= config.MaximumCount) {
         GameObject* prefab = config.Prefab.get();
         Log::Warning("PoolManager: pool, named {0} exceed maximum object count {1}",
-                     prefab ? prefab->name() : request.pool, config.MaximumCount);
+                     prefab ? prefab->name() : std::string(), config.MaximumCount);
         return 0;
     }
-    auto& idle = storage[request.pool];
+    auto& idle = *request.VacantObjects;
     if (config.itemsInUse + static_cast<int>(idle.size()) >= config.MaximumCount) return 0;
     GameObject* copy = CreateCopy(config);
     if (!copy) return 0;

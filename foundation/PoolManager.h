@@ -32,7 +32,8 @@ public:
 
     class PoolFillRequest {
     public:
-        std::string pool;  // the pool's name: its idle list is the one to fill
+        // The pool's idle list itself (pools are never removed, so it stays valid).
+        std::vector<engine::Ref<engine::GameObject>>* VacantObjects = nullptr;
         PoolConfig* Config = nullptr;
         int ToFillCount = 0;
     };
@@ -56,7 +57,7 @@ public:
         return copy ? copy->GetComponent<T>() : nullptr;
     }
     template <class T>
-    T* GetFromPoolOf(engine::GameObject* prefab) {
+    T* GetFromPool(engine::GameObject* prefab) {
         return prefab ? GetFromPool<T>(prefab->GetComponent<T>()) : nullptr;
     }
     engine::GameObject* GetFromPoolNotInitable(const std::string& poolName, const engine::Vector3& position,
@@ -69,12 +70,22 @@ public:
     }
 
     void InitPoolingPrefab(engine::GameObject* prefab, int initialCount = 2);
+    void InitPoolingPrefab(engine::Component* prefabComponent, int initialCount = 2) {
+        InitPoolingPrefab(prefabComponent ? prefabComponent->gameObject() : nullptr, initialCount);
+    }
     bool ReturnToPool(engine::GameObject* pooledObject);
     bool ReturnToPool(engine::Component* pooledComponent) {
         return ReturnToPool(pooledComponent ? pooledComponent->gameObject() : nullptr);
     }
     bool ReturnToPoolWithDelay(engine::GameObject* pooledObject, float timeDelay);
+    bool ReturnToPoolWithDelay(engine::Component* pooledComponent, float timeDelay) {
+        return ReturnToPoolWithDelay(pooledComponent ? pooledComponent->gameObject() : nullptr, timeDelay);
+    }
     bool AddBeforeReturnEvent(engine::GameObject* pooledObject, PoolEventProcessor::PoolEvent poolEvent);
+    bool AddBeforeReturnEvent(engine::Component* pooledComponent, PoolEventProcessor::PoolEvent poolEvent) {
+        return AddBeforeReturnEvent(pooledComponent ? pooledComponent->gameObject() : nullptr,
+                                    std::move(poolEvent));
+    }
     engine::GameObject* PrefabOf(engine::GameObject* pooledObject);
     PoolConfig* GetConfig(const std::string& poolName);
     PoolConfig* GetConfig(engine::GameObject* prefab) { return prefab ? GetConfig(prefab->name()) : nullptr; }

@@ -1,24 +1,17 @@
 #pragma once
 
 // A plain manager object created on first access and kept for the life of the process. Each closed
-// type has its own instance. Main thread only: creation is not guarded.
+// type has its own instance. Main thread only.
 template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        static T* instance = nullptr;
-        if (!instance) instance = Holder();
-        return *instance;
+        static T instance;
+        return instance;
     }
 
 protected:
     Singleton() = default;
-
-private:
-    static T* Holder() {
-        static T value;
-        return &value;
-    }
 };
 
 namespace MyAd {

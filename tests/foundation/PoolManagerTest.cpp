@@ -170,3 +170,47 @@ TEST_F(PoolTest, AStuckRefillDoesNotHoldUpOtherPools) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every operation that takes a pooled object also takes any component of it, and the typed lend
+// takes the template object itself.
+TEST_F(PoolTest, ComponentAndTypedFormsActOnTheObject) {
+    Arrowish* templateArrow = prefab->GetComponent<Arrowish>();
+    pools->InitPoolingPrefab(templateArrow, 3);
+    EXPECT_EQ(pools->IdleCount("Arrow"), 3u);
+    pools->InitPoolingPrefab(static_cast<Component*>(nullptr), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no template"));
+
+    Arrowish* lent = pools->GetFromPool<Arrowish>(prefab);
+    ASSERT_NE(lent, nullptr);
+    EXPECT_NE(lent, templateArrow);
+    EXPECT_EQ(lent->inits, 1);
+    EXPECT_EQ(pools->GetFromPool<Arrowish>(static_cast<GameObject*>(nullptr)), nullptr);
+
+    int ran = 0, key = 0;
+    EXPECT_TRUE(pools->AddBeforeReturnEvent(lent, {this, &key, [&ran](GameObject*) { ++ran; }}));
+    EXPECT_TRUE(pools->ReturnToPoolWithDelay(lent, 0.1f));
+    EXPECT_FALSE(pools->ReturnToPoolWithDelay(static_cast<Component*>(nullptr), 0.1f));
+    EXPECT_FALSE(pools->AddBeforeReturnEvent(static_cast<Component*>(nullptr), {this, &key, nullptr}));
+    Run(0.2f);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(lent->gameObject()->activeSelf());
+    EXPECT_EQ(pools->ItemInUseCount, 0);
+}
+
+TEST_F(PoolTest, ItemsInUseAreListedInLendingOrderUpToTheArraySize) {
+    GameObject* plain = world.CreateGameObject("Plain", nullptr, world.templateScene());
+    GameObject* a = pools->GetFromPool(prefab);
+    pools->GetFromPool(plain);  // has no Arrowish: skipped
+    GameObject* b = pools->GetFromPool(prefab);
+    GameObject* c = pools->GetFromPool(prefab);
+    std::vector<Arrowish*> two(2, nullptr);
+    EXPECT_EQ(pools->GetItemInUse(two), 2);
+    EXPECT_EQ(two, (std::vector<Arrowish*>{a->GetComponent<Arrowish>(), b->GetComponent<Arrowish>()}));
+    std::vector<Arrowish*> room(5, nullptr);
+    EXPECT_EQ(pools->GetItemInUse(room), 3);
+    EXPECT_EQ(room[2], c->GetComponent<Arrowish>());
+}
+
+}  // namespace
