@@ -126,6 +126,8 @@ private:
     bool activeInHierarchy_ = true;
     bool kept_ = false;
     bool pendingDestroy_ = false;
+    bool tearingDown_ = false;  // its destroy hooks have run; memory goes when the teardown ends
+    size_t worldSlot_ = 0;      // index in the world's object list
     World* world_;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
