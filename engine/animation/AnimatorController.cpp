@@ -8,6 +8,7 @@
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/JsonFields.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
@@ -487,10 +488,9 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFromText(const std::
                                                                      const std::string& sourceName,
                                                                      std::vector<std::string>& errors) {
     Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const std::exception& e) {
-        errors.push_back(sourceName + ": malformed JSON: " + e.what());
+    std::string error;
+    if (!ParseJsonText(text, json, error)) {
+        errors.push_back(sourceName + ": malformed JSON: " + error);
         return nullptr;
     }
     return LoadFromJson(json, sourceName, errors);

@@ -1,6 +1,8 @@
 #include "engine/core/JsonFields.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 
@@ -125,6 +127,12 @@ static bool ToNumber(const Json& j, double& out) {
     return false;
 }
 
+// A number written in the file must stay finite as a float; "Infinity" and "NaN" spelt out (as the
+// writer spells them) are taken as meant.
+static bool FitsFloat(const Json& j, double d) {
+    return !j.is_number() || std::isfinite(static_cast<float>(d));
+}
+
 void JsonFieldReader::Value(const char* name, bool& v) {
     std::string path;
     const Json* j = Next(name, path);
@@ -141,19 +149,25 @@ void JsonFieldReader::Value(const char* name, int& v) {
     std::string path;
     const Json* j = Next(name, path);
     if (!j) return;
-    if (j->is_number_integer())
-        v = static_cast<int>(j->get<int64_t>());
-    else if (j->is_number_float() && std::floor(j->get<double>()) == j->get<double>())
-        v = static_cast<int>(j->get<double>());
-    else
+    double d = j->is_number() ? j->get<double>() : 0;
+    bool whole = j->is_number_integer() || (j->is_number_float() && std::floor(d) == d);
+    if (!whole)
         Fail(path, "expected an integer");
+    else if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+        Fail(path, "integer out of range");
+    else if (j->is_number_integer())
+        v = static_cast<int>(j->get<int64_t>());
+    else
+        v = static_cast<int>(d);
 }
 
 void JsonFieldReader::Value(const char* name, int64_t& v) {
     std::string path;
     const Json* j = Next(name, path);
     if (!j) return;
-    if (j->is_number_integer())
+    if (j->is_number_unsigned() && j->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        Fail(path, "integer out of range");
+    else if (j->is_number_integer())
         v = j->get<int64_t>();
     else
         Fail(path, "expected an integer");
@@ -164,10 +178,12 @@ void JsonFieldReader::Value(const char* name, float& v) {
     const Json* j = Next(name, path);
     if (!j) return;
     double d;
-    if (ToNumber(*j, d))
-        v = static_cast<float>(d);
-    else
+    if (!ToNumber(*j, d))
         Fail(path, "expected a number");
+    else if (!FitsFloat(*j, d))
+        Fail(path, "number out of range");
+    else
+        v = static_cast<float>(d);
 }
 
 void JsonFieldReader::Value(const char* name, double& v) {
@@ -206,6 +222,10 @@ bool JsonFieldReader::Floats(const char* name, float* out, size_t count) {
         double d;
         if (!ToNumber((*j)[i], d)) {
             Fail(path, "expected an array of " + std::to_string(count) + " numbers");
+            return false;
+        }
+        if (!FitsFloat((*j)[i], d)) {
+            Fail(path + "[" + std::to_string(i) + "]", "number out of range");
             return false;
         }
         tmp[i] = static_cast<float>(d);
@@ -331,6 +351,16 @@ bool JsonFieldReader::BeginMap(const char* name, std::vector<std::string>& keys)
 
 void JsonFieldReader::EndMap() {
     stack_.pop_back();
+}
+
+void JsonFieldReader::Refuse(const char* name, const std::string& what) {
+    const Frame& top = stack_.back();
+    std::string path;
+    if (top.node->is_array())
+        path = top.path + "[" + std::to_string(top.index == 0 ? 0 : top.index - 1) + "]";
+    else
+        path = top.path.empty() ? (name ? name : "") : top.path + "." + (name ? name : "");
+    Fail(path, what);
 }
 
 void JsonFieldReader::Finish() {

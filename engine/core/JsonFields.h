@@ -89,6 +89,7 @@ public:
     void EndArray() override;
     bool BeginMap(const char* name, std::vector<std::string>& keys) override;
     void EndMap() override;
+    void Refuse(const char* name, const std::string& what) override;
 
 private:
     struct Frame {

@@ -36,6 +36,7 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;  // null for abstract types
     std::unordered_map<std::string, MessageHandler> messages;
+    bool single = false;  // an object carries at most one component of this type
 
     // The handler of `method` on this type or the nearest base that declares it.
     const MessageHandler* FindMessage(const std::string& method) const;
@@ -76,6 +77,11 @@ public:
             else
                 static_assert(sizeof(Arg) == 0, "unsupported message argument type");
         };
+        return *this;
+    }
+    // At most one component of this type an object: content adding a second is refused.
+    TypeBuilder& Single() {
+        info_->single = true;
         return *this;
     }
     const TypeInfo* info() const { return info_; }

@@ -106,7 +106,12 @@ void World::Step(float dt) {
 
     fixedAccumulator_ += t.deltaTime;
     if (t.fixedDeltaTime > 0) {
+        int steps = 0;
         while (fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
+            if (steps++ >= t.maximumFixedStepsPerFrame) {
+                fixedAccumulator_ = 0;
+                break;
+            }
             fixedAccumulator_ -= t.fixedDeltaTime;
             t.fixedTime += t.fixedDeltaTime;
             t.inFixedStep = true;

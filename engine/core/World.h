@@ -25,6 +25,9 @@ struct TimeState {
     double fixedTime = 0;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
+    // Physics steps one frame may catch up; time beyond them is dropped, so a long frame or a tiny
+    // step slows the game down instead of stalling it.
+    int maximumFixedStepsPerFrame = 50;
     int frameCount = 0;
     bool inFixedStep = false;
 };
