@@ -18,10 +18,10 @@
 void RegisterPlayerTypes() {
     RegisterCharacterTypes();
     auto& r = engine::TypeRegistry::Instance();
-    r.Register<PlayerManager, CharacterManger>("PlayerManager");
-    r.Register<InputHandler, engine::Behaviour>("InputHandler");
+    r.Register<PlayerManager, CharacterManger>("PlayerManager").Single();
+    r.Register<InputHandler, engine::Behaviour>("InputHandler").Single();
     r.Register<CameraHandler, engine::Behaviour>("CameraHandler");
-    r.Register<PlayerProperty, CharacterProperty>("PlayerProperty");
+    r.Register<PlayerProperty, CharacterProperty>("PlayerProperty").Single();
     r.Register<StaminaManager, engine::Behaviour>("StaminaManager");
     r.Register<SliderControl, engine::Behaviour>("SliderControl");
     r.Register<Interactable, engine::Behaviour>("Interactable");

@@ -8,7 +8,7 @@ namespace engine {
 
 void RegisterAnimationTypes() {
     auto& registry = TypeRegistry::Instance();
-    registry.Register<Animator, Behaviour>("Animator");
+    registry.Register<Animator, Behaviour>("Animator").Single();
     registry.Register<Animation, Behaviour>("Animation");
 }
 

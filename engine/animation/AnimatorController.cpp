@@ -59,7 +59,7 @@ public:
     bool Number(const Json& node, const char* key, const std::string& path, float& out) {
         auto it = node.find(key);
         if (it == node.end()) return false;
-        if (!it->is_number() || !std::isfinite(it->get<double>())) {
+        if (!it->is_number() || !std::isfinite(it->get<float>())) {
             Fail(Join(path, key), "expected a number");
             return false;
         }
@@ -190,6 +190,10 @@ public:
             Fail(Join(rp, "keys"), "missing");
             return;
         }
+        if (keys->empty()) {
+            Fail(Join(rp, "keys"), "root motion needs at least one key");
+            return;
+        }
         float last = -1;
         for (size_t i = 0; i < keys->size(); ++i) {
             const Json& k = (*keys)[i];
@@ -209,9 +213,10 @@ public:
             auto p = k.find("position");
             if (p != k.end()) {
                 bool ok = p->is_array() && p->size() == 3;
-                for (size_t j = 0; ok && j < 3; ++j) ok = (*p)[j].is_number();
+                for (size_t j = 0; ok && j < 3; ++j)
+                    ok = (*p)[j].is_number() && std::isfinite((*p)[j].get<float>());
                 if (!ok) {
-                    Fail(Join(kp, "position"), "expected [x, y, z]");
+                    Fail(Join(kp, "position"), "expected [x, y, z] of finite numbers");
                     continue;
                 }
                 key.position = Vector3((*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>());
