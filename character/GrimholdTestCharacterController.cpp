@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/AICharacterInputs.h"
 #include "character/AnimatorHandler.h"
 #include "character/CharacterManger.h"
+#include "character/IFootStepEmitter.h"
 #include "character/IPlayerSoundPlayer.h"
 #include "character/MyLadder.h"
 #include "engine/animation/Animator.h"

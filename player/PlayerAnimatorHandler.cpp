@@ -1,6 +1,7 @@
 #include "player/PlayerAnimatorHandler.h"
 
 #include "character/GrimholdTestCharacterController.h"
+#include "engine/animation/Animator.h"
 #include "player/InputHandler.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"

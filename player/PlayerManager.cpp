@@ -4,14 +4,20 @@
 #include <array>
 
 #include "character/AnimatorHandler.h"
+#include "character/BuffManager.h"
 #include "character/GrimTestHitReactionTrigger.h"
+#include "character/GrimholdTestCharacterController.h"
+#include "character/PlayerCharacterInputs.h"
 #include "data/DataAllCharacter.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "foundation/GameCommon.h"
@@ -36,6 +42,10 @@ void PlayerManager::ChangeCurrentHP(float count) {
 
 float PlayerManager::GetMaxHp() {
     return playerProperty ? playerProperty->hp.Max() : 0;
+}
+
+bool PlayerManager::canDoCombo() const {
+    return _BuffManager && _BuffManager->HasBuff(6002);
 }
 
 bool PlayerManager::IsDie() {

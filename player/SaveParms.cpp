@@ -1,5 +1,7 @@
 #include "player/SaveParms.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 template <class T>

@@ -83,8 +83,10 @@ void Animator::Bind() {
                     Log::Error("Animator '{0}': state behaviour '{1}' is not registered", name(), spec.type);
                     continue;
                 }
-                JsonFieldReader reader(spec.fields, bound_->path);
-                b->Fields(reader);
+                if (spec.fields) {
+                    JsonFieldReader reader(*spec.fields, bound_->path);
+                    b->Fields(reader);
+                }
                 rt.behaviours[s].push_back(std::move(b));
             }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -244,9 +245,9 @@ public:
             auto f = b.find("fields");
             if (f != b.end()) {
                 if (!Object(*f, Join(bp, "fields"))) continue;
-                spec.fields = *f;
+                spec.fields = std::make_shared<const Json>(*f);
                 // Check the fields now, so a bad entry fails the load rather than every animator.
-                JsonFieldReader reader(spec.fields, source_ + ": " + Join(bp, "fields"));
+                JsonFieldReader reader(*spec.fields, source_ + ": " + Join(bp, "fields"));
                 reader.strict = true;
                 instance->Fields(reader);
                 reader.Finish();

@@ -1,6 +1,7 @@
 #include "engine/assets/ProjectSettings.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 #include "engine/core/JsonFields.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <cstdint>
 #include <limits>
 
@@ -10,8 +11,38 @@ namespace engine {
 
 // ---------------------------------------------------------------- writer
 
-JsonFieldWriter::JsonFieldWriter() {
-    stack_.push_back(&root_);
+JsonFieldWriter::JsonFieldWriter() : root_(std::make_unique<Json>(Json::object())) {
+    stack_.push_back(root_.get());
+}
+
+JsonFieldWriter::~JsonFieldWriter() = default;
+
+void JsonFieldWriter::Value(const char* name, bool& v) {
+    Put(name, v);
+}
+void JsonFieldWriter::Value(const char* name, int& v) {
+    Put(name, v);
+}
+void JsonFieldWriter::Value(const char* name, int64_t& v) {
+    Put(name, v);
+}
+void JsonFieldWriter::Value(const char* name, std::string& v) {
+    Put(name, v);
+}
+void JsonFieldWriter::Value(const char* name, Vector2& v) {
+    Put(name, Json::array({v.x, v.y}));
+}
+void JsonFieldWriter::Value(const char* name, Vector3& v) {
+    Put(name, Json::array({v.x, v.y, v.z}));
+}
+void JsonFieldWriter::Value(const char* name, Vector4& v) {
+    Put(name, Json::array({v.x, v.y, v.z, v.w}));
+}
+void JsonFieldWriter::Value(const char* name, Quaternion& v) {
+    Put(name, Json::array({v.x, v.y, v.z, v.w}));
+}
+void JsonFieldWriter::Value(const char* name, Color& v) {
+    Put(name, Json::array({v.r, v.g, v.b, v.a}));
 }
 
 Json JsonFieldWriter::DefaultRef(Object* object) {

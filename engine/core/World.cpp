@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <type_traits>
 
 #include "engine/core/JsonFields.h"

@@ -1,6 +1,7 @@
 #include "engine/input/InputSettings.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace engine {

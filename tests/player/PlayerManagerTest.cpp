@@ -1,4 +1,6 @@
 #include "character/GrimTestHitReactionTrigger.h"
+
+#include <nlohmann/json.hpp>
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
