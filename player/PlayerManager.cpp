@@ -9,6 +9,7 @@
 #include "character/GrimholdTestCharacterController.h"
 #include "character/PlayerCharacterInputs.h"
 #include "data/DataAllCharacter.h"
+#include "data/OdinAllConfigOverview.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/GameObjectTemplate.h"
@@ -58,6 +59,10 @@ void PlayerManager::Start() {
 
 engine::Task<> PlayerManager::StartUp() {
     characterConfig = co_await GrimholdTest::DataAllCharacter::Instance().GetCharacterConfigByID(characterID);
+    if (!characterConfig)
+        engine::Log::Error(
+            "{0}: field 'characterID': no character definition with ID {1} in Resources/{2}.json",
+            transform()->Path(), characterID, GrimholdTest::OdinAllConfigOverview::ResourcePath);
     _AnimatiorHandler = GetComponent<AnimatorHandler>();
     playerProperty = GetComponent<PlayerProperty>();
     _SaveEntity = GetComponent<SaveEntity>();

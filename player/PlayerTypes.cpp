@@ -18,10 +18,13 @@
 void RegisterPlayerTypes() {
     RegisterCharacterTypes();
     auto& r = engine::TypeRegistry::Instance();
-    r.Register<PlayerManager, CharacterManger>("PlayerManager").Single();
-    r.Register<InputHandler, engine::Behaviour>("InputHandler").Single();
+    r.Register<PlayerManager, CharacterManger>("PlayerManager")
+        .Single()
+        .Needs(
+            {"InputHandler", "GrimholdTestCharacterController", "PlayerProperty", "KinematicCharacterMotor"});
+    r.Register<InputHandler, engine::Behaviour>("InputHandler").Single().Needs({"PlayerManager"});
     r.Register<CameraHandler, engine::Behaviour>("CameraHandler");
-    r.Register<PlayerProperty, CharacterProperty>("PlayerProperty").Single();
+    r.Register<PlayerProperty, CharacterProperty>("PlayerProperty").Single().Needs({"PlayerManager"});
     r.Register<StaminaManager, engine::Behaviour>("StaminaManager");
     r.Register<SliderControl, engine::Behaviour>("SliderControl");
     r.Register<Interactable, engine::Behaviour>("Interactable");

@@ -231,6 +231,13 @@ void ObjectBuilder::AddComponents(GameObject* go, const Json& list, const std::s
         if (c.contains("fields"))
             pending_.push_back({Ref<Component>(component), c["fields"], Sub(here, "fields")});
     }
+    for (const auto& c : go->components()) {
+        const TypeInfo* info = TypeRegistry::Instance().Of(*c);
+        if (!info) continue;
+        for (const std::string& need : info->needs)
+            if (!FindComponent(go, need))
+                Error(where, "'" + info->name + "' needs a '" + need + "' on the same object");
+    }
 }
 
 void ObjectBuilder::BuildChildren(GameObject* go, const Json& json, const std::string& where) {
@@ -365,6 +372,8 @@ void ObjectBuilder::ResolveFields(const std::vector<GameObject*>& roots) {
         reader.assetResolver = AssetReferences::Resolver();
         c->Fields(reader);
         reader.Finish();
+        if (const TypeInfo* info = TypeRegistry::Instance().Of(*c); info && info->check)
+            info->check(*c, reader.errors);
         for (const std::string& e : reader.errors) {
             // The reader names the field inside the component; put the component's place in front.
             ++errors_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -36,7 +37,11 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;  // null for abstract types
     std::unordered_map<std::string, MessageHandler> messages;
-    bool single = false;  // an object carries at most one component of this type
+    bool single = false;             // an object carries at most one component of this type
+    std::vector<std::string> needs;  // types that must be on the same object for this one to work
+    // Asked once content has built a component with its fields and its object's other components;
+    // adds a line to `problems` for each thing that cannot work.
+    std::function<void(Component&, std::vector<std::string>& problems)> check;
 
     // The handler of `method` on this type or the nearest base that declares it.
     const MessageHandler* FindMessage(const std::string& method) const;
@@ -82,6 +87,15 @@ public:
     // At most one component of this type an object: content adding a second is refused.
     TypeBuilder& Single() {
         info_->single = true;
+        return *this;
+    }
+    // Types this one cannot work without on its object: content lacking one is refused.
+    TypeBuilder& Needs(std::initializer_list<const char*> typeNames) {
+        for (const char* name : typeNames) info_->needs.emplace_back(name);
+        return *this;
+    }
+    TypeBuilder& Check(std::function<void(Component&, std::vector<std::string>&)> check) {
+        info_->check = std::move(check);
         return *this;
     }
     const TypeInfo* info() const { return info_; }

@@ -125,6 +125,12 @@ TEST_F(ContentFieldTest, EachBadFieldIsAnErrorNamingFileAndField) {
          box + R"({"type": "KinematicCharacterMotor", "fields": {"CapsuleRadius": 0}}]}]})",
          "'CapsuleRadius'"},
         {"Scenes/S.scene.json", Nested(200), "children"},
+        {"Scenes/S.scene.json",
+         box + R"({"type": "KinematicCharacterMotor"}, {"type": "GrimholdTestCharacterController"},
+                  {"type": "PlayerProperty"}, {"type": "PlayerManager"}]}]})",
+         "objects[0].components': 'PlayerManager' needs a 'InputHandler'"},
+        {"Scenes/S.scene.json", box + R"({"type": "InputHandler"}]}]})",
+         "objects[0].components': 'InputHandler' needs a 'PlayerManager'"},
         // Definitions.
         {"Assets/AB/Data/Sword.asset",
          R"({"type": "GrimholdTest.OdinDataEquipableItem", "fields": {"Slot": 12}})", "'Slot'"},
