@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -14,6 +15,9 @@
 class SaveEntity : public engine::Behaviour {
 public:
     enum class saveType : int { UnChangeOnRelivePlayer = 0, ChangeOnRelivePlayer = 1 };
+    friend constexpr std::pair<saveType, saveType> EnumRange(saveType) {
+        return {saveType::UnChangeOnRelivePlayer, saveType::ChangeOnRelivePlayer};
+    }
 
     saveType _SaveType = saveType::UnChangeOnRelivePlayer;
     std::string unique_Id;
