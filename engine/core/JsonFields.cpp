@@ -1,9 +1,9 @@
 #include "engine/core/JsonFields.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 
