@@ -20,12 +20,18 @@ std::string PathOf(const std::vector<Level>& levels, const std::string& last) {
     std::string path;
     for (size_t i = 0; i + 1 < levels.size(); ++i) {
         const Level& l = levels[i];
-        if (l.object)
-            path += (path.empty() ? "" : ".") + l.key;
-        else
-            path += "[" + std::to_string(l.index) + "]";
+        if (l.object) {
+            if (!path.empty()) path += '.';
+            path += l.key;
+        } else {
+            path += '[';
+            path += std::to_string(l.index);
+            path += ']';
+        }
     }
-    return path.empty() ? last : path + "." + last;
+    if (!path.empty()) path += '.';
+    path += last;
+    return path;
 }
 
 }  // namespace

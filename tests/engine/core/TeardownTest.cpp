@@ -109,7 +109,8 @@ TEST_F(Teardown, SurvivorsKeepTheirOrderAcrossManyDestroys) {
     for (int i = 0; i < 10; ++i) objects.push_back(Make(std::to_string(i)));
     GameObject* holder = Make("h");
     std::vector<GameObject*> children;
-    for (int i = 0; i < 6; ++i) children.push_back(Make("h" + std::to_string(i), holder->transform()));
+    for (const char* name : {"h0", "h1", "h2", "h3", "h4", "h5"})
+        children.push_back(Make(name, holder->transform()));
     world.Step(1 / 60.f);
     for (int i = 0; i < 10; i += 2) world.Destroy(objects[static_cast<size_t>(i)]);
     world.Destroy(children[1]);
