@@ -7,9 +7,7 @@
 
 #include "app/GameSetup.h"
 #include "app/StateDump.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -66,17 +64,19 @@ int RunGame(const RunOptions& options) {
                      ec.message().c_str());
         return 2;
     }
-    engine::Application::set_persistentDataPath(dataDir);
     std::string contentDir = options.contentDir.empty() ? GRIMHOLD_DEFAULT_CONTENT : options.contentDir;
     std::string assetsDir =
         options.contentDir.empty() ? GRIMHOLD_DEFAULT_ASSETS : options.contentDir + "/../assets";
 
-    engine::World world;
-    engine::Random::InitState(options.seed);
-    if (!SetUpGameWorld(world, contentDir, assetsDir)) {
+    engine::WorldSettings settings;
+    settings.seed = options.seed;
+    settings.persistentDataPath = dataDir;
+    if (!GameWorldSettings(contentDir, assetsDir, settings)) {
         std::fprintf(stderr, "error: cannot read the content in '%s'\n", contentDir.c_str());
         return 1;
     }
+    engine::World world(settings);
+    SetUpGameWorld(world);
     auto& input = world.System<engine::InputSystem>();
     if (script) input.SetSource(script);
 

@@ -47,11 +47,6 @@ protected:
                                       {"name": "Interaction", "keys": ["E"]},
                                       {"name": "Jump", "keys": ["Space"]}]})");
     }
-    void TearDown() override {
-        SaveEntity::archiveLookup = nullptr;
-        PlayerHooks::RelivePlayer = nullptr;
-        PlayerHooks::SetNextSpellToCurr = nullptr;
-    }
 
     static std::shared_ptr<GrimholdTest::OdinDataCharacter> Definition(int id, Faction faction, int hp,
                                                                        int stamina, int wood) {
