@@ -444,8 +444,8 @@ GameObject* World::CloneHierarchy(const GameObject* source, Transform* parent, S
         if (c.get() == source->transform_ || !c->IsAlive()) continue;
         const TypeInfo* info = TypeRegistry::Instance().Of(*c);
         if (!info || !info->create) {
-            Log::Error("Instantiate: component type {0} of {1} is not registered; skipped", typeid(*c).name(),
-                       source->name());
+            Log::Error("Instantiate: component type {0} of {1} is not registered; skipped",
+                       TypeRegistry::NameOf(typeid(*c)), source->name());
             continue;
         }
         Component* made = copy->Attach(info->create());
