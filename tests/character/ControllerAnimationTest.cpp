@@ -155,3 +155,23 @@ TEST_F(ControllerFixture, TurnOnTheSpotPlaysOnceOnTheLowerBody) {
     EXPECT_EQ(State(1), "Right Turn 45");
     EXPECT_TRUE(handler->isInteracting_LowerBody());
 }
+
+TEST_F(ControllerFixture, AWatcherFollowsEveryStateTransition) {
+    Spawn({0, 0, 0});
+    Run(2);
+    std::vector<std::pair<CharacterState, CharacterState>> seen;
+    int key = 0;
+    ctrl->CharacterStateChanged.Add(
+        &key, [&seen](CharacterState from, CharacterState to) { seen.emplace_back(from, to); });
+    // The full-root-motion window as its animation events open and close it.
+    ctrl->gameObject()->SendMessage("HandlerFullRootMotion");
+    Run(3);
+    ctrl->gameObject()->SendMessage("CancelFullRootMotion");
+    // Climbing without a ladder is refused: no transition to report.
+    LogCapture log;
+    ctrl->TransitionToState(CharacterState::Climbing);
+    EXPECT_EQ(seen, (std::vector<std::pair<CharacterState, CharacterState>>{
+                        {CharacterState::Default, CharacterState::FullRootMotion},
+                        {CharacterState::FullRootMotion, CharacterState::Default}}));
+    EXPECT_EQ(ctrl->CurrentCharacterState, CharacterState::Default);
+}
