@@ -1,10 +1,10 @@
 #pragma once
 // Helpers for fuzz targets whose reader takes a file: the input is written to a file in a folder of
-// this process's own, replaced on every run.
+// this process's own (under TMPDIR, which scripts/fuzz.sh points into the build folder), replaced on
+// every run.
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,10 +15,6 @@ inline const std::filesystem::path& ScratchFolder() {
     static const std::filesystem::path folder = [] {
         auto p = std::filesystem::temp_directory_path() / ("grimhold-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(p);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(ScratchFolder(), ec);
-        });
         return p;
     }();
     return folder;

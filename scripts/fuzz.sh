@@ -26,14 +26,14 @@ each=$((total / rounds))
 [ "$each" -ge 1 ] || each=1
 
 out=build/fuzz
-rm -rf "$out/work" "$out/logs"
-mkdir -p "$out/work" "$out/logs" "$out/artifacts"
+rm -rf "$out/work" "$out/logs" "$out/tmp"
+mkdir -p "$out/work" "$out/logs" "$out/artifacts" "$out/tmp"
 run_one() {
   local name=$1
   local bin="$out/fuzz/bin/$name"
-  mkdir -p "$out/work/$name"
+  mkdir -p "$out/work/$name" "$out/tmp/$name"
   # New inputs go to the work folder (the first one given); the seed corpus is only read.
-  if "$bin" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  if TMPDIR="$PWD/$out/tmp/$name" "$bin" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$out/artifacts/$name-" "$out/work/$name" "fuzz/$name/corpus" \
       >"$out/logs/$name.log" 2>&1; then
     echo "ok    $name ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" |
