@@ -15,17 +15,17 @@ ProjectSettings& ProjectSettings::Current() {
 bool ProjectSettings::Load(const std::string& file, ProjectSettings& out) {
     std::string text, error;
     if (!FileUtil::ReadAll(file, text, &error)) {
-        Log::Error("Project settings: {0}", error);
+        Log::ContentError("Project settings: {0}", error);
         return false;
     }
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        Log::Error("{0}: malformed JSON (truncated or not an object)", file);
+        Log::ContentError("{0}: malformed JSON (truncated or not an object)", file);
         return false;
     }
     bool ok = true;
     auto fail = [&](const std::string& field, const std::string& what) {
-        Log::Error("{0}: field '{1}': {2}", file, field, what);
+        Log::ContentError("{0}: field '{1}': {2}", file, field, what);
         ok = false;
     };
     ProjectSettings s;
