@@ -38,11 +38,13 @@ struct Result {
 // Runs the runner with `args` (shell words) in the Ossery scene's data folder, with a time limit so
 // that a run that blocks fails the test instead of hanging it.
 Result RunGrimhold(const std::string& args) {
+    // Tests run side by side (ctest -j): each keeps its own files.
     static int n = 0;
-    const std::string out = Work("run" + std::to_string(++n) + ".out"), err = out + ".err";
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string out = Work(test + "-" + std::to_string(++n) + ".out"), err = out + ".err";
     fs::create_directories(Work(""));
-    const std::string cmd = "timeout 60 " + std::string(GRIMHOLD_EXE) + " play --data-dir " + Work("data") +
-                            " " + args + " > " + out + " 2> " + err + " < /dev/null";
+    const std::string cmd = "timeout 60 " + std::string(GRIMHOLD_EXE) + " play --data-dir " +
+                            Work(test + "-data") + " " + args + " > " + out + " 2> " + err + " < /dev/null";
     const int status = std::system(cmd.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
