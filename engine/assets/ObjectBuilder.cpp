@@ -134,7 +134,7 @@ void ObjectBuilder::ApplyCommon(GameObject* go, const Json& json, const std::str
     if (json.contains("layer")) {
         const Json& l = json["layer"];
         int layer = -1;
-        if (l.is_number_integer()) layer = l.get<int>();
+        if (l.is_number_integer() && l.get<int64_t>() >= 0 && l.get<int64_t>() < 32) layer = l.get<int>();
         if (l.is_string()) layer = ProjectSettings::Current().NameToLayer(l.get<std::string>());
         if (layer >= 0 && layer < 32)
             go->set_layer(layer);

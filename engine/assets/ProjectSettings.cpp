@@ -50,7 +50,7 @@ bool ProjectSettings::Load(const std::string& file, ProjectSettings& out) {
                 continue;
             }
             for (auto l = v.begin(); l != v.end(); ++l) {
-                if (l->is_number_integer() && l->get<int>() >= 0 && l->get<int>() < 32)
+                if (l->is_number_integer() && l->get<int64_t>() >= 0 && l->get<int64_t>() < 32)
                     s.layers[l.key()] = l->get<int>();
                 else
                     fail("layers." + l.key(), "expected a layer number 0-31");

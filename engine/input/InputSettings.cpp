@@ -84,7 +84,7 @@ struct Reader {
                 else
                     Fail(at, "expected \"X\", \"Y\" or \"ScrollWheel\"");
             } else if (key == "joystickAxis") {
-                if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 27)
+                if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > 27)
                     Fail(at, "expected an axis index from 0 to 27");
                 else {
                     axis.kind = InputAxis::Kind::Joystick;
