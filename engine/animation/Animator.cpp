@@ -80,7 +80,7 @@ void Animator::Bind() {
             for (const StateBehaviourSpec& spec : def.states[s].behaviours) {
                 auto b = StateMachineBehaviour::Create(spec.type);
                 if (!b) {
-                    Log::Error("Animator '{0}': state behaviour '{1}' is not registered", name(), spec.type);
+                    Log::ContentError("Animator '{0}': state behaviour '{1}' is not registered", name(), spec.type);
                     continue;
                 }
                 JsonFieldReader reader(spec.fields, bound_->path);
