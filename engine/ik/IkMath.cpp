@@ -41,8 +41,10 @@ void SolveTwoBone(Transform* upper, Transform* mid, Transform* end, const Vector
     // Within reach by a hair on both sides, so the triangle below always exists.
     const float reach = std::clamp(d, std::fabs(l1 - l2) + kEpsilon, l1 + l2 - kEpsilon);
 
-    Vector3 bend = Vector3::ProjectOnPlane((bendGoal && Finite(*bendGoal) ? *bendGoal : b) - a, dir);
-    if (bend.sqrMagnitude() < 1e-10f) bend = Vector3::ProjectOnPlane(b - a, dir);
+    // Without a goal the joint keeps bending the way it bends now: out from the upper-to-end line.
+    Vector3 current = Vector3::ProjectOnPlane(b - a, c - a);
+    Vector3 bend = Vector3::ProjectOnPlane(bendGoal && Finite(*bendGoal) ? *bendGoal - a : current, dir);
+    if (bend.sqrMagnitude() < 1e-10f) bend = Vector3::ProjectOnPlane(current, dir);
     bend = bend.sqrMagnitude() < 1e-10f ? AnyPerpendicular(dir) : bend.normalized();
 
     const float cosA = std::clamp((l1 * l1 + reach * reach - l2 * l2) / (2 * l1 * reach), -1.0f, 1.0f);
