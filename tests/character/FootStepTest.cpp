@@ -10,6 +10,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -257,6 +258,35 @@ TEST_F(FootStepFixture, TerrainStepTakesTheDominantLayerUnderTheFoot) {
         EXPECT_EQ(FootStep::GetMainTexture(mix), c.main);
     }
     EXPECT_EQ(FootStep::GetMainTexture({0.5f, 0.5f}), 0) << "ties go to the first";
+}
+
+TEST_F(FootStepFixture, IncompleteAlphaMapReadsAsNoPaint) {
+    auto data = std::make_shared<TerrainData>();
+    data->size = {4, 2, 2};
+    data->alphamapWidth = 2;
+    data->alphamapHeight = 2;
+    data->terrainLayers = {{"Meadow", "grass_diffuse"}, {"Path", "stone_diffuse"}};
+    data->alphamaps = {0.1f, 0.9f, 0.2f};  // 3 of the 8 weights
+    GameObject* ground = world.CreateGameObject("Terrain");
+    ground->AddComponent<TerrainCollider>()->set_terrainData(data);
+    ground->AddComponent<Terrain>();
+    std::vector<std::string> errors;
+    int sink = Log::AddSink([&](const LogEntry& e) {
+        if (e.level == LogLevel::Error) errors.push_back(e.text);
+    });
+    const Json fields{{"terrainData", "Assets/AB/Terrain/Broken.asset"}};
+    JsonFieldReader reader(fields);
+    reader.assetResolver = [&](const Json&, const std::type_info&, std::string&) -> std::shared_ptr<Asset> {
+        return data;
+    };
+    ground->GetComponent<Terrain>()->Fields(reader);
+    Log::RemoveSink(sink);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("holds 3 alpha-map weights"), std::string::npos) << errors[0];
+    EXPECT_TRUE(data->GetAlphamap(0, 0).empty());
+    EXPECT_TRUE(data->GetAlphamap(-1, 5).empty());
+    PutFoot({1, 0.05f, 1});
+    EXPECT_EQ(Played(), (std::vector<std::string>{"grass_walk1"})) << "layer 0";
 }
 
 }  // namespace
