@@ -7,6 +7,33 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 
+void FootGroundingFields::SettingsFields(engine::FieldVisitor& v) {
+    v("enableFeetIk", enableFeetIk);
+    v("heightFromGroundRaycast", heightFromGroundRaycast);
+    v("raycastDownDistance", raycastDownDistance);
+    v("environmentLayer", environmentLayer);
+    v("pelvisOffset", pelvisOffset);
+    v("pelvisUpAndDownSpeed", pelvisUpAndDownSpeed);
+    v("feetToIkPositionSpeed", feetToIkPositionSpeed);
+}
+
+void FootGroundingFields::SwitchFields(engine::FieldVisitor& v) {
+    v("useIkFeature", useIkFeature);
+    v("showSolverDebug", showSolverDebug);
+}
+
+void FootGroundingFields::StateFields(engine::FieldVisitor& v) {
+    v("_rightFootPosition", _rightFootPosition);
+    v("_leftFootPosition", _leftFootPosition);
+    v("_rightFootIkPosition", _rightFootIkPosition);
+    v("_leftFootIkPosition", _leftFootIkPosition);
+    v("_leftFootIkRotation", _leftFootIkRotation);
+    v("_rightFootIkRotation", _rightFootIkRotation);
+    v("_lastPelvisPositionY", _lastPelvisPositionY);
+    v("_lastRightFootPositionY", _lastRightFootPositionY);
+    v("_lastLeftFootPositionY", _lastLeftFootPositionY);
+}
+
 namespace FootGrounding {
 
 using engine::Vector3;

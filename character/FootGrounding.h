@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/animation/AnimatorEnums.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -7,6 +8,33 @@ namespace engine {
 class Animator;
 class Transform;
 }  // namespace engine
+
+// The settings and state the two foot-grounding components share. Their field lists interleave
+// these groups with fields of their own.
+struct FootGroundingFields {
+    bool enableFeetIk = true;
+    float heightFromGroundRaycast = 1.2f;
+    float raycastDownDistance = 1.5f;
+    int environmentLayer = 0;
+    float pelvisOffset = 0;
+    float pelvisUpAndDownSpeed = 0.28f;
+    float feetToIkPositionSpeed = 0.5f;
+    bool useIkFeature = false;
+    bool showSolverDebug = true;
+    engine::Vector3 _rightFootPosition, _leftFootPosition;
+    engine::Vector3 _rightFootIkPosition, _leftFootIkPosition;
+    engine::Quaternion _leftFootIkRotation, _rightFootIkRotation;
+    float _lastPelvisPositionY = 0;
+    float _lastRightFootPositionY = 0;
+    float _lastLeftFootPositionY = 0;
+
+    // enableFeetIk to feetToIkPositionSpeed.
+    void SettingsFields(engine::FieldVisitor& v);
+    // useIkFeature and showSolverDebug.
+    void SwitchFields(engine::FieldVisitor& v);
+    // The ray starts, foot targets and smoothing state.
+    void StateFields(engine::FieldVisitor& v);
+};
 
 // The foot-grounding steps shared by the two foot-grounding components. A foot target of zero
 // means no ground was found under the foot.

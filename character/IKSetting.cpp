@@ -37,29 +37,14 @@ void IKSetting::OnAnimatorIK(int /*layer*/) {
 
 void IKSetting::Fields(engine::FieldVisitor& v) {
     Behaviour::Fields(v);
-    v("enableFeetIk", enableFeetIk);
-    v("heightFromGroundRaycast", heightFromGroundRaycast);
-    v("raycastDownDistance", raycastDownDistance);
-    v("environmentLayer", environmentLayer);
-    v("pelvisOffset", pelvisOffset);
-    v("pelvisUpAndDownSpeed", pelvisUpAndDownSpeed);
-    v("feetToIkPositionSpeed", feetToIkPositionSpeed);
+    SettingsFields(v);
     v("leftFootAnimCurveName", leftFootAnimCurveName);
     v("rightFootAnimCurveName", rightFootAnimCurveName);
     v("leftFootAngleOffset", leftFootAngleOffset);
     v("rightFootAngleOffset", rightFootAngleOffset);
-    v("useIkFeature", useIkFeature);
-    v("showSolverDebug", showSolverDebug);
+    SwitchFields(v);
     v("m_animator", m_animator);
-    v("_rightFootPosition", _rightFootPosition);
-    v("_leftFootPosition", _leftFootPosition);
-    v("_rightFootIkPosition", _rightFootIkPosition);
-    v("_leftFootIkPosition", _leftFootIkPosition);
-    v("_leftFootIkRotation", _leftFootIkRotation);
-    v("_rightFootIkRotation", _rightFootIkRotation);
-    v("_lastPelvisPositionY", _lastPelvisPositionY);
-    v("_lastRightFootPositionY", _lastRightFootPositionY);
-    v("_lastLeftFootPositionY", _lastLeftFootPositionY);
+    StateFields(v);
     v("rightHitPoint", rightHitPoint);
     v("leftHitPoint", leftHitPoint);
     v("flip", flip);

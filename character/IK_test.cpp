@@ -125,28 +125,13 @@ void IK_test::SetBodyIkFollow(const engine::Vector3& position) {
 
 void IK_test::Fields(engine::FieldVisitor& v) {
     Behaviour::Fields(v);
-    v("enableFeetIk", enableFeetIk);
-    v("heightFromGroundRaycast", heightFromGroundRaycast);
-    v("raycastDownDistance", raycastDownDistance);
-    v("environmentLayer", environmentLayer);
-    v("pelvisOffset", pelvisOffset);
-    v("pelvisUpAndDownSpeed", pelvisUpAndDownSpeed);
-    v("feetToIkPositionSpeed", feetToIkPositionSpeed);
+    SettingsFields(v);
     v("leftFootAnimCurveName", leftFootAnimCurveName);
     v("rightFootAnimCurveName", rightFootAnimCurveName);
     v("leftFootAnimAngleOffsetName", leftFootAnimAngleOffsetName);
     v("rightFootAnimAngleOffsetName", rightFootAnimAngleOffsetName);
-    v("useIkFeature", useIkFeature);
-    v("showSolverDebug", showSolverDebug);
-    v("_rightFootPosition", _rightFootPosition);
-    v("_leftFootPosition", _leftFootPosition);
-    v("_rightFootIkPosition", _rightFootIkPosition);
-    v("_leftFootIkPosition", _leftFootIkPosition);
-    v("_leftFootIkRotation", _leftFootIkRotation);
-    v("_rightFootIkRotation", _rightFootIkRotation);
-    v("_lastPelvisPositionY", _lastPelvisPositionY);
-    v("_lastRightFootPositionY", _lastRightFootPositionY);
-    v("_lastLeftFootPositionY", _lastLeftFootPositionY);
+    SwitchFields(v);
+    StateFields(v);
     v("_animator", _animator);
     v("HeadIkSwitch", HeadIkSwitch);
     v("BodyIkSwitch", BodyIkSwitch);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "character/FootGrounding.h"
 #include "engine/animation/AnimatorEnums.h"
 #include "engine/animation/AnimatorHooks.h"
 #include "engine/core/Behaviour.h"
@@ -17,29 +18,14 @@ class CharacterManger;
 
 // The foot grounding of IKSetting driven by animator parameter hashes, for a character that has
 // been initialised with its owner, plus a head and body look-at at the "IK/IkHead" target.
-class IK_test : public engine::Behaviour, public engine::IAnimatorIKHandler {
+class IK_test : public engine::Behaviour, public engine::IAnimatorIKHandler, public FootGroundingFields {
 public:
     static constexpr int kFollowTargets = 10;
 
-    bool enableFeetIk = true;
-    float heightFromGroundRaycast = 1.2f;
-    float raycastDownDistance = 1.5f;
-    int environmentLayer = 0;
-    float pelvisOffset = 0;
-    float pelvisUpAndDownSpeed = 0.28f;
-    float feetToIkPositionSpeed = 0.5f;
     int leftFootAnimCurveName = 0;
     int rightFootAnimCurveName = 0;
     int leftFootAnimAngleOffsetName = 0;
     int rightFootAnimAngleOffsetName = 0;
-    bool useIkFeature = false;
-    bool showSolverDebug = true;
-    engine::Vector3 _rightFootPosition, _leftFootPosition;
-    engine::Vector3 _rightFootIkPosition, _leftFootIkPosition;
-    engine::Quaternion _leftFootIkRotation, _rightFootIkRotation;
-    float _lastPelvisPositionY = 0;
-    float _lastRightFootPositionY = 0;
-    float _lastLeftFootPositionY = 0;
     engine::Ref<engine::Animator> _animator;
     bool HeadIkSwitch = false;
     bool BodyIkSwitch = false;
