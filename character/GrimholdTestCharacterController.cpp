@@ -649,9 +649,10 @@ void GrimholdTestCharacterController::AnimatorValuesStep(const Vector3& velocity
 }
 
 void GrimholdTestCharacterController::FootStepStep() {
-    FootstepClipType type = isSprint && !InBaseLayerAction() ? FootstepClipType::run : FootstepClipType::walk;
+    using ClipType = SurfaceAudio::FootstepClipType;
+    ClipType type = isSprint && !InBaseLayerAction() ? ClipType::run : ClipType::walk;
     for (const auto& step : Steps)
-        if (IFootStepEmitter* s = step.get()) s->SetFootstepClipType(type);
+        if (FootStep* s = step.get()) s->SetFootstepClipType(type);
 }
 
 void GrimholdTestCharacterController::Fields(engine::FieldVisitor& v) {
@@ -691,6 +692,7 @@ void GrimholdTestCharacterController::Fields(engine::FieldVisitor& v) {
     v("turnSpeedAttenuation", turnSpeedAttenuation);
     v("lastInputTime", lastInputTime);
     v("mass", mass);
+    v("Steps", Steps);
     v("turnRight", turnRight);
     v("CurrentCharacterState", CurrentCharacterState);
     v("forceMove", forceMove);
