@@ -7,7 +7,7 @@
 #include "character/AICharacterInputs.h"
 #include "character/AnimationMotionLink.h"
 #include "character/CharacterControllerEnums.h"
-#include "character/IFootStepEmitter.h"
+#include "character/FootStep.h"
 #include "character/IPlayerSoundPlayer.h"
 #include "character/PlayerCharacterInputs.h"
 #include "engine/animation/AnimatorHooks.h"
@@ -91,7 +91,7 @@ public:
     float lastInputTime = 0;
     float mass = 80;
     // The character's foot-step emitters.
-    std::vector<engine::Ref<IFootStepEmitter>> Steps;
+    std::vector<engine::Ref<FootStep>> Steps;
     bool turnRight = true;
 
     CharacterState CurrentCharacterState = CharacterState::Default;  // changed through TransitionToState

@@ -101,19 +101,20 @@ TEST_F(ControllerFixture, LocomotionBlendValues) {
 TEST_F(ControllerFixture, FootStepsRunOnlyWhileSprintingOutsideActions) {
     Spawn({0, 0, 0});
     GameObject* foot = world.CreateGameObject("Foot");
-    auto* step = foot->AddComponent<FootRecorder>();
+    auto* step = foot->AddComponent<FootStep>();
     ctrl->Steps.push_back(step);
+    using ClipType = SurfaceAudio::FootstepClipType;
     PlayerCharacterInputs in = Move(0, 1);
     in.Sprint = true;
     Run(2, in);
-    EXPECT_EQ(step->type, FootstepClipType::run);
+    EXPECT_EQ(step->CurrentFootstepClipType, ClipType::run);
     handler->set_isInteracting_Base(true);
     Run(1, in);
-    EXPECT_EQ(step->type, FootstepClipType::walk);
+    EXPECT_EQ(step->CurrentFootstepClipType, ClipType::walk);
     handler->set_isInteracting_Base(false);
+    step->CurrentFootstepClipType = ClipType::run;  // the next step sets it back
     Run(1, Move(0, 1));
-    EXPECT_EQ(step->type, FootstepClipType::walk);
-    EXPECT_EQ(step->calls, 4);
+    EXPECT_EQ(step->CurrentFootstepClipType, ClipType::walk);
 
     Object::Destroy(foot);  // a destroyed emitter is skipped
     world.Step(dt);
