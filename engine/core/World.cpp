@@ -442,10 +442,11 @@ GameObject* World::CloneHierarchy(const GameObject* source, Transform* parent, S
     map[source->transform_] = copy->transform_;
     for (auto& c : source->components_) {
         if (c.get() == source->transform_ || !c->IsAlive()) continue;
-        const TypeInfo* info = TypeRegistry::Instance().Of(*c);
+        const Component& original = *c;
+        const TypeInfo* info = TypeRegistry::Instance().Of(original);
         if (!info || !info->create) {
             Log::Error("Instantiate: component type {0} of {1} is not registered; skipped",
-                       TypeRegistry::NameOf(typeid(*c)), source->name());
+                       TypeRegistry::NameOf(typeid(original)), source->name());
             continue;
         }
         Component* made = copy->Attach(info->create());
