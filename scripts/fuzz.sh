@@ -32,8 +32,15 @@ run_one() {
   local name=$1
   local bin="$out/fuzz/bin/$name"
   mkdir -p "$out/work/$name" "$out/tmp/$name"
+  # A target's own dictionary, else the JSON one for targets seeded with JSON.
+  local dict=()
+  if [ -f "fuzz/$name/$name.dict" ]; then
+    dict=(-dict="fuzz/$name/$name.dict")
+  elif grep -qls '^[[:space:]]*[{[]' "fuzz/$name/corpus/"* 2>/dev/null; then
+    dict=(-dict=fuzz/json.dict)
+  fi
   # New inputs go to the work folder (the first one given); the seed corpus is only read.
-  if TMPDIR="$PWD/$out/tmp/$name" "$bin" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  if TMPDIR="$PWD/$out/tmp/$name" "$bin" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" \
       -artifact_prefix="$out/artifacts/$name-" "$out/work/$name" "fuzz/$name/corpus" \
       >"$out/logs/$name.log" 2>&1; then
     echo "ok    $name ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" |
