@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and runs every target in fuzz/ over its seed corpus for a bounded time.
-# FUZZ_SECONDS (default 60) bounds the whole run; FUZZ_JOBS (default 4) targets run side by side.
+# FUZZ_SECONDS (default 50, so that the whole step takes about a minute) bounds the fuzzing;
+# FUZZ_JOBS (default 4) targets run side by side, each round of them getting an equal share.
 # Fails on any crash, leak, timeout or sanitizer report; the input that caused it is kept in
 # build/fuzz/artifacts/ and its report in build/fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-total=${FUZZ_SECONDS:-60}
+total=${FUZZ_SECONDS:-50}
 jobs=${FUZZ_JOBS:-4}
 
 cmake --preset fuzz >/dev/null
