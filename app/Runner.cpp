@@ -13,11 +13,9 @@
 
 #include "app/GameSetup.h"
 #include "app/StateDump.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -175,18 +173,20 @@ int RunGame(const RunOptions& options) {
         Fail("cannot create data folder '" + dataDir + "': " + ec.message());
         return 2;
     }
-    engine::Application::set_persistentDataPath(dataDir);
     std::string contentDir = options.contentDir.empty() ? GRIMHOLD_DEFAULT_CONTENT : options.contentDir;
     std::string assetsDir =
         options.contentDir.empty() ? GRIMHOLD_DEFAULT_ASSETS : options.contentDir + "/../assets";
 
     const int contentErrorsBefore = engine::Log::contentErrorCount();
-    engine::World world;
-    engine::Random::InitState(options.seed);
-    if (!SetUpGameWorld(world, contentDir, assetsDir)) {
+    engine::WorldSettings settings;
+    settings.seed = options.seed;
+    settings.persistentDataPath = dataDir;
+    if (!GameWorldSettings(contentDir, assetsDir, settings)) {
         Fail("cannot read the content in '" + contentDir + "'");
         return 1;
     }
+    engine::World world(settings);
+    SetUpGameWorld(world);
     auto& input = world.System<engine::InputSystem>();
     if (script) {
         // Names are known only now, from the project's input settings.
