@@ -1,17 +1,25 @@
 #include "character/CharacterTypes.h"
 
+#include "character/AcceptAttack.h"
+#include "character/AcceptAttackConfig.h"
 #include "character/AnimatorHandler.h"
+#include "character/AttackConfig.h"
+#include "character/Attacker.h"
 #include "character/BuffManager.h"
 #include "character/CharacterManger.h"
 #include "character/CharacterProperty.h"
+#include "character/ColliderHelp.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
 #include "character/GrimTestHitReactionTrigger.h"
 #include "character/GrimholdTestCharacterController.h"
 #include "character/MyLadder.h"
+#include "character/ParryColliderHelp.h"
 #include "character/RangeDetection.h"
 #include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
+#include "character/SetRangeDetection.h"
+#include "data/DefinitionReader.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/TypeRegistry.h"
@@ -27,6 +35,16 @@ void RegisterCharacterTypes() {
     registry.Register<RangeDetection, engine::Behaviour>("RangeDetection");
     registry.Register<ExecuteColliderHelp, engine::Behaviour>("ExecuteColliderHelp");
     registry.Register<DefenseColliderHelp, engine::Behaviour>("DefenseColliderHelp");
+    registry.Register<ParryColliderHelp, engine::Behaviour>("ParryColliderHelp");
+    registry.Register<ColliderHelp, engine::Behaviour>("ColliderHelp");
+    registry.Register<SetRangeDetection, engine::Behaviour>("SetRangeDetection");
+    registry.Register<Attacker, engine::Behaviour>("Attacker");
+    registry.Register<AcceptAttack, engine::Behaviour>("AcceptAttack");
+    auto& assets = engine::DataAssetRegistry::Instance();
+    assets.Register<AttackConfig>("AttackConfig");
+    assets.Register<AcceptAttackConfig>("AcceptAttackConfig");
+    DefinitionReader::RegisterSlotType<AttackConfig>();
+    DefinitionReader::RegisterSlotType<AcceptAttackConfig>();
     registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
     registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");
     registry.Register<GrimholdTestCharacterController, engine::Behaviour>("GrimholdTestCharacterController");

@@ -6,6 +6,7 @@
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
 #include "character/SetBodyPartParent.h"
+#include "data/DataBuff.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -89,9 +90,15 @@ TEST_F(CharacterMangerTest, FlagsComeFromTheHandlerAndInterruptibilityFromBuff60
 
     auto* buffs = go->AddComponent<BuffManager>();
     character->_BuffManager = buffs;
-    buffs->AddBuffId(6002);
+    for (int id : {6001, 6002}) {
+        auto flag = std::make_shared<GrimholdTest::OdinDataBuff>();
+        flag->Id = id;
+        flag->Isforever = true;
+        DataBuff::Instance().AllBuffConfigDic[id] = flag;
+    }
+    buffs->AddBuff(6002, go, go);
     EXPECT_FALSE(character->CanInterruptCurrentAction());
-    buffs->AddBuffId(6001);
+    buffs->AddBuff(6001, go, go);
     EXPECT_TRUE(character->CanInterruptCurrentAction());
 }
 
