@@ -3,6 +3,7 @@
 #include "character/AcceptAttack.h"
 #include "character/AcceptAttackConfig.h"
 #include "character/AnimatorHandler.h"
+#include "character/Arrow.h"
 #include "character/AttackConfig.h"
 #include "character/Attacker.h"
 #include "character/BuffManager.h"
@@ -19,6 +20,7 @@
 #include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
 #include "character/SetRangeDetection.h"
+#include "character/WeaponHolderSlot.h"
 #include "data/DefinitionReader.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/StateMachineBehaviour.h"
@@ -39,6 +41,8 @@ void RegisterCharacterTypes() {
     registry.Register<ColliderHelp, engine::Behaviour>("ColliderHelp");
     registry.Register<SetRangeDetection, engine::Behaviour>("SetRangeDetection");
     registry.Register<Attacker, engine::Behaviour>("Attacker");
+    registry.Register<WeaponHolderSlot, engine::Behaviour>("WeaponHolderSlot");
+    registry.Register<Arrow, engine::Behaviour>("Arrow");
     registry.Register<AcceptAttack, engine::Behaviour>("AcceptAttack");
     auto& assets = engine::DataAssetRegistry::Instance();
     assets.Register<AttackConfig>("AttackConfig");

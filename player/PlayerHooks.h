@@ -1,5 +1,9 @@
 #pragma once
 #include <functional>
+#include <memory>
+
+class PlayerManager;
+class Weapon;
 
 // Calls from the player into systems built on top of it (windows, game flow). The systems install
 // them at start-up; an empty hook means that system is absent.
@@ -10,4 +14,9 @@ struct PlayerHooks {
     static inline std::function<void()> RelivePlayer;
     // The inventory's switch to the next learnt spell.
     static inline std::function<void()> SetNextSpellToCurr;
+    // The inventory's right-hand weapon (its placeholder for an empty slot). Unset: the placeholder
+    // weapon of the equipment store.
+    static inline std::function<std::shared_ptr<Weapon>()> RightHandWeapon;
+    // The player data's link-up with the player's scene objects, then the build of the worn models.
+    static inline std::function<void(PlayerManager*)> LinkPlayerData;
 };

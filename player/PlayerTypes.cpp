@@ -1,6 +1,9 @@
 #include "player/PlayerTypes.h"
 
+#include "character/Arrow.h"
 #include "character/CharacterTypes.h"
+#include "character/WeaponHolderSlot.h"
+#include "data/DefinitionReader.h"
 #include "engine/core/TypeRegistry.h"
 #include "player/CameraHandler.h"
 #include "player/CharacterTest.h"
@@ -9,10 +12,14 @@
 #include "player/InputHandler.h"
 #include "player/Interactable.h"
 #include "player/InteractableUI.h"
+#include "player/PlayerAcceptAttack.h"
 #include "player/PlayerAnimatorHandler.h"
+#include "player/PlayerAttackConfig.h"
+#include "player/PlayerAttacker.h"
 #include "player/PlayerAudioPlay.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
+#include "player/PlayerWeaponSlotManager.h"
 #include "player/SaveEntity.h"
 
 void RegisterPlayerTypes() {
@@ -32,4 +39,10 @@ void RegisterPlayerTypes() {
     r.Register<PlayerAudioPlay, engine::Behaviour>("PlayerAudioPlay");
     r.Register<PlayerAnimatorHandler, AnimatorHandler>("PlayerAnimatorHandler");
     r.Register<CharacterTest, CharacterManger>("CharacterTest");
+    r.Register<PlayerAttacker, Attacker>("PlayerAttacker");
+    r.Register<PlayerAcceptAttack, AcceptAttack>("PlayerAcceptAttack");
+    r.Register<PlayerWeaponSlotManager, engine::Behaviour>("PlayerWeaponSlotManager");
+    r.Register<ModelSkin, engine::Behaviour>("ModelSkin");
+    engine::DataAssetRegistry::Instance().Register<PlayerAttackConfig>("PlayerAttackConfig");
+    DefinitionReader::RegisterSlotType<PlayerAttackConfig>();
 }
