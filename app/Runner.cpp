@@ -87,7 +87,7 @@ int RunGame(const RunOptions& options) {
             return 1;
         }
         scene = world.buildScenes.front();
-    } else if (world.BuildIndexOf(scene) < 0) {
+    } else if (!world.CanLoadScene(scene)) {
         std::fprintf(stderr, "error: unknown scene '%s'\n", scene.c_str());
         return 2;
     }

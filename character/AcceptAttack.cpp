@@ -1,6 +1,6 @@
 #include "character/AcceptAttack.h"
 
-#include "character/AcceptAttackConfig.h"
+#include "data/AcceptAttackConfig.h"
 
 engine::Task<> AcceptAttack::AttempAccpetAttack(CharacterProperty*, CharacterProperty*, AttackConfig*,
                                                 engine::Collider*, engine::Vector3, engine::Vector3) {

@@ -1,10 +1,8 @@
 #include "character/CharacterTypes.h"
 
 #include "character/AcceptAttack.h"
-#include "character/AcceptAttackConfig.h"
 #include "character/AnimatorHandler.h"
 #include "character/Arrow.h"
-#include "character/AttackConfig.h"
 #include "character/Attacker.h"
 #include "character/BuffManager.h"
 #include "character/CharacterManger.h"
@@ -20,14 +18,18 @@
 #include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
 #include "character/SetRangeDetection.h"
+#include "character/TrainingEnemy.h"
 #include "character/WeaponHolderSlot.h"
-#include "data/DefinitionReader.h"
+#include "data/AcceptAttackConfig.h"
+#include "data/AttackConfig.h"
+#include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/motor/MotorTypes.h"
 
 void RegisterCharacterTypes() {
+    RegisterDataTypes();
     engine::RegisterAnimationTypes();
     engine::RegisterMotorTypes();
     auto& registry = engine::TypeRegistry::Instance();
@@ -43,12 +45,9 @@ void RegisterCharacterTypes() {
     registry.Register<Attacker, engine::Behaviour>("Attacker");
     registry.Register<WeaponHolderSlot, engine::Behaviour>("WeaponHolderSlot");
     registry.Register<Arrow, engine::Behaviour>("Arrow");
+    registry.Register<TrainingEnemy, CharacterManger>("TrainingEnemy");
+    registry.Register<TrainingAcceptAttack, AcceptAttack>("TrainingAcceptAttack");
     registry.Register<AcceptAttack, engine::Behaviour>("AcceptAttack");
-    auto& assets = engine::DataAssetRegistry::Instance();
-    assets.Register<AttackConfig>("AttackConfig");
-    assets.Register<AcceptAttackConfig>("AcceptAttackConfig");
-    DefinitionReader::RegisterSlotType<AttackConfig>();
-    DefinitionReader::RegisterSlotType<AcceptAttackConfig>();
     registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
     registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");
     registry.Register<GrimholdTestCharacterController, engine::Behaviour>("GrimholdTestCharacterController");

@@ -1,8 +1,8 @@
 #include "player/PlayerAcceptAttack.h"
 
-#include "character/AcceptAttackConfig.h"
+#include "data/AcceptAttackConfig.h"
 #include "character/AnimatorHandler.h"
-#include "character/AttackConfig.h"
+#include "data/AttackConfig.h"
 #include "character/DamageCalculationManager.h"
 #include "character/GrimholdTestCharacterController.h"
 #include "engine/animation/Animator.h"

@@ -24,7 +24,7 @@
 #include "foundation/GameCommon.h"
 #include "foundation/PoolManager.h"
 #include "player/InputHandler.h"
-#include "player/PlayerAttackConfig.h"
+#include "data/PlayerAttackConfig.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"

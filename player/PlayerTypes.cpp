@@ -4,6 +4,7 @@
 #include "character/CharacterTypes.h"
 #include "character/WeaponHolderSlot.h"
 #include "data/DefinitionReader.h"
+#include "data/PlayerAttackConfig.h"
 #include "engine/core/TypeRegistry.h"
 #include "player/CameraHandler.h"
 #include "player/CharacterTest.h"
@@ -14,13 +15,13 @@
 #include "player/InteractableUI.h"
 #include "player/PlayerAcceptAttack.h"
 #include "player/PlayerAnimatorHandler.h"
-#include "player/PlayerAttackConfig.h"
 #include "player/PlayerAttacker.h"
 #include "player/PlayerAudioPlay.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
 #include "player/PlayerWeaponSlotManager.h"
 #include "player/SaveEntity.h"
+#include "player/TrainingLoadout.h"
 
 void RegisterPlayerTypes() {
     RegisterCharacterTypes();
@@ -43,6 +44,5 @@ void RegisterPlayerTypes() {
     r.Register<PlayerAcceptAttack, AcceptAttack>("PlayerAcceptAttack");
     r.Register<PlayerWeaponSlotManager, engine::Behaviour>("PlayerWeaponSlotManager");
     r.Register<ModelSkin, engine::Behaviour>("ModelSkin");
-    engine::DataAssetRegistry::Instance().Register<PlayerAttackConfig>("PlayerAttackConfig");
-    DefinitionReader::RegisterSlotType<PlayerAttackConfig>();
+    r.Register<TrainingLoadout, engine::Behaviour>("TrainingLoadout");
 }

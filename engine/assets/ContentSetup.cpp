@@ -17,6 +17,12 @@ bool ContentSetup(World& world, const std::string& contentDir, const std::string
     bool ok = ProjectSettings::Load(FileUtil::Join(contentDir, "project.json"), settings);
     ProjectSettings::Current() = settings;
     world.buildScenes = settings.scenes;
+    world.extraScenes.clear();
+    for (const std::string& file :
+         FileUtil::ListFiles(SceneLoader::TestSceneFolder(contentDir), ".scene.json")) {
+        std::string name = file.substr(file.find_last_of('/') + 1);
+        world.extraScenes.push_back(name.substr(0, name.size() - std::string(".scene.json").size()));
+    }
     world.time().fixedDeltaTime = settings.fixedDeltaTime;
     world.sceneBuilder = SceneLoader::Make(contentDir);
     return ok;

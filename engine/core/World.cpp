@@ -521,8 +521,13 @@ int World::BuildIndexOf(const std::string& name) const {
     return -1;
 }
 
+bool World::CanLoadScene(const std::string& name) const {
+    return buildScenes.empty() || BuildIndexOf(name) >= 0 ||
+           std::find(extraScenes.begin(), extraScenes.end(), name) != extraScenes.end();
+}
+
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    if (!buildScenes.empty() && BuildIndexOf(name) < 0) {
+    if (!CanLoadScene(name)) {
         Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
                    name);
         return nullptr;
@@ -545,7 +550,7 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex, LoadSceneM
 }
 
 bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
-    if (!buildScenes.empty() && BuildIndexOf(name) < 0) {
+    if (!CanLoadScene(name)) {
         Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
                    name);
         return false;

@@ -64,7 +64,11 @@ public:
     Scene* GetSceneByName(const std::string& name) const;
 
     std::vector<std::string> buildScenes;  // scene names in build order
+    // Scenes that may be loaded by name though they are not in the build order (test arenas).
+    std::vector<std::string> extraScenes;
     int BuildIndexOf(const std::string& name) const;
+    // In the build order or among the extra scenes (anything when there is no build order).
+    bool CanLoadScene(const std::string& name) const;
     SceneBuilder sceneBuilder;
     Delegate<Scene*, LoadSceneMode> sceneLoaded;
     Delegate<Scene*> sceneUnloaded;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "character/AcceptAttackConfig.h"
+#include "data/AcceptAttackConfig.h"
 #include "character/BuffManager.h"
 #include "character/CharacterProperty.h"
 #include "character/CharacterTypes.h"

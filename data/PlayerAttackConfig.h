@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "character/AttackConfig.h"
+#include "data/AttackConfig.h"
 
 // A player attack: whether another may follow it inside the combo window, and which.
 class PlayerAttackConfig : public AttackConfig {
