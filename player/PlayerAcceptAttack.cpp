@@ -1,10 +1,10 @@
 #include "player/PlayerAcceptAttack.h"
 
-#include "data/AcceptAttackConfig.h"
 #include "character/AnimatorHandler.h"
-#include "data/AttackConfig.h"
 #include "character/DamageCalculationManager.h"
 #include "character/GrimholdTestCharacterController.h"
+#include "data/AcceptAttackConfig.h"
+#include "data/AttackConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -52,14 +52,23 @@ engine::Task<> PlayerAcceptAttack::AttempAccpetAttack(CharacterProperty* fromPro
     co_return;
 }
 
-void PlayerAcceptAttack::AttempParry(CharacterManger* enemy, const AttackConfig* enemyAttack,
-                                     engine::Vector3) {
-    engine::Log::Message("触发了弹反击");
-    Parry(enemy, enemyAttack && enemyAttack->CanBeParry).Forget();
+void PlayerAcceptAttack::Accept(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos) {
+    CharacterProperty* from = enemy ? enemy->GetComponent<CharacterProperty>() : nullptr;
+    CharacterProperty* to = _playerManager ? _playerManager->playerProperty.get() : nullptr;
+    HandleAcceptAttack.Raise(from, to, enemyAttack, nullptr, hitpos, engine::Vector3::zero());
 }
 
-engine::Task<> PlayerAcceptAttack::Parry(engine::Ref<CharacterManger> enemy, bool canBeParry) {
-    if (!canBeParry) co_return;
+void PlayerAcceptAttack::AttempParry(CharacterManger* enemy, AttackConfig* enemyAttack,
+                                     engine::Vector3 hitpos) {
+    engine::Log::Message("触发了弹反击");
+    if (!enemyAttack || !enemyAttack->CanBeParry) {
+        Accept(enemy, enemyAttack, hitpos);
+        return;
+    }
+    Parry(enemy).Forget();
+}
+
+engine::Task<> PlayerAcceptAttack::Parry(engine::Ref<CharacterManger> enemy) {
     PlayerManager* player = _playerManager.get();
     if (!player || !player->_Animator) co_return;
     engine::Ref<engine::Animator> animator(player->_Animator.get());
@@ -75,9 +84,14 @@ engine::Task<> PlayerAcceptAttack::Parry(engine::Ref<CharacterManger> enemy, boo
     (void)enemy;
 }
 
-void PlayerAcceptAttack::AttempDefense(CharacterManger*, const AttackConfig* enemyAttack) {
+void PlayerAcceptAttack::AttempDefense(CharacterManger* enemy, AttackConfig* enemyAttack,
+                                       engine::Vector3 hitpos) {
     PlayerManager* player = _playerManager.get();
-    if (!player || player->isInteracting_Base() || !enemyAttack || !enemyAttack->CanBeDefense) return;
+    if (!player) return;
+    if (player->isInteracting_Base() || !enemyAttack || !enemyAttack->CanBeDefense) {
+        Accept(enemy, enemyAttack, hitpos);
+        return;
+    }
     if (player->_AnimatiorHandler)
         player->_AnimatiorHandler->PlayTargetAnimation(GameCommon::DefenseAcceptAttackAniName, true);
 }

@@ -14,13 +14,15 @@ public:
     engine::Task<> AttempAccpetAttack(CharacterProperty* fromProp, CharacterProperty* ToProp,
                                       AttackConfig* attackConfig, engine::Collider* acceptCollider,
                                       engine::Vector3 hitpos, engine::Vector3 hitVolcity) override;
-    // The enemy's attack in progress is passed by the enemy's attacker; a parry of an attack that
-    // cannot be parried has no effect.
-    void AttempParry(CharacterManger* enemy, const AttackConfig* enemyAttack, engine::Vector3 hitpos);
-    void AttempDefense(CharacterManger* enemy, const AttackConfig* enemyAttack);
+    // The enemy's attack in progress is passed by the enemy's attacker. A blow that does not qualify
+    // as a parry (the attack cannot be parried) or as a guarded hit (the attack cannot be guarded, or
+    // the player is busy in another action) is an accepted hit.
+    void AttempParry(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos);
+    void AttempDefense(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos);
 
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    engine::Task<> Parry(engine::Ref<CharacterManger> enemy, bool canBeParry);
+    engine::Task<> Parry(engine::Ref<CharacterManger> enemy);
+    void Accept(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos);
 };

@@ -11,6 +11,7 @@
 #include "character/ExecuteColliderHelp.h"
 #include "data/DataEquip.h"
 #include "data/OdinDataCharacter.h"
+#include "data/PlayerAttackConfig.h"
 #include "data/Weapon.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,6 @@
 #include "foundation/GameCommon.h"
 #include "foundation/PoolManager.h"
 #include "player/InputHandler.h"
-#include "data/PlayerAttackConfig.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
@@ -254,7 +254,7 @@ bool PlayerAttacker::AttemptExecute(bool& executeFlag) {
 engine::Task<> PlayerAttacker::Approach(engine::Ref<CharacterManger> victim,
                                         engine::Ref<engine::Transform> point, std::string aniName) {
     float waited = 0;
-    while (victim && point && playerManager) {
+    while (victim && point && playerManager && !victim->IsDie()) {
         engine::Vector3 target = point->position();
         if (playerManager->Motor)
             playerManager->Motor->SetPosition(target);
@@ -274,16 +274,15 @@ engine::Task<> PlayerAttacker::Approach(engine::Ref<CharacterManger> victim,
             co_return;
         }
         waited += engine::Time::deltaTime();
-        if (waited >= ApproachTimeout) {
-            engine::Log::Warning("PlayerAttacker: {0} not reached in {1} s; the attempt is given up", aniName,
-                                 ApproachTimeout);
-            if (animatorHandler) animatorHandler->set_isInteracting_Base(false);
-            if (victim->_AnimatiorHandler) victim->_AnimatiorHandler->set_isInteracting_Base(false);
-            ExecuteEvent = nullptr;
-            co_return;
-        }
+        if (waited >= ApproachTimeout) break;
         co_await engine::NextFrame();
     }
+    // Not reached in time, or the victim is gone or dead: give the attempt up and free both.
+    engine::Log::Warning("PlayerAttacker: {0} given up", aniName);
+    if (animatorHandler) animatorHandler->set_isInteracting_Base(false);
+    if (victim && victim->_AnimatiorHandler) victim->_AnimatiorHandler->set_isInteracting_Base(false);
+    ExecuteEvent = nullptr;
+    currBeExecuteEnemy = nullptr;
 }
 
 void PlayerAttacker::HandleAttemptDefense(const std::shared_ptr<Weapon>& /*weapon*/, PlayerManager* manager) {
