@@ -14,7 +14,7 @@ using namespace e2e;
 // or set it guarding or parrying.
 PlayResult Arena(const std::string& name, const std::string& script, int frames,
                  const std::string& scene = "Arena", int every = 30) {
-    return Play(name, script, frames, scene, every);
+    return Play("arena-" + name, script, frames, scene, every);
 }
 
 const nlohmann::json& Enemy(const nlohmann::json& dump, const std::string& type) {
