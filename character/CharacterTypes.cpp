@@ -18,6 +18,7 @@
 #include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
 #include "character/SetRangeDetection.h"
+#include "character/ThrowWeaponPool.h"
 #include "character/TrainingEnemy.h"
 #include "character/WeaponHolderSlot.h"
 #include "data/AcceptAttackConfig.h"
@@ -45,6 +46,7 @@ void RegisterCharacterTypes() {
     registry.Register<Attacker, engine::Behaviour>("Attacker");
     registry.Register<WeaponHolderSlot, engine::Behaviour>("WeaponHolderSlot");
     registry.Register<Arrow, engine::Behaviour>("Arrow");
+    registry.Register<ThrowWeaponPool, engine::Behaviour>("ThrowWeaponPool");
     registry.Register<TrainingEnemy, CharacterManger>("TrainingEnemy");
     registry.Register<TrainingAcceptAttack, AcceptAttack>("TrainingAcceptAttack");
     registry.Register<AcceptAttack, engine::Behaviour>("AcceptAttack");

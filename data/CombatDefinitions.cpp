@@ -4,6 +4,8 @@
 #include "data/AcceptAttackConfig.h"
 #include "data/AttackConfig.h"
 #include "data/CalculationDamagerResult.h"
+#include "data/EnemyAfterAttackConfig.h"
+#include "engine/core/Random.h"
 
 void AttackConfig::Fields(engine::FieldVisitor& v) {
     engine::DataAsset::Fields(v);
@@ -70,4 +72,44 @@ void AcceptAttackConfig::Fields(engine::FieldVisitor& v) {
     v("AniName_Right", AniName_Right);
     v("AniName_Fly", AniName_Fly);
     v("AniName_Unbalance", AniName_Unbalance);
+}
+
+int EnemyAfterAttackConfig::GetRandWeight() const {
+    int total = moveBack_Probability + keepDic_Probability + sideWay_Probability + adjust_Probability;
+    return engine::Random::Range(1, std::max(total, 1) + 1);
+}
+
+EnemyAfterAttack EnemyAfterAttackConfig::GetEnemyAfterAttackByWeight(int w) const {
+    if (w <= moveBack_Probability) return EnemyAfterAttack::MoveBack;
+    w -= moveBack_Probability + keepDic_Probability;
+    if (w <= 0) return EnemyAfterAttack::KeepDic;
+    w -= sideWay_Probability;
+    if (w <= 0) return EnemyAfterAttack::SideWay;
+    return w <= adjust_Probability ? EnemyAfterAttack::Abjust : EnemyAfterAttack::None;
+}
+
+EnemyAfterAttack EnemyAfterAttackConfig::GetEnemyAfterAttackAction() const {
+    return GetEnemyAfterAttackByWeight(GetRandWeight());
+}
+
+float EnemyAfterAttackConfig::GetMoveBackAcLife() const {
+    return engine::Random::Range(moveBackAcLife_ValueRange.x, moveBackAcLife_ValueRange.y);
+}
+float EnemyAfterAttackConfig::GetKeepDicAcLife() const {
+    return engine::Random::Range(keepDicAcLife_ValueRange.x, keepDicAcLife_ValueRange.y);
+}
+float EnemyAfterAttackConfig::GetKeepDic() const {
+    return engine::Random::Range(keepDic_ValueRange.x, keepDic_ValueRange.y);
+}
+
+void EnemyAfterAttackConfig::Fields(engine::FieldVisitor& v) {
+    engine::DataAsset::Fields(v);
+    v("Id", Id);
+    v("sideWay_Probability", sideWay_Probability);
+    v("moveBack_Probability", moveBack_Probability);
+    v("moveBackAcLife_ValueRange", moveBackAcLife_ValueRange);
+    v("keepDic_Probability", keepDic_Probability);
+    v("keepDic_ValueRange", keepDic_ValueRange);
+    v("keepDicAcLife_ValueRange", keepDicAcLife_ValueRange);
+    v("adjust_Probability", adjust_Probability);
 }

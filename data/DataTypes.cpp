@@ -3,6 +3,7 @@
 #include "data/AcceptAttackConfig.h"
 #include "data/BuffHandleBase.h"
 #include "data/DefinitionReader.h"
+#include "data/EnemyAfterAttackConfig.h"
 #include "data/OdinAllConfigOverview.h"
 #include "data/PlayerAttackConfig.h"
 #include "data/WeaponItem.h"
@@ -18,6 +19,7 @@ void RegisterDataTypes() {
     registry.Register<AttackConfig>("AttackConfig");
     registry.Register<PlayerAttackConfig>("PlayerAttackConfig");
     registry.Register<AcceptAttackConfig>("AcceptAttackConfig");
+    registry.Register<EnemyAfterAttackConfig>("EnemyAfterAttackConfig");
 
     DefinitionReader::RegisterSlotType<GrimholdTest::OdinAllConfigOverview>();
     DefinitionReader::RegisterSlotType<GrimholdTest::OdinDataCharacter>();

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "data/AcceptAttackConfig.h"
 #include "character/BuffManager.h"
 #include "character/CharacterProperty.h"
 #include "character/CharacterTypes.h"
 #include "character/DamageCalculationManager.h"
+#include "data/AcceptAttackConfig.h"
 #include "data/DataBuff.h"
+#include "data/EnemyAfterAttackConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -314,6 +315,26 @@ TEST_F(Buffs, LowerPriorityTicksFirstAndUnknownIdsAreRefused) {
     EXPECT_FALSE(buffs->AddBuff(99, owner, owner));
     EXPECT_TRUE(log.Contains("not buff config:99"));
     EXPECT_EQ(buffs->currBuffs.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EnemyAfterAttack, WeightsChooseInTheOrderMoveBackKeepDistanceSideWayAdjust) {
+    EnemyAfterAttackConfig c;
+    c.moveBack_Probability = 2;
+    c.keepDic_Probability = 1;
+    c.sideWay_Probability = 1;
+    const EnemyAfterAttack expected[] = {EnemyAfterAttack::MoveBack, EnemyAfterAttack::MoveBack,
+                                         EnemyAfterAttack::KeepDic, EnemyAfterAttack::SideWay};
+    for (int roll = 1; roll <= 4; ++roll)
+        EXPECT_EQ(c.GetEnemyAfterAttackByWeight(roll), expected[roll - 1]) << roll;
+    c.adjust_Probability = 3;
+    EXPECT_EQ(c.GetEnemyAfterAttackByWeight(7), EnemyAfterAttack::Abjust);
+    EXPECT_EQ(c.GetEnemyAfterAttackByWeight(8), EnemyAfterAttack::None);
+    EnemyAfterAttackConfig none;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(none.GetEnemyAfterAttackAction(), EnemyAfterAttack::None);
 }
 
 }  // namespace
