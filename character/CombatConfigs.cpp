@@ -4,6 +4,20 @@
 #include "character/DamageCalculationManager.h"
 #include "engine/core/Random.h"
 
+namespace {
+// Both sides of a hit carry the seven element values of their character.
+template <class Side>
+void CopyElements(Side& side, const CharacterProperty& p) {
+    side.JinPropInt = p.JinPropInt;
+    side.ShuiPropInt = p.ShuiPropInt;
+    side.HuoPropInt = p.HuoPropInt;
+    side.TuPropInt = p.TuPropInt;
+    side.JinPropIntDef = p.JinPropIntDef;
+    side.ShuiPropIntDef = p.ShuiPropIntDef;
+    side.HuoPropIntDef = p.HuoPropIntDef;
+}
+}  // namespace
+
 void DamageCalculationManager::CalculationDamage(const CharacterProperty* fromProp,
                                                  const CharacterProperty* ToProp,
                                                  const AttackConfig* attackConfig,
@@ -14,23 +28,11 @@ void DamageCalculationManager::CalculationDamage(const CharacterProperty* fromPr
     if (fromProp) {
         a.PhysicalAttack = fromProp->PhysicalAttack;
         a.MagicAttack = fromProp->MagicAttack;
-        a.JinPropInt = fromProp->JinPropInt;
-        a.ShuiPropInt = fromProp->ShuiPropInt;
-        a.HuoPropInt = fromProp->HuoPropInt;
-        a.TuPropInt = fromProp->TuPropInt;
-        a.JinPropIntDef = fromProp->JinPropIntDef;
-        a.ShuiPropIntDef = fromProp->ShuiPropIntDef;
-        a.HuoPropIntDef = fromProp->HuoPropIntDef;
+        CopyElements(a, *fromProp);
     }
     DamageCalculationRelated_AcceptAttacker d;
     if (ToProp) {
-        d.JinPropInt = ToProp->JinPropInt;
-        d.ShuiPropInt = ToProp->ShuiPropInt;
-        d.HuoPropInt = ToProp->HuoPropInt;
-        d.TuPropInt = ToProp->TuPropInt;
-        d.JinPropIntDef = ToProp->JinPropIntDef;
-        d.ShuiPropIntDef = ToProp->ShuiPropIntDef;
-        d.HuoPropIntDef = ToProp->HuoPropIntDef;
+        CopyElements(d, *ToProp);
         d.PhysicalAttackDef = ToProp->PhysicalAttack;
         d.MagicAttackDef = ToProp->MagicAttack;
     }

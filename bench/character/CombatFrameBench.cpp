@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchHandler.h"
 #include "character/AnimatorHandler.h"
 #include "character/Attacker.h"
 #include "character/CharacterManger.h"
@@ -27,17 +28,6 @@
 namespace {
 
 using namespace engine;
-
-class SwingHandler : public AnimatorHandler {
-public:
-    void OpenShotFlag() override {}
-    void HandleUsingItem() override {}
-    void HandleBeExecuteEvent() override {}
-    void ResetCanBeParry() override {}
-    void HandleAfterShotArrow() override {}
-    void HandleAfterParry() override {}
-    void ThrowWeapon() override {}
-};
 
 class Fighter : public CharacterManger {
 public:
@@ -85,7 +75,7 @@ void BM_CombatFrame(benchmark::State& state) {
     LogCapture quiet;
     RegisterCharacterTypes();
     // Animation events reach the handler by its registered type.
-    TypeRegistry::Instance().Register<SwingHandler, AnimatorHandler>("SwingHandler");
+    TypeRegistry::Instance().Register<BenchHandler, AnimatorHandler>("BenchHandler");
     std::vector<std::string> errors;
     auto controller = AnimatorController::LoadFromText(kControllerJson, "Fighter", errors);
     if (!controller) {
@@ -101,7 +91,7 @@ void BM_CombatFrame(benchmark::State& state) {
 
     const int n = static_cast<int>(state.range(0));
     std::vector<Transform*> blades;
-    std::vector<SwingHandler*> handlers;
+    std::vector<BenchHandler*> handlers;
     std::vector<CharacterProperty*> stats;
     for (int i = 0; i < n; ++i) {
         GameObject* go = world.CreateGameObject("Fighter" + std::to_string(i));
@@ -112,7 +102,7 @@ void BM_CombatFrame(benchmark::State& state) {
             Quaternion::Euler(0, second ? 180.0f : 0, 0));
         auto* animator = go->AddComponent<Animator>();
         animator->set_runtimeAnimatorController(controller);
-        auto* handler = go->AddComponent<SwingHandler>();
+        auto* handler = go->AddComponent<BenchHandler>();
         handler->anim = animator;
         handler->Init();
         go->AddComponent<RangeDetection>();
