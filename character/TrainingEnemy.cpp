@@ -1,12 +1,12 @@
 #include "character/TrainingEnemy.h"
 
-#include "data/AcceptAttackConfig.h"
-#include "data/AttackConfig.h"
 #include "character/CharacterProperty.h"
 #include "character/DamageCalculationManager.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
 #include "character/GrimholdTestCharacterController.h"
+#include "data/AcceptAttackConfig.h"
+#include "data/AttackConfig.h"
 #include "data/DataAllCharacter.h"
 #include "data/OdinDataCharacter.h"
 #include "engine/animation/Animator.h"
@@ -76,7 +76,7 @@ engine::Task<> TrainingAcceptAttack::Init() {
     auto config =
         co_await GrimholdTest::DataAllCharacter::Instance().GetAcceptAttackConfigByID(acceptAttackConfigId);
     if (!self) co_return;
-    _AcceptAttackConfig = std::dynamic_pointer_cast<AcceptAttackConfig>(config);
+    _AcceptAttackConfig = config;
 }
 
 void TrainingAcceptAttack::Play(const std::string& state) {

@@ -84,9 +84,9 @@ void PlayerAttacker::DoRbMeleeAttack() {
     if (!definition) return;
     std::shared_ptr<PlayerAttackConfig> attack;
     if (inputHandler && inputHandler->sprintFlag)
-        attack = std::dynamic_pointer_cast<PlayerAttackConfig>(definition->dashAttack);
+        attack = definition->dashAttack;
     else if (!definition->attackConfigList.empty())
-        attack = std::dynamic_pointer_cast<PlayerAttackConfig>(definition->attackConfigList[0]);
+        attack = definition->attackConfigList[0];
     HandleLightAttack(playerManager.get(), weapon, attack);
 }
 
@@ -118,7 +118,7 @@ void PlayerAttacker::HandleHeavyAttack(const std::shared_ptr<Weapon>& weapon) {
     if (!playerManager || playerManager->isInteracting_Base()) return;
     auto definition = DefinitionOf(weapon);
     if (!definition || definition->attackConfigList.size() < 3) return;
-    auto attack = std::dynamic_pointer_cast<PlayerAttackConfig>(definition->attackConfigList[2]);
+    auto attack = definition->attackConfigList[2];
     if (!attack || attack->AttackAnimtionName.empty()) return;
     if (animatorHandler) animatorHandler->PlayTargetAnimation(attack->AttackAnimtionName, true);
     currentAttack = attack;
@@ -161,7 +161,7 @@ void PlayerAttacker::DoRbShotArrow(float delta, const InputBool& rb_Input, const
 void PlayerAttacker::HandleDrawArrow(const std::shared_ptr<Weapon>& weapon) {
     auto definition = DefinitionOf(weapon);
     if (!definition || definition->attackConfigList.empty()) return;
-    auto attack = std::dynamic_pointer_cast<PlayerAttackConfig>(definition->attackConfigList[0]);
+    auto attack = definition->attackConfigList[0];
     if (!attack || attack->AttackAnimtionName.empty()) return;
     if (animatorHandler)
         animatorHandler->PlayTargetAnimation(attack->AttackAnimtionName, GameCommon::UpBodyAniLayer, true);

@@ -225,9 +225,12 @@ TEST_F(DataStores, BadOverviewsFailTheLoadNamingTheField) {
          "field 'AllArmorItem': no definition for the placeholder id 20005"},
         {"empty entry", [](auto& o) { o.AllCharacters.push_back(nullptr); },
          "field 'AllCharacters[1]': empty definition"},
-        {"attack without id",
-         [](auto& o) { o.AllEnemyAttackConfig.push_back(std::make_shared<TestAcceptConfig>()); },
-         "field 'AllEnemyAttackConfig[0]': a Test.AcceptConfig has no int field 'id'"},
+        {"repeated hit reaction",
+         [](auto& o) {
+             for (int i = 0; i < 2; ++i)
+                 o.AllAcceptAttackConfig.push_back(std::make_shared<TestAcceptConfig>());
+         },
+         "field 'AllAcceptAttackConfig[1].Id': duplicate id 0"},
     };
     for (const Case& c : cases) {
         DataManager::Instance().Reset();
