@@ -103,6 +103,32 @@ TEST(ArenaPlay, AGuardOrAParryTurnsTheBlow) {
     }
 }
 
+TEST(ArenaPlay, ThePlayersParryAndGuardWindowsFollowTheButtons) {
+    PlayResult r =
+        Arena("windows", "1.0 hold Parry\n1.3 release Parry\n1.8 hold Defense\n2.6 release Defense\n", 200,
+              "Arena", 3);
+    ASSERT_EQ(r.code, 0) << r.output;
+    // frame -> parrying, guarding, guard volume on
+    struct Expect {
+        int frame;
+        bool parrying, guarding, volume;
+    } expected[] = {{30, false, false, false},
+                    {84, true, false, false},
+                    {120, false, true, true},
+                    {180, false, false, false}};
+    for (const Expect& e : expected) {
+        for (const auto& sample : Samples(r.dump)) {
+            if (sample["frame"] != e.frame) continue;
+            SCOPED_TRACE(e.frame);
+            const auto& player = Component(sample, "Player", "PlayerManager");
+            EXPECT_EQ(player["isParrying"], e.parrying);
+            EXPECT_EQ(player["isDefense"], e.guarding);
+            EXPECT_EQ(Component(sample, "Player/CombatColliders/Defense", "BoxCollider")["enabled"],
+                      e.volume);
+        }
+    }
+}
+
 TEST(ArenaPlay, TheBlowPushesTheEnemyAlongTheAttackersFacing) {
     PlayResult r = Arena("push", "1.0 press LightAttack\n", 180);
     ASSERT_EQ(r.code, 0) << r.output;
