@@ -106,7 +106,7 @@ TEST(ArenaPlay, AGuardOrAParryTurnsTheBlow) {
 TEST(ArenaPlay, ThePlayersParryAndGuardWindowsFollowTheButtons) {
     PlayResult r =
         Arena("windows", "1.0 hold Parry\n1.3 release Parry\n1.8 hold Defense\n2.6 release Defense\n", 200,
-              "Arena", 3);
+              "Arena", 6);
     ASSERT_EQ(r.code, 0) << r.output;
     // frame -> parrying, guarding, guard volume on
     struct Expect {
