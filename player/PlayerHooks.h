@@ -5,6 +5,8 @@
 class PlayerManager;
 class Weapon;
 
+#include "engine/core/ProcessState.h"
+
 // Calls from the player into systems built on top of it (windows, game flow). The systems install
 // them at start-up; an empty hook means that system is absent.
 struct PlayerHooks {
@@ -19,4 +21,14 @@ struct PlayerHooks {
     static inline std::function<std::shared_ptr<Weapon>()> RightHandWeapon;
     // The player data's link-up with the player's scene objects, then the build of the worn models.
     static inline std::function<void(PlayerManager*)> LinkPlayerData;
+
+private:
+    // Uninstalled with the rest of the process state (the last world's end).
+    static inline const bool reset_ = engine::ProcessState::OnReset("PlayerHooks", [] {
+        HasUIOpenExclude = nullptr;
+        RelivePlayer = nullptr;
+        SetNextSpellToCurr = nullptr;
+        RightHandWeapon = nullptr;
+        LinkPlayerData = nullptr;
+    });
 };
