@@ -8,6 +8,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ik/AimSolver.h"
 #include "foundation/PoolManager.h"
 
 engine::Task<> WeaponHolderSlot::LoadWeaponModel(std::shared_ptr<Weapon> weaponItem, CharacterManger* user) {
@@ -38,6 +39,10 @@ engine::Task<> WeaponHolderSlot::LoadWeaponModel(std::shared_ptr<Weapon> weaponI
         model->transform()->set_localPosition(engine::Vector3::zero());
         model->transform()->set_localRotation(engine::Quaternion::identity());
         if (auto* volume = model->GetComponent<SetRangeDetection>()) volume->DetectionUser = wielder.get();
+        // A bow points the wielder's aim at its aim point (none when the model has no such child).
+        if (definition->isBow && wielder)
+            if (auto* aim = dynamic_cast<engine::AimSolver*>(wielder->_AimController.get()))
+                aim->target = model->transform()->Find("WeaponAimTarget");
     }
     currentWeaponModel = model;
 }

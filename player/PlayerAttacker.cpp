@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ik/AimSolver.h"
 #include "engine/math/MathFormat.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -124,8 +125,10 @@ void PlayerAttacker::HandleHeavyAttack(const std::shared_ptr<Weapon>& weapon) {
     currentAttack = attack;
 }
 
-void PlayerAttacker::SetAimWeight(float /*weight*/) {
-    // The aim controller is the IK layer's; it reads the attacker's bow state from here.
+void PlayerAttacker::SetAimWeight(float weight) {
+    if (!playerManager) return;
+    if (auto* aim = dynamic_cast<engine::AimSolver*>(playerManager->_AimController.get()))
+        aim->IKPositionWeight = weight;
 }
 
 void PlayerAttacker::DoRbShotArrow(float delta, const InputBool& rb_Input, const InputBool& rb_InputUp) {

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ik/AimSolver.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -65,6 +66,7 @@ engine::Task<> PlayerManager::StartUp() {
     _PlayerAttacker = GetComponent<PlayerAttacker>();
     _PlayerAcceptAttack = GetComponent<PlayerAcceptAttack>();
     _ModelSkin = GetComponentInChildren<ModelSkin>(true);
+    _AimController = GetComponent<engine::AimSolver>();
     _GrimTestHitReactionTrigger = GetComponentInChildren<GrimTestHitReactionTrigger>();
     if (engine::Transform* aim = transform()->Find("SupportPos/AimTarget")) {
         _AimTarget = aim;
@@ -104,6 +106,10 @@ engine::Task<> PlayerManager::Init() {
             engine::Log::Error("PlayerManager: the camera rig {0} could not be loaded", CameraRigPath);
     }
     if (cameraHandler) cameraHandler->noTargetLockOnTransform = transform();
+    if (auto* aim = dynamic_cast<engine::AimSolver*>(_AimController.get())) {
+        aim->IKPositionWeight = 0;
+        aim->target = _AimTarget.get();
+    }
     if (inputHandler) inputHandler->Init(this);
     if (_PlayerAttacker) _PlayerAttacker->Init(this);
     if (auto* handler = dynamic_cast<PlayerAnimatorHandler*>(_AnimatiorHandler.get()))
