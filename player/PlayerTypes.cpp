@@ -14,6 +14,7 @@
 #include "player/Interactable.h"
 #include "player/InteractableUI.h"
 #include "player/PlayerAcceptAttack.h"
+#include "player/PlayerAnimatorEvent.h"
 #include "player/PlayerAnimatorHandler.h"
 #include "player/PlayerAttacker.h"
 #include "player/PlayerAudioPlay.h"
@@ -45,4 +46,6 @@ void RegisterPlayerTypes() {
     r.Register<PlayerWeaponSlotManager, engine::Behaviour>("PlayerWeaponSlotManager");
     r.Register<ModelSkin, engine::Behaviour>("ModelSkin");
     r.Register<TrainingLoadout, engine::Behaviour>("TrainingLoadout");
+    r.Register<PlayerAnimatorEvent, engine::Behaviour>("PlayerAnimatorEvent");
+    r.Register<PlayerAnimatorSet, engine::Behaviour>("PlayerAnimatorSet");
 }

@@ -20,6 +20,7 @@
 #include "foundation/GameCommon.h"
 #include "foundation/PoolManager.h"
 #include "player/PlayerAcceptAttack.h"
+#include "player/PlayerAnimatorEvent.h"
 #include "player/PlayerAttacker.h"
 #include "player/PlayerWeaponSlotManager.h"
 
@@ -164,6 +165,33 @@ TEST_F(PlayerCombat, WeaponHitsReachHostileFactionsBossesIncludedWithAHitStop) {
     }
     world.StepFrames(30);
     EXPECT_FLOAT_EQ(manager->_Animator->speed(), 1);
+}
+
+TEST_F(PlayerCombat, AnEventIsAddedToAClipOnceAndTheAnimatorRebound) {
+    engine::Animator* animator = manager->_Animator.get();
+    auto clipEvents = [&](const std::string& clip, const std::string& function) {
+        int n = 0;
+        for (const auto& c : animator->runtimeAnimatorController()->animationClips())
+            if (c && c->name == clip)
+                for (const auto& e : c->events()) n += e.functionName == function;
+        return n;
+    };
+    struct Case {
+        const char* clip;
+        const char* function;
+        int events;
+        bool rebound;
+    } cases[] = {{"Attack_Light1", "EnableCombo", 1, false},  // already there
+                 {"Attack_Light1", "OpenTrail", 1, true},
+                 {"Attack_Light1", "OpenTrail", 1, false},
+                 {"NoSuchClip", "OpenTrail", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clip) + " " + c.function);
+        animator->SetBool("isInAir", true);
+        PlayerAnimatorEvent::AddAnimationEvent(animator, c.clip, c.function, 0.5f);
+        EXPECT_EQ(clipEvents(c.clip, c.function), c.events);
+        EXPECT_EQ(animator->GetBool("isInAir"), !c.rebound);
+    }
 }
 
 // A victim that can be dead.
