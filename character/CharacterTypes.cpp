@@ -8,6 +8,7 @@
 #include "character/CharacterManger.h"
 #include "character/CharacterProperty.h"
 #include "character/ColliderHelp.h"
+#include "character/CombatHelpers.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
 #include "character/FootIk.h"
@@ -59,6 +60,10 @@ void RegisterCharacterTypes() {
     registry.Register<WeaponHolderSlot, engine::Behaviour>("WeaponHolderSlot");
     registry.Register<Arrow, engine::Behaviour>("Arrow");
     registry.Register<ThrowWeaponPool, engine::Behaviour>("ThrowWeaponPool");
+    registry.Register<LineCastPointsHelp, engine::Behaviour>("LineCastPointsHelp");
+    registry.Register<DamageColliderManager, engine::Behaviour>("DamageColliderManager");
+    registry.Register<RangeWeaponHelp, engine::Behaviour>("RangeWeaponHelp");
+    registry.Register<FireBall, engine::Behaviour>("FireBall");
     registry.Register<TrainingEnemy, CharacterManger>("TrainingEnemy");
     registry.Register<TrainingAcceptAttack, AcceptAttack>("TrainingAcceptAttack");
     registry.Register<AcceptAttack, engine::Behaviour>("AcceptAttack");

@@ -3,6 +3,7 @@
 #include "data/AcceptAttackConfig.h"
 #include "data/BuffHandleBase.h"
 #include "data/DefinitionReader.h"
+#include "data/EenmeyOtherConfig.h"
 #include "data/EnemyAfterAttackConfig.h"
 #include "data/OdinAllConfigOverview.h"
 #include "data/PlayerAttackConfig.h"
@@ -20,6 +21,7 @@ void RegisterDataTypes() {
     registry.Register<PlayerAttackConfig>("PlayerAttackConfig");
     registry.Register<AcceptAttackConfig>("AcceptAttackConfig");
     registry.Register<EnemyAfterAttackConfig>("EnemyAfterAttackConfig");
+    registry.Register<EenmeyOtherConfig>("EenmeyOtherConfig");
 
     DefinitionReader::RegisterSlotType<GrimholdTest::OdinAllConfigOverview>();
     DefinitionReader::RegisterSlotType<GrimholdTest::OdinDataCharacter>();
