@@ -164,6 +164,37 @@ TEST_F(HitDetection, VolumeSwitchedOnFarFromItsLastSweepDoesNotSweepTheGapAndZer
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
 }
 
+TEST_F(HitDetection, AtMostTwentyCollidersAreReportedPerSubStep) {
+    for (int i = 0; i < 25; ++i) Body("Crowd" + std::to_string(i), {0, 0, 0}, 0.3f);
+    detection->DMSwitch("RightHandWeapon", true);
+    world.Step(dt);
+    EXPECT_EQ(reported.size(), static_cast<size_t>(RangeDetection::ResultBufferSize));
+}
+
+TEST_F(HitDetection, ACapsuleSweepsBothEndsAndSkipsWithoutItsSecondEnd) {
+    auto* tip = world.CreateGameObject("Tip");
+    tip->transform()->SetParent(volume->transform(), false);
+    tip->transform()->set_localPosition({0, 1, 0});
+    RangeDetectionConfig config;
+    config._DetectionRange = DetectionRange::Capsle;
+    config.startTf = volume->transform();
+    config.radius = 0.1f;
+    config.startPosDebugCapsle = std::make_shared<std::vector<CapsleParms>>();
+    RangeDetection::Sweep(config, nullptr);
+    EXPECT_TRUE(config.startPosDebugCapsle->empty()) << "no second end: skipped";
+    config.endTf = tip->transform();
+    RangeDetection::Sweep(config, nullptr);
+    MoveBlade({0.5f, 0, 0});
+    RangeDetection::Sweep(config, nullptr);
+    // The first end moved 0.5 m: three sub-steps between the two frames, both ends interpolated.
+    const auto& h = *config.startPosDebugCapsle;
+    ASSERT_EQ(h.size(), 1u + 3u + 1u);
+    EXPECT_FLOAT_EQ(h[2].sp.x, 0.25f);
+    EXPECT_FLOAT_EQ(h[2].ep.x, 0.25f);
+    EXPECT_FLOAT_EQ(h[2].ep.y, 1.0f);
+    EXPECT_FLOAT_EQ(h.back().sp.x, 0.5f);
+}
+
 TEST_F(HitDetection, ZeroFrameTimeGivesNoVelocity) {
     MoveBlade({1, 0, 0});
     volume->SetConfig(0);
