@@ -51,6 +51,7 @@ output, one line a message prefixed by its level (Log, Warning, Error).
 
 options:
   --scene NAME       start from scene NAME instead of the first scene
+                     (a scene of the build order, or a test arena of content/Test/Scenes)
   --input FILE       drive the run with an input script (see below)
   --frames N         run N frames (at most 100000000)
   --seconds S        run S seconds of game time (default: 10 s when neither is given), at most

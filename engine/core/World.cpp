@@ -25,6 +25,7 @@ World::World(const WorldSettings& settings) {
     if (!settings.streamingAssetsPath.empty())
         Application::set_streamingAssetsPath(settings.streamingAssetsPath);
     buildScenes = settings.buildScenes;
+    extraScenes = settings.extraScenes;
     time_.fixedDeltaTime = settings.fixedDeltaTime;
     sceneBuilder = settings.sceneBuilder;
 }
@@ -535,8 +536,13 @@ int World::BuildIndexOf(const std::string& name) const {
     return -1;
 }
 
+bool World::CanLoadScene(const std::string& name) const {
+    return buildScenes.empty() || BuildIndexOf(name) >= 0 ||
+           std::find(extraScenes.begin(), extraScenes.end(), name) != extraScenes.end();
+}
+
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    if (!buildScenes.empty() && BuildIndexOf(name) < 0) {
+    if (!CanLoadScene(name)) {
         Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
                    name);
         return nullptr;
@@ -559,7 +565,7 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex, LoadSceneM
 }
 
 bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
-    if (!buildScenes.empty() && BuildIndexOf(name) < 0) {
+    if (!CanLoadScene(name)) {
         Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
                    name);
         return false;
