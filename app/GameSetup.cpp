@@ -7,6 +7,7 @@
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/ContentSetup.h"
 #include "engine/assets/ProjectSettings.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/motor/MotorTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/StringTable.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITypes.h"
 #include "foundation/FoundationTypes.h"
 #include "player/PlayerTypes.h"
 
@@ -62,12 +67,18 @@ void RegisterGameTypes() {
     engine::RegisterMotorTypes();
     RegisterCharacterTypes();
     RegisterPlayerTypes();
+    engine::RegisterUITypes();
     RegisterContentKinds();
 }
 
 bool SetUpGameWorld(engine::World& world, const std::string& contentDir, const std::string& assetsDir) {
     RegisterGameTypes();
     bool ok = engine::ContentSetup(world, contentDir, assetsDir);
+    world.System<engine::UISystem>();
+    // String tables are built-in resources under "Localization/".
+    engine::Localization::SetTableLoader([](const std::string& table) {
+        return engine::Resources::Load<engine::StringTable>("Localization/" + table);
+    });
     engine::InputSettings settings;
     std::vector<std::string> errors;
     engine::InputSettings::FromJson(engine::ProjectSettings::Current().input, settings, errors);

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/UISystem.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +109,12 @@ int RunGame(const RunOptions& options) {
             dumps.push_back(DumpWorld(world));
     }
     world.Quit();
+    // A script line that could not be carried out (a click on a missing object) fails the run.
+    int code = 0;
+    if (auto* ui = world.FindSystem<engine::UISystem>(); ui && !ui->failure().empty()) {
+        std::fprintf(stderr, "error: %s: %s\n", options.inputFile.c_str(), ui->failure().c_str());
+        code = 1;
+    }
 
     if (!options.dumpFile.empty()) {
         nlohmann::json dump = DumpWorld(world);
@@ -117,5 +124,5 @@ int RunGame(const RunOptions& options) {
             return 1;
         }
     }
-    return 0;
+    return code;
 }

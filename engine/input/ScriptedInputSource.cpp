@@ -159,7 +159,7 @@ void ScriptedInputSource::Poll(double unscaledTime, DeviceState& state) {
                 state.keyTaps.push_back(e.key);
                 break;
             case ScriptEvent::Kind::Click:
-                state.clicks.push_back(e.name);
+                state.clicks.push_back({e.name, e.line});
                 break;
             case ScriptEvent::Kind::Virtual:
                 state.virtualTaps.push_back(e.name);
