@@ -17,11 +17,12 @@
 #include "engine/motor/MotorTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/PointerEventSystem.h"
 #include "engine/ui/StringTable.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/UITypes.h"
 #include "foundation/FoundationTypes.h"
 #include "player/PlayerTypes.h"
+#include "ui/GameUITypes.h"
 
 namespace {
 
@@ -68,13 +69,14 @@ void RegisterGameTypes() {
     RegisterCharacterTypes();
     RegisterPlayerTypes();
     engine::RegisterUITypes();
+    RegisterGameUITypes();
     RegisterContentKinds();
 }
 
 bool SetUpGameWorld(engine::World& world, const std::string& contentDir, const std::string& assetsDir) {
     RegisterGameTypes();
     bool ok = engine::ContentSetup(world, contentDir, assetsDir);
-    world.System<engine::UISystem>();
+    world.System<engine::PointerEventSystem>();
     // String tables are built-in resources under "Localization/".
     engine::Localization::SetTableLoader([](const std::string& table) {
         return engine::Resources::Load<engine::StringTable>("Localization/" + table);

@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/PointerEventSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -111,7 +111,7 @@ int RunGame(const RunOptions& options) {
     world.Quit();
     // A script line that could not be carried out (a click on a missing object) fails the run.
     int code = 0;
-    if (auto* ui = world.FindSystem<engine::UISystem>(); ui && !ui->failure().empty()) {
+    if (auto* ui = world.FindSystem<engine::PointerEventSystem>(); ui && !ui->failure().empty()) {
         std::fprintf(stderr, "error: %s: %s\n", options.inputFile.c_str(), ui->failure().c_str());
         code = 1;
     }

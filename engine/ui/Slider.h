@@ -13,7 +13,7 @@ class RectTransform;
 
 // A value between minValue and maxValue, set by pressing or dragging along the slider's rectangle
 // (left to right, or bottom to top). The fill rectangle's right (top) anchor follows the value.
-class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
+class Slider : public Selectable, public IDragHandler {
 public:
     enum class Direction { LeftToRight = 0, BottomToTop = 2 };
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/PointerEventSystem.h"
 
 using namespace engine;
 using uitest::MakeCanvas;
@@ -51,7 +51,7 @@ TEST_P(GridLayout, PlacesCellsInOrder) {
     grid->startAxis = c.axis;
     grid->constraint = c.constraint;
     grid->constraintCount = c.count;
-    p.world.System<UISystem>().LayoutAll();
+    p.world.System<PointerEventSystem>().LayoutAll();
     for (size_t i = 0; i < c.corners.size(); ++i) {
         Vector2 at = p.Corner(static_cast<int>(i));
         EXPECT_NEAR(at.x, c.corners[i].x, 1e-3) << "cell " << i;
@@ -112,7 +112,7 @@ TEST(GridLayoutTest, InactiveChildrenTakeNoCell) {
     grid->constraint = Constraint::FixedColumnCount;
     grid->constraintCount = 1;
     p.cells[0]->SetActive(false);
-    p.world.System<UISystem>().LayoutAll();
+    p.world.System<PointerEventSystem>().LayoutAll();
     EXPECT_FLOAT_EQ(p.Corner(1).y, 0);
     EXPECT_FLOAT_EQ(p.Corner(2).y, 100);
 }
@@ -123,14 +123,14 @@ TEST(LineLayoutTest, VerticalStacksChildrenWithTheirOwnHeights) {
     auto* column = p.panel->AddComponent<VerticalLayoutGroup>();
     column->spacing = 5;
     column->padding = {10, 10, 7, 0};
-    p.world.System<UISystem>();
+    p.world.System<PointerEventSystem>();
     p.world.Step(1 / 60.f);  // laid out at the end of the frame
     EXPECT_FLOAT_EQ(p.Corner(0).y, 7);
     EXPECT_FLOAT_EQ(p.Corner(1).y, 32);
     EXPECT_FLOAT_EQ(p.Corner(2).y, 77);
     EXPECT_FLOAT_EQ(p.Corner(2).x, 10);
     column->childControlCross = true;
-    p.world.System<UISystem>().LayoutAll();
+    p.world.System<PointerEventSystem>().LayoutAll();
     EXPECT_FLOAT_EQ(RectTransform::CanvasRectOf(p.cells[0]).width, 380);
 }
 
@@ -138,7 +138,7 @@ TEST(LineLayoutTest, HorizontalRowsUpChildrenWithTheirOwnWidths) {
     Panel p(3);  // widths 30, 40, 50
     auto* row = p.panel->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 2;
-    p.world.System<UISystem>().LayoutAll();
+    p.world.System<PointerEventSystem>().LayoutAll();
     EXPECT_FLOAT_EQ(p.Corner(0).x, 0);
     EXPECT_FLOAT_EQ(p.Corner(1).x, 32);
     EXPECT_FLOAT_EQ(p.Corner(2).x, 74);
@@ -151,7 +151,7 @@ TEST(LineLayoutTest, NestedGroupsLayOutParentsFirst) {
     GameObject* leaf = MakeRect(p.world, "Leaf", inner, {0, 0}, {10, 10}, false);
     p.panel->AddComponent<VerticalLayoutGroup>()->padding = {50, 0, 60, 0};
     inner->AddComponent<VerticalLayoutGroup>()->padding = {5, 0, 5, 0};
-    p.world.System<UISystem>().LayoutAll();
+    p.world.System<PointerEventSystem>().LayoutAll();
     Rect r = RectTransform::CanvasRectOf(leaf);
     EXPECT_FLOAT_EQ(r.x, 100 + 55);
     EXPECT_FLOAT_EQ(r.yMax(), 400 - 65);

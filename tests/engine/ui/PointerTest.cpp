@@ -11,7 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/PointerEventSystem.h"
 
 using namespace engine;
 using uitest::MakeCanvas;
@@ -31,7 +31,7 @@ struct Scene {
         front = MakeRect(world, "Front", canvas, {500, 500}, {200, 200});
     }
     std::string HitAt(Vector2 p) {
-        GameObject* hit = world.System<UISystem>().Raycast(p);
+        GameObject* hit = world.System<PointerEventSystem>().Raycast(p);
         return hit ? hit->name() : "";
     }
 };
@@ -186,7 +186,7 @@ TEST(PointerTest, ButtonClicksOnlyWhenReachableAndInteractable) {
     auto* button = s.back->AddComponent<Button>();
     int clicks = 0;
     button->onClick.Add(&clicks, [&] { ++clicks; });
-    UISystem& ui = s.world.System<UISystem>();
+    PointerEventSystem& ui = s.world.System<PointerEventSystem>();
 
     ui.Click({320, 320});
     EXPECT_EQ(clicks, 1);
@@ -215,7 +215,7 @@ TEST(PointerTest, NonInteractableButtonOnTopSwallowsTheClick) {
     below->onClick.Add(&belowClicks, [&] { ++belowClicks; });
     above->onClick.Add(&aboveClicks, [&] { ++aboveClicks; });
     above->interactable = false;
-    s.world.System<UISystem>().Click({500, 500});
+    s.world.System<PointerEventSystem>().Click({500, 500});
     EXPECT_EQ(aboveClicks, 0);
     EXPECT_EQ(belowClicks, 0);
 }
@@ -225,7 +225,7 @@ TEST(PointerTest, ReleaseElsewhereOrAfterADragIsNoClick) {
     auto* button = s.front->AddComponent<Button>();
     int clicks = 0;
     button->onClick.Add(&clicks, [&] { ++clicks; });
-    UISystem& ui = s.world.System<UISystem>();
+    PointerEventSystem& ui = s.world.System<PointerEventSystem>();
     ui.PointerDown({500, 500});
     ui.PointerUp({320, 320});
     EXPECT_EQ(clicks, 0);
@@ -259,7 +259,7 @@ struct EventLog : Behaviour,
 TEST(PointerTest, DragEventsInOrderAfterTheThreshold) {
     Scene s;
     auto* log = s.front->AddComponent<EventLog>();
-    UISystem& ui = s.world.System<UISystem>();
+    PointerEventSystem& ui = s.world.System<PointerEventSystem>();
     ui.PointerDown({450, 500});
     ui.PointerMove({455, 500});  // under the threshold: no drag yet
     ui.PointerMove({470, 500});
@@ -278,7 +278,7 @@ TEST(PointerTest, SliderFollowsPressAndDrag) {
     slider->maxValue = 10;
     std::vector<float> heard;
     slider->onValueChanged.Add(&heard, [&](float v) { heard.push_back(v); });
-    UISystem& ui = s.world.System<UISystem>();
+    PointerEventSystem& ui = s.world.System<PointerEventSystem>();
     ui.Drag({400, 320}, {800, 320});  // from a quarter of the way to past the end
     EXPECT_FLOAT_EQ(slider->value(), 10);
     EXPECT_FLOAT_EQ(heard.front(), 2.5f);
@@ -301,7 +301,7 @@ TEST(PointerTest, TogglesInAGroupKeepOneOn) {
         toggles[i]->group = group;
         toggles[i]->OnEnable();  // registered after the group field was set
     }
-    UISystem& ui = world.System<UISystem>();
+    PointerEventSystem& ui = world.System<PointerEventSystem>();
     ui.Click({300, 100});
     EXPECT_FALSE(toggles[0]->isOn);
     EXPECT_TRUE(toggles[1]->isOn);
@@ -329,14 +329,14 @@ TEST(PointerTest, ScrollRectDragStaysInsideTheContent) {
     world.Step(1 / 60.f);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);  // at the top
 
-    world.System<UISystem>().Drag({500, 450}, {500, 650});  // content moves up 200 of its 400 slack
+    world.System<PointerEventSystem>().Drag({500, 450}, {500, 650});  // content moves up 200 of its 400 slack
     EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 200);
     EXPECT_FLOAT_EQ(rt->anchoredPosition().x, 0);
     world.Step(1 / 60.f);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_FLOAT_EQ(heard[0], 0.5f);
 
-    world.System<UISystem>().Drag({500, 450}, {500, 900});
+    world.System<PointerEventSystem>().Drag({500, 450}, {500, 900});
     EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 400);
     scroll->set_verticalNormalizedPosition(1);
     EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 0);
@@ -352,7 +352,7 @@ TEST(PointerTest, ContentListenersAreCalledByName) {
     auto* button = s.front->AddComponent<Button>();
     button->onClickCalls.push_back({receiver, "Hit"});
     button->onClickCalls.push_back({nullptr, "Hit"});
-    s.world.System<UISystem>().Click({500, 500});
+    s.world.System<PointerEventSystem>().Click({500, 500});
     EXPECT_EQ(counter->clicks, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "target object is missing"));
 }

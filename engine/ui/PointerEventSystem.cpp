@@ -1,4 +1,4 @@
-#include "engine/ui/UISystem.h"
+#include "engine/ui/PointerEventSystem.h"
 
 #include <algorithm>
 
@@ -71,7 +71,7 @@ GameObject* FindIncludingInactive(World& world, const std::string& path) {
 
 }  // namespace
 
-std::vector<Graphic*> UISystem::RaycastTargetsInDrawOrder() {
+std::vector<Graphic*> PointerEventSystem::RaycastTargetsInDrawOrder() {
     std::vector<Canvas*> roots;
     for (Canvas* c : world_.FindObjectsOfType<Canvas>())
         if (c->isActiveAndEnabled() && IsRootCanvas(c)) roots.push_back(c);
@@ -82,7 +82,7 @@ std::vector<Graphic*> UISystem::RaycastTargetsInDrawOrder() {
     return graphics;
 }
 
-GameObject* UISystem::Raycast(const Vector2& position) {
+GameObject* PointerEventSystem::Raycast(const Vector2& position) {
     std::vector<Graphic*> graphics = RaycastTargetsInDrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         GameObject* go = (*it)->gameObject();
@@ -94,7 +94,7 @@ GameObject* UISystem::Raycast(const Vector2& position) {
     return nullptr;
 }
 
-void UISystem::UpdateHover(PointerState& state, GameObject* hit) {
+void PointerEventSystem::UpdateHover(PointerState& state, GameObject* hit) {
     GameObject* before = state.data.pointerEnter.get();
     if (before == hit) return;
     // Exit goes to the old object and its ancestors that the new hit is not under; enter likewise.
@@ -112,7 +112,7 @@ void UISystem::UpdateHover(PointerState& state, GameObject* hit) {
     }
 }
 
-void UISystem::PointerDown(const Vector2& position, int pointerId) {
+void PointerEventSystem::PointerDown(const Vector2& position, int pointerId) {
     LayoutAll();
     PointerState& state = pointers_[pointerId];
     state.data.pointerId = pointerId;
@@ -130,7 +130,7 @@ void UISystem::PointerDown(const Vector2& position, int pointerId) {
     state.down = true;
 }
 
-void UISystem::PointerMove(const Vector2& position, int pointerId) {
+void PointerEventSystem::PointerMove(const Vector2& position, int pointerId) {
     LayoutAll();
     PointerState& state = pointers_[pointerId];
     state.data.pointerId = pointerId;
@@ -146,7 +146,7 @@ void UISystem::PointerMove(const Vector2& position, int pointerId) {
     if (state.data.dragging) Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(state.data); });
 }
 
-void UISystem::PointerUp(const Vector2& position, int pointerId) {
+void PointerEventSystem::PointerUp(const Vector2& position, int pointerId) {
     PointerState& state = pointers_[pointerId];
     if (!state.down) return;
     if (!(position == state.data.position)) PointerMove(position, pointerId);
@@ -165,12 +165,12 @@ void UISystem::PointerUp(const Vector2& position, int pointerId) {
     state.data.pointerDrag = nullptr;
 }
 
-void UISystem::Click(const Vector2& position, int pointerId) {
+void PointerEventSystem::Click(const Vector2& position, int pointerId) {
     PointerDown(position, pointerId);
     PointerUp(position, pointerId);
 }
 
-void UISystem::Drag(const Vector2& from, const Vector2& to, int steps, int pointerId) {
+void PointerEventSystem::Drag(const Vector2& from, const Vector2& to, int steps, int pointerId) {
     PointerDown(from, pointerId);
     steps = std::max(1, steps);
     for (int i = 1; i <= steps; ++i)
@@ -178,7 +178,7 @@ void UISystem::Drag(const Vector2& from, const Vector2& to, int steps, int point
     PointerUp(to, pointerId);
 }
 
-void UISystem::LayoutAll() {
+void PointerEventSystem::LayoutAll() {
     std::vector<std::pair<int, LayoutGroup*>> groups;
     for (LayoutGroup* g : world_.FindObjectsOfType<LayoutGroup>()) {
         if (!g->isActiveAndEnabled()) continue;
@@ -191,13 +191,13 @@ void UISystem::LayoutAll() {
     for (auto& [depth, g] : groups) g->SetLayout();
 }
 
-void UISystem::Fail(const std::string& message) {
+void PointerEventSystem::Fail(const std::string& message) {
     Log::Error(message);
     if (failure_.empty()) failure_ = message;
     world_.RequestQuit();
 }
 
-void UISystem::ClickPath(const std::string& path, int line) {
+void PointerEventSystem::ClickPath(const std::string& path, int line) {
     const std::string where = "line " + std::to_string(line) + ": click \"" + path + "\"";
     GameObject* target = FindIncludingInactive(world_, path);
     if (!target) return Fail(where + ": no such object");
@@ -222,7 +222,7 @@ void UISystem::ClickPath(const std::string& path, int line) {
     Click(centre);
 }
 
-void UISystem::PreFrame() {
+void PointerEventSystem::PreFrame() {
     InputSystem* input = world_.FindSystem<InputSystem>();
     if (!input) return;
     auto& clicks = input->PendingClicks();
@@ -233,7 +233,7 @@ void UISystem::PreFrame() {
     }
 }
 
-void UISystem::EndOfFrame() {
+void PointerEventSystem::EndOfFrame() {
     LayoutAll();
 }
 

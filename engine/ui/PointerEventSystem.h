@@ -27,9 +27,9 @@ struct ClickRequest;
 // The input script's click lines arrive through InputSystem::PendingClicks at the start of each
 // frame. Each presses and releases the pointer at the centre of the named object; an object that
 // does not exist, is inactive or has nothing that takes a click fails the run (see failure()).
-class UISystem final : public WorldSystem {
+class PointerEventSystem final : public WorldSystem {
 public:
-    explicit UISystem(World& world) : world_(world) {}
+    explicit PointerEventSystem(World& world) : world_(world) {}
     int Order() const override { return -50; }  // after input
     void PreFrame() override;
     void EndOfFrame() override;

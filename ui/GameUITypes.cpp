@@ -1,0 +1,59 @@
+#include "ui/GameUITypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "player/PlayerHooks.h"
+#include "ui/ChangeTextColor.h"
+#include "ui/Empty4Raycast.h"
+#include "ui/UIBag.h"
+#include "ui/UICanvas.h"
+#include "ui/UIEquip.h"
+#include "ui/UILoading.h"
+#include "ui/UIManager.h"
+#include "ui/UIPause.h"
+#include "ui/UIPlayerMain.h"
+#include "ui/UISetting.h"
+#include "ui/UISettlement.h"
+#include "ui/UIStart.h"
+#include "ui/UISystem.h"
+
+void RegisterGameUITypes() {
+    auto& r = engine::TypeRegistry::Instance();
+    r.Register<UIWindow, engine::Behaviour>("UIWindow")
+        .Message("OnCloseClick", &UIWindow::OnCloseClick)
+        .Message("OnYesClick", &UIWindow::OnYesClick)
+        .Message("OnNoClick", &UIWindow::OnNoClick);
+    r.Register<UICanvas, engine::Behaviour>("UICanvas");
+    r.Register<Empty4Raycast, engine::Graphic>("Empty4Raycast");
+    r.Register<ChangeTextColor, engine::Behaviour>("ChangeTextColor");
+    r.Register<UIStart, UIWindow>("UIStart")
+        .Message("StartBtnClick", &UIStart::StartBtnClick)
+        .Message("OpenSettingBtnClick", &UIStart::OpenSettingBtnClick);
+    r.Register<UILoading, UIWindow>("UILoading");
+    r.Register<UIPause, UIWindow>("UIPause")
+        .Message("RestartGameBtn", &UIPause::RestartGameBtn)
+        .Message("BackMenu", &UIPause::BackMenu)
+        .Message("SettingBtn", &UIPause::SettingBtn);
+    r.Register<UISetting, UIWindow>("UISetting")
+        .Message("AudioSwitch", &UISetting::AudioSwitch)
+        .Message("SetSensitivity", &UISetting::SetSensitivity);
+    r.Register<UISettlement, UIWindow>("UISettlement")
+        .Message("RestartGame", &UISettlement::RestartGame)
+        .Message("BackMenu", &UISettlement::BackMenu);
+    r.Register<UIPlayerMain, UIWindow>("UIPlayerMain")
+        .Message("PointerDownRunBtn", &UIPlayerMain::PointerDownRunBtn)
+        .Message("OnDragBegin", &UIPlayerMain::OnDragBegin)
+        .Message("OnDragStop", &UIPlayerMain::OnDragStop)
+        .Message("OnJumpBtnDown", &UIPlayerMain::OnJumpBtnDown)
+        .Message("OnJumpBtnUp", &UIPlayerMain::OnJumpBtnUp)
+        .Message("OnInteractBtnDown", &UIPlayerMain::OnInteractBtnDown)
+        .Message("OnInteractBtnUp", &UIPlayerMain::OnInteractBtnUp)
+        .Message("OpenPausePanel", &UIPlayerMain::OpenPausePanel)
+        .Message("OnPutDownBtnOnClick", &UIPlayerMain::OnPutDownBtnOnClick);
+    r.Register<UISystem, UIWindow>("UISystem");
+    r.Register<UIBag, UIWindow>("UIBag");
+    r.Register<UIEquip, UIWindow>("UIEquip");
+
+    PlayerHooks::HasUIOpenExclude = [] {
+        return UIManager::Instance().HasUIOpenExclude(typeid(UIPlayerMain));
+    };
+}
