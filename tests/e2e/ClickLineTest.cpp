@@ -43,7 +43,7 @@ struct RunResult {
 };
 
 RunResult Play(const std::string& name, const std::string& script) {
-    const std::string content = Work("click-content");
+    const std::string content = Work(name + "-content");  // one each: cases run in parallel
     fs::create_directories(content + "/Scenes");
     std::ofstream(content + "/project.json") << R"({"scenes": ["Menu"]})";
     std::ofstream(content + "/Scenes/Menu.scene.json") << kScene;
