@@ -1,6 +1,8 @@
 #include "ui/GameUITypes.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "foundation/GameUtil.h"
 #include "player/PlayerHooks.h"
 #include "ui/ChangeTextColor.h"
 #include "ui/Empty4Raycast.h"
@@ -8,11 +10,14 @@
 #include "ui/UICanvas.h"
 #include "ui/UIEquip.h"
 #include "ui/UILoading.h"
+#include "ui/UIMain.h"
 #include "ui/UIManager.h"
+#include "ui/UIMessage.h"
 #include "ui/UIPause.h"
 #include "ui/UIPlayerMain.h"
 #include "ui/UISetting.h"
 #include "ui/UISettlement.h"
+#include "ui/UIShowMessage.h"
 #include "ui/UIStart.h"
 #include "ui/UISystem.h"
 
@@ -52,7 +57,20 @@ void RegisterGameUITypes() {
     r.Register<UISystem, UIWindow>("UISystem");
     r.Register<UIBag, UIWindow>("UIBag");
     r.Register<UIEquip, UIWindow>("UIEquip");
+    r.Register<UIMain, UIWindow>("UIMain");
+    r.Register<UIShowMessage, engine::Behaviour>("UIShowMessage");
+    r.Register<UIMessage, engine::Behaviour>("UIMessage");
 
+    // Floating messages go to the classic HUD window's message view.
+    GameUtil::messageSink = [](const std::vector<std::string>& msg) {
+        UIMain* hud = UIManager::Instance().Show<UIMain>().Result();
+        UIShowMessage* view = hud ? hud->_UIShowMessage.get() : nullptr;
+        if (!view) {
+            engine::Log::Error("AddMsg: no message window, {0} message(s) dropped", msg.size());
+            return;
+        }
+        view->AddMsg(msg);
+    };
     PlayerHooks::HasUIOpenExclude = [] {
         return UIManager::Instance().HasUIOpenExclude(typeid(UIPlayerMain));
     };
