@@ -6,6 +6,8 @@
 #include "player/PlayerHooks.h"
 #include "ui/ChangeTextColor.h"
 #include "ui/Empty4Raycast.h"
+#include "ui/ListView.h"
+#include "ui/MyScrollView.h"
 #include "ui/UIBag.h"
 #include "ui/UICanvas.h"
 #include "ui/UIEquip.h"
@@ -58,6 +60,10 @@ void RegisterGameUITypes() {
     r.Register<UIBag, UIWindow>("UIBag");
     r.Register<UIEquip, UIWindow>("UIEquip");
     r.Register<UIMain, UIWindow>("UIMain");
+    r.Register<ListView, engine::Behaviour>("ListView");
+    r.Register<ListView::ListViewItem, engine::Behaviour>("ListViewItem");
+    r.Register<UIMyScrollViewItemBase, engine::Behaviour>("UIMyScrollViewItemBase");
+    r.Register<MyScrollView, engine::Behaviour>("MyScrollView");
     r.Register<UIShowMessage, engine::Behaviour>("UIShowMessage");
     r.Register<UIMessage, engine::Behaviour>("UIMessage");
 
