@@ -6,10 +6,13 @@
 #include "player/PlayerHooks.h"
 #include "ui/ChangeTextColor.h"
 #include "ui/Empty4Raycast.h"
+#include "ui/ItemPopTipUIPanelView.h"
 #include "ui/ListView.h"
+#include "ui/MissionPanel.h"
 #include "ui/MyScrollView.h"
 #include "ui/UIBag.h"
 #include "ui/UICanvas.h"
+#include "ui/UICommonItem.h"
 #include "ui/UIEquip.h"
 #include "ui/UILoading.h"
 #include "ui/UIMain.h"
@@ -22,6 +25,7 @@
 #include "ui/UIShowMessage.h"
 #include "ui/UIStart.h"
 #include "ui/UISystem.h"
+#include "ui/UIWorldElement.h"
 
 void RegisterGameUITypes() {
     auto& r = engine::TypeRegistry::Instance();
@@ -64,6 +68,11 @@ void RegisterGameUITypes() {
     r.Register<ListView::ListViewItem, engine::Behaviour>("ListViewItem");
     r.Register<UIMyScrollViewItemBase, engine::Behaviour>("UIMyScrollViewItemBase");
     r.Register<MyScrollView, engine::Behaviour>("MyScrollView");
+    r.Register<UICommonItem, UIMyScrollViewItemBase>("UICommonItem")
+        .Message("CloseItemMenu", &UICommonItem::CloseItemMenu);
+    r.Register<ItemPopTipUIPanelView, engine::Behaviour>("ItemPopTipUIPanelView");
+    r.Register<MissionPanel, engine::Behaviour>("MissionPanel");
+    r.Register<UIWorldElement, engine::Behaviour>("UIWorldElement");
     r.Register<UIShowMessage, engine::Behaviour>("UIShowMessage");
     r.Register<UIMessage, engine::Behaviour>("UIMessage");
 
