@@ -1,6 +1,10 @@
 #pragma once
 #include <functional>
 
+namespace engine {
+class GameObject;
+}
+
 // Calls from the player into systems built on top of it (windows, game flow). The systems install
 // them at start-up; an empty hook means that system is absent.
 struct PlayerHooks {
@@ -8,6 +12,8 @@ struct PlayerHooks {
     static inline std::function<bool()> HasUIOpenExclude;
     // The game manager's revive of the player.
     static inline std::function<void()> RelivePlayer;
+    // The open touch HUD's interaction label and aim mark; left null while the HUD is not open.
+    static inline std::function<void(engine::GameObject*& label, engine::GameObject*& aim)> TouchHudParts;
     // The inventory's switch to the next learnt spell.
     static inline std::function<void()> SetNextSpellToCurr;
 };

@@ -86,6 +86,12 @@ void RegisterGameUITypes() {
         }
         view->AddMsg(msg);
     };
+    PlayerHooks::TouchHudParts = [](engine::GameObject*& label, engine::GameObject*& aim) {
+        auto* hud = dynamic_cast<UIPlayerMain*>(UIManager::Instance().GetScriptFromUI(typeid(UIPlayerMain)));
+        if (!hud) return;
+        label = hud->interTex ? hud->interTex->gameObject() : nullptr;
+        aim = hud->aimImage.get();
+    };
     PlayerHooks::HasUIOpenExclude = [] {
         return UIManager::Instance().HasUIOpenExclude(typeid(UIPlayerMain));
     };
