@@ -7,8 +7,8 @@
 namespace engine {
 
 // One localisation table from content: for each entry key, its text in each locale.
-//   {"type": "StringTable", "name": "UI", "fields": {"defaultLocale": "zh",
-//    "entries": {"任务": {"zh": "任务", "en": "Mission"}}}}
+//   {"type": "StringTable", "tableName": "UI", "defaultLocale": "zh",
+//    "entries": {"任务": {"zh": "任务", "en": "Mission"}}}
 // A locale without a text for an entry falls back to the table's default locale.
 class StringTable : public DataAsset {
 public:
