@@ -216,3 +216,27 @@ TEST_F(WindowManagerTest, StartUpKeepsAStoredSensitivityAndEscapeAsksForTheSyste
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIFixture, ShowSwitchesTheWindowsListsAndAPressOnItLogsItsNameAsItStands) {
+    engine::GameObject *on = nullptr, *off = nullptr;
+    MakeTemplate<UIStart>("UIStart", [&](UIStart* w) {
+        on = Stretched("On", w->gameObject());
+        off = Stretched("Off", w->gameObject());
+        on->SetActive(false);
+        w->activatedGO.emplace_back(on);
+        w->inactivatedGO.emplace_back(off);
+    });
+    UIStart* start = UIManager::Instance().Show<UIStart>().Result();
+    EXPECT_TRUE(start->transform()->Find("On")->gameObject()->activeSelf());
+    EXPECT_FALSE(start->transform()->Find("Off")->gameObject()->activeSelf());
+
+    start->gameObject()->set_name("{0} {1:x}");  // braces in a name are text, not a format
+    Step(0.3f);
+    engine::LogCapture log;
+    world.System<engine::PointerEventSystem>().Click({10, 10});
+    EXPECT_TRUE(log.Contains("{0} {1:x}Clicked")) << log.Dump();
+}
+
+}  // namespace
