@@ -4,6 +4,11 @@
 #include "engine/core/World.h"
 #include "engine/task/TaskScheduler.h"
 #include "ui/ShowArgs.h"
+#include "ui/UIManager.h"
+
+void UILoading::Open(const std::string& scene) {
+    UIManager::Instance().Show<UILoading>(scene, engine::LoadSceneMode::Single).Forget();
+}
 
 void UILoading::OnShow(const std::vector<std::any>& showParms) {
     UIWindow::OnShow(showParms);

@@ -21,6 +21,8 @@ public:
     engine::LoadSceneMode currentLoadSceneMode = engine::LoadSceneMode::Single;
     std::shared_ptr<engine::AsyncOperation> ao;
 
+    // Shows the loading window for a single-scene load of `scene`.
+    static void Open(const std::string& scene);
     // Arguments: the scene name and the load mode.
     void OnShow(const std::vector<std::any>& parms) override;
     void Update() override;

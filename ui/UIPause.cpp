@@ -10,31 +10,26 @@
 
 void UIPause::OnShow(const std::vector<std::any>& showParms) {
     UIWindow::OnShow(showParms);
-    PauseLater(++generation_).Forget();
-}
-
-engine::Task<> UIPause::PauseLater(int generation) {
-    co_await engine::Delay(500);
-    if (generation == generation_) engine::Time::set_timeScale(0);
+    timeStop_.Start(*this, 500);
 }
 
 void UIPause::OnHide() {
-    ++generation_;
+    timeStop_.CallOff();
     engine::Time::set_timeScale(1);
 }
 
 void UIPause::RestartGameBtn() {
-    ++generation_;
+    timeStop_.CallOff();
     engine::Time::set_timeScale(1);
     WindowHooks::Request("ShowAd105");
-    UIManager::Instance().Show<UILoading>(std::string("Ossery"), engine::LoadSceneMode::Single).Forget();
+    UILoading::Open("Ossery");
 }
 
 void UIPause::BackMenu() {
-    ++generation_;
+    timeStop_.CallOff();
     engine::Time::set_timeScale(1);
     WindowHooks::Request("ShowAd105");
-    UIManager::Instance().Show<UILoading>(std::string("MainMenu"), engine::LoadSceneMode::Single).Forget();
+    UILoading::Open("MainMenu");
 }
 
 void UIPause::SettingBtn() {

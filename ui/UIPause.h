@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/task/Task.h"
+#include "ui/DelayedTimeStop.h"
 #include "ui/UIWindow.h"
 
 // Stops the game 500 ms after it shows; restart, back to the menu, settings.
@@ -12,6 +13,5 @@ public:
     void SettingBtn();
 
 private:
-    engine::Task<> PauseLater(int generation);
-    int generation_ = 0;  // changes when a pending pause must not happen
+    DelayedTimeStop timeStop_;
 };

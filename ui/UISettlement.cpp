@@ -14,17 +14,12 @@ void UISettlement::OnShow(const std::vector<std::any>& showParms) {
     if (engine::Text* text = SettlementConetnt.get()) text->set_text(outcome);
     if (engine::LocalizedStringBinding* binding = SettlementConetntLocalizeStringEvent.get())
         binding->SetEntry(outcome);
-    PauseLater(++generation_).Forget();
-}
-
-engine::Task<> UISettlement::PauseLater(int generation) {
-    co_await engine::Delay(500);
-    if (generation == generation_) engine::Time::set_timeScale(0);
+    timeStop_.Start(*this, 500);
 }
 
 void UISettlement::OnHide() {
     // A hidden settlement window must not leave the game stopped.
-    ++generation_;
+    timeStop_.CallOff();
     engine::Time::set_timeScale(1);
 }
 
@@ -38,16 +33,16 @@ void UISettlement::RestartGame() {
 
 void UISettlement::OnRestartAd(bool watched) {
     if (!watched) return;
-    ++generation_;
+    timeStop_.CallOff();
     engine::Time::set_timeScale(1);
-    UIManager::Instance().Show<UILoading>(std::string("Ossery"), engine::LoadSceneMode::Single).Forget();
+    UILoading::Open("Ossery");
 }
 
 void UISettlement::BackMenu() {
-    ++generation_;
+    timeStop_.CallOff();
     engine::Time::set_timeScale(1);
     WindowHooks::Request("ShowAd103");
-    UIManager::Instance().Show<UILoading>(std::string("MainMenu"), engine::LoadSceneMode::Single).Forget();
+    UILoading::Open("MainMenu");
 }
 
 void UISettlement::Fields(engine::FieldVisitor& v) {

@@ -2,6 +2,7 @@
 #include "engine/task/Task.h"
 #include "engine/ui/LocalizedStringBinding.h"
 #include "engine/ui/Text.h"
+#include "ui/DelayedTimeStop.h"
 #include "ui/UIWindow.h"
 
 // The end of a play-through: the outcome text (also the entry name of its localised string), and
@@ -19,7 +20,6 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    engine::Task<> PauseLater(int generation);
     void OnRestartAd(bool watched);
-    int generation_ = 0;
+    DelayedTimeStop timeStop_;
 };

@@ -9,7 +9,7 @@
 void UIStart::StartBtnClick() {
     WindowHooks::Request("ShowAD105Test");
     WindowHooks::Request("ShowAd101");
-    UIManager::Instance().Show<UILoading>(std::string("Ossery"), engine::LoadSceneMode::Single).Forget();
+    UILoading::Open("Ossery");
 }
 
 void UIStart::OpenSettingBtnClick() {

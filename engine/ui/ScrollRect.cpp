@@ -38,24 +38,17 @@ Vector2 ScrollRect::normalizedPosition() const {
     return {Normalized(cr.x, cr.width, vr.x, vr.width), Normalized(cr.y, cr.height, vr.y, vr.height)};
 }
 
-void ScrollRect::set_horizontalNormalizedPosition(float value) {
+void ScrollRect::SetNormalized(bool verticalAxis, float value) {
     RectTransform* c = content.get();
     if (!c) return;
     Rect cr = c->CanvasRect(), vr = ViewRect(*this);
-    float slack = std::max(0.0f, cr.width - vr.width);
-    float targetMin = vr.x - std::clamp(value, 0.0f, 1.0f) * slack;
+    float contentMin = verticalAxis ? cr.y : cr.x, contentSize = verticalAxis ? cr.height : cr.width;
+    float viewMin = verticalAxis ? vr.y : vr.x, viewSize = verticalAxis ? vr.height : vr.width;
+    float shift =
+        viewMin - std::clamp(value, 0.0f, 1.0f) * std::max(0.0f, contentSize - viewSize) - contentMin;
     Vector2 p = c->anchoredPosition();
-    c->set_anchoredPosition({p.x + targetMin - cr.x, p.y});
-}
-
-void ScrollRect::set_verticalNormalizedPosition(float value) {
-    RectTransform* c = content.get();
-    if (!c) return;
-    Rect cr = c->CanvasRect(), vr = ViewRect(*this);
-    float slack = std::max(0.0f, cr.height - vr.height);
-    float targetMin = vr.y - std::clamp(value, 0.0f, 1.0f) * slack;
-    Vector2 p = c->anchoredPosition();
-    c->set_anchoredPosition({p.x, p.y + targetMin - cr.y});
+    (verticalAxis ? p.y : p.x) += shift;
+    c->set_anchoredPosition(p);
 }
 
 void ScrollRect::MoveContent(Vector2 delta) {

@@ -26,8 +26,8 @@ public:
     Vector2 normalizedPosition() const;
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
-    void set_horizontalNormalizedPosition(float value);
-    void set_verticalNormalizedPosition(float value);
+    void set_horizontalNormalizedPosition(float value) { SetNormalized(false, value); }
+    void set_verticalNormalizedPosition(float value) { SetNormalized(true, value); }
     bool dragging() const { return dragging_; }
 
     void OnBeginDrag(PointerEventData& e) override;
@@ -37,6 +37,7 @@ public:
     void Fields(FieldVisitor& v) override;
 
 private:
+    void SetNormalized(bool verticalAxis, float value);
     void MoveContent(Vector2 delta);
     bool dragging_ = false;
     bool reported_ = false;
