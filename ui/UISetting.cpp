@@ -14,7 +14,7 @@ void UISetting::OnShow(const std::vector<std::any>& showParms) {
     if (showParms.size() >= 2) {
         const bool* stop = std::any_cast<bool>(&showParms[0]);
         needPauseGame = stop && *stop;
-        if (needPauseGame) PauseLater().Forget();
+        if (needPauseGame) timeStop_.Start(*this, PauseGameDeley);
     }
     if (engine::Slider* slider = SensitivitySlider.get()) {
         slider->set_value(engine::PlayerPrefs::GetFloat("Sensitivity", 0.5f));
@@ -23,11 +23,6 @@ void UISetting::OnShow(const std::vector<std::any>& showParms) {
     }
     if (engine::Toggle* toggle = SoundSwitch.get())
         toggle->set_isOn(std::fabs(engine::AudioListener::volume() - 1.0f) < 0.01f);
-}
-
-engine::Task<> UISetting::PauseLater() {
-    co_await engine::Delay(PauseGameDeley);
-    engine::Time::set_timeScale(0);
 }
 
 void UISetting::AudioSwitch(bool state) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/task/Task.h"
+#include "ui/DelayedTimeStop.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "ui/UIWindow.h"
@@ -19,5 +20,5 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    engine::Task<> PauseLater();
+    DelayedTimeStop timeStop_;  // never called off: the window restores no time scale
 };
