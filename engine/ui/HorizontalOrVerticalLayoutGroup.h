@@ -20,14 +20,4 @@ private:
     bool vertical_;
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-};
-
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-};
-
 }  // namespace engine

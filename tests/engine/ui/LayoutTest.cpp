@@ -3,8 +3,9 @@
 #include "UITestUtil.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/PointerEventSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 using uitest::MakeCanvas;
