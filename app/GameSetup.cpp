@@ -73,18 +73,21 @@ void RegisterGameTypes() {
     RegisterContentKinds();
 }
 
-bool SetUpGameWorld(engine::World& world, const std::string& contentDir, const std::string& assetsDir) {
+bool GameWorldSettings(const std::string& contentDir, const std::string& assetsDir,
+                       engine::WorldSettings& settings) {
     RegisterGameTypes();
-    bool ok = engine::ContentSetup(world, contentDir, assetsDir);
+    return engine::ContentSettings(contentDir, assetsDir, settings);
+}
+
+void SetUpGameWorld(engine::World& world) {
+    engine::InputSettings settings;
+    std::vector<std::string> errors;
+    engine::InputSettings::FromJson(engine::ProjectSettings::Current().input, settings, errors);
+    for (const std::string& e : errors) engine::Log::ContentError("project.json: {0}", e);
+    world.System<engine::InputSystem>().Configure(std::move(settings));
     world.System<engine::PointerEventSystem>();
     // String tables are built-in resources under "Localization/".
     engine::Localization::SetTableLoader([](const std::string& table) {
         return engine::Resources::Load<engine::StringTable>("Localization/" + table);
     });
-    engine::InputSettings settings;
-    std::vector<std::string> errors;
-    engine::InputSettings::FromJson(engine::ProjectSettings::Current().input, settings, errors);
-    for (const std::string& e : errors) engine::Log::Error("project.json: {0}", e);
-    world.System<engine::InputSystem>().Configure(std::move(settings));
-    return ok;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 class GameObject;
 }
@@ -16,4 +18,13 @@ struct PlayerHooks {
     static inline std::function<void(engine::GameObject*& label, engine::GameObject*& aim)> TouchHudParts;
     // The inventory's switch to the next learnt spell.
     static inline std::function<void()> SetNextSpellToCurr;
+
+private:
+    // Uninstalled with the rest of the process state (the last world's end).
+    static inline const bool reset_ = engine::ProcessState::OnReset("PlayerHooks", [] {
+        HasUIOpenExclude = nullptr;
+        RelivePlayer = nullptr;
+        TouchHudParts = nullptr;
+        SetNextSpellToCurr = nullptr;
+    });
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/StringTable.h"
@@ -24,6 +25,8 @@ public:
     // The current mission of the level's mission manager, installed by the game layer; empty (or
     // answering nothing) while there is no mission manager or no current mission.
     static inline std::function<std::optional<MissionPanelInfo>()> currentMission;
+    static inline const bool currentMissionReset_ =
+        engine::ProcessState::OnReset("MissionPanel.currentMission", [] { currentMission = nullptr; });
 
     engine::Ref<engine::Text> missionConetentText;
     std::shared_ptr<engine::StringTable> stringTable;

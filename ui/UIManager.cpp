@@ -18,7 +18,8 @@
 #include "ui/UIStart.h"
 
 UIManager::UIManager() {
-    ReadRoots();
+    // The layer roots are read from the canvas when first needed (a reset makes the manager again
+    // when no world, and so no canvas, exists).
     Register<UIStart>("UIStart", UILayer::Level1);
     Register<UISetting>("UISetting", UILayer::Level1);
     Register<UILoading>("UILoading", UILayer::Level4);

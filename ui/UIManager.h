@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
@@ -41,6 +42,8 @@ public:
 
     // Loads a window's template object by resource path; the built-in resources unless replaced.
     static inline std::function<engine::GameObject*(const std::string& path)> templateLoader;
+    static inline const bool templateLoaderReset_ =
+        engine::ProcessState::OnReset("UIManager.templateLoader", [] { templateLoader = nullptr; });
     // Seconds of unscaled time a window takes to fade in.
     static constexpr float kFadeSeconds = 0.2f;
 
@@ -79,9 +82,10 @@ public:
         UIResources[typeid(T)] = e;
     }
 
-private:
-    friend class Singleton<UIManager>;
+    // Registers the six windows; reach the manager through Instance().
     UIManager();
+
+private:
     engine::Transform* LayerRoot(UILayer layer);
     void ReadRoots();
     // Open windows in the order opened (the order CloseAllUI and CheckMouse walk).

@@ -1,6 +1,7 @@
 #include "engine/ui/Localization.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/ui/StringTable.h"
 
@@ -18,6 +19,8 @@ State& S() {
     static State state;
     return state;
 }
+
+const bool reset = ProcessState::OnReset("Localization", [] { Localization::Reset(); });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/ui/PointerEventSystem.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -57,7 +58,9 @@ void Collect(GameObject* go, std::vector<Graphic*>& out) {
     for (Transform* child : go->transform()->children()) Collect(child->gameObject(), out);
 }
 
-GameObject* FindIncludingInactive(World& world, const std::string& path) {
+}  // namespace
+
+GameObject* PointerEventSystem::FindPath(World& world, const std::string& path) {
     size_t slash = path.find('/');
     std::string rootName = path.substr(0, slash);
     for (GameObject* root : world.RootObjectsInOrder()) {
@@ -66,10 +69,19 @@ GameObject* FindIncludingInactive(World& world, const std::string& path) {
         if (Transform* t = root->transform()->Find(path.substr(slash + 1)); t && t->gameObject()->IsAlive())
             return t->gameObject();
     }
+    if (slash != std::string::npos) return nullptr;
+    // A bare name: the first object of that name at any depth.
+    std::function<GameObject*(GameObject*)> search = [&](GameObject* go) -> GameObject* {
+        if (!go->IsAlive()) return nullptr;
+        if (go->name() == path) return go;
+        for (Transform* child : go->transform()->children())
+            if (GameObject* found = search(child->gameObject())) return found;
+        return nullptr;
+    };
+    for (GameObject* root : world.RootObjectsInOrder())
+        if (GameObject* found = search(root)) return found;
     return nullptr;
 }
-
-}  // namespace
 
 std::vector<Graphic*> PointerEventSystem::RaycastTargetsInDrawOrder() {
     std::vector<Canvas*> roots;
@@ -198,16 +210,17 @@ void PointerEventSystem::Fail(const std::string& message) {
 }
 
 void PointerEventSystem::ClickPath(const std::string& path, int line) {
-    const std::string where = "line " + std::to_string(line) + ": click \"" + path + "\"";
-    GameObject* target = FindIncludingInactive(world_, path);
-    if (!target) return Fail(where + ": no such object");
-    if (!target->activeInHierarchy()) return Fail(where + ": the object is inactive");
+    const std::string at = "line " + std::to_string(line) + ": click: ";
+    const std::string where = at + "\"" + path + "\"";
+    GameObject* target = FindPath(world_, path);
+    if (!target) return Fail(at + "no object at \"" + path + "\"");
+    if (!target->activeInHierarchy()) return Fail(where + " is inactive");
     bool clickable = false;
     for (auto& c : target->components())
         if ((dynamic_cast<IPointerClickHandler*>(c.get()) || dynamic_cast<IPointerDownHandler*>(c.get())) &&
             Handles(c.get()))
             clickable = true;
-    if (!clickable) return Fail(where + ": the object has no button, toggle or other control to press");
+    if (!clickable) return Fail(where + " has no button, toggle or other control to press");
 
     LayoutAll();
     Vector2 centre = RectTransform::CanvasRectOf(target).center();
@@ -215,10 +228,10 @@ void PointerEventSystem::ClickPath(const std::string& path, int line) {
     GameObject* reached = HandlerOf<IPointerClickHandler>(hit);
     if (!reached) reached = HandlerOf<IPointerDownHandler>(hit);
     if (reached != target)
-        Log::Warning("{0}: covered by \"{1}\"; the press goes there", where,
+        Log::Warning("{0} is covered by \"{1}\"; the press goes there", where,
                      hit ? hit->transform()->Path() : std::string("nothing that takes the pointer"));
     else if (auto* s = target->GetComponent<Selectable>(); s && !s->IsInteractable())
-        Log::Warning("{0}: the control is not interactable", where);
+        Log::Warning("{0} is not interactable", where);
     Click(centre);
 }
 

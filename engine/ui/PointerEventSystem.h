@@ -52,6 +52,9 @@ public:
     // Lays out every active layout group, parents first.
     void LayoutAll();
 
+    // The object at a path of names from a root ("UICanvas/Level1/UIStart(Clone)"), inactive ones
+    // included; null when there is none.
+    static GameObject* FindPath(World& world, const std::string& path);
     // A script click by object path; `line` names the script line in errors.
     void ClickPath(const std::string& path, int line);
     // The first failure of a script click ("line N: ..."), empty when none.
