@@ -71,7 +71,10 @@ Input scripts are plain text, one event a line, '#' starts a comment, times in s
   3.0  hold    RollAndSprint     button down until released
   3.6  release RollAndSprint
   4.0  key     F2                a key pressed this frame
-  4.5  click   UICanvas/UIStart/StartBtn   a UI button, by object path
+  4.5  click   UICanvas/Level1/UIStart(Clone)/StartBtn
+                                 presses the UI control at that object path where the pointer
+                                 would (a covering panel takes the press); a missing, inactive or
+                                 unpressable object fails the run with status 1
   5.0  virtual Interact          a virtual (on-screen) button press
 A script is a regular file of at most 16 MiB. Button, axis and virtual button names are those of
 the project's input settings, axis values lie within what the axis can read; a malformed line or an

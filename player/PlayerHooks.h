@@ -7,6 +7,10 @@ class Weapon;
 
 #include "engine/core/ProcessState.h"
 
+namespace engine {
+class GameObject;
+}
+
 // Calls from the player into systems built on top of it (windows, game flow). The systems install
 // them at start-up; an empty hook means that system is absent.
 struct PlayerHooks {
@@ -14,6 +18,8 @@ struct PlayerHooks {
     static inline std::function<bool()> HasUIOpenExclude;
     // The game manager's revive of the player.
     static inline std::function<void()> RelivePlayer;
+    // The open touch HUD's interaction label and aim mark; left null while the HUD is not open.
+    static inline std::function<void(engine::GameObject*& label, engine::GameObject*& aim)> TouchHudParts;
     // The inventory's switch to the next learnt spell.
     static inline std::function<void()> SetNextSpellToCurr;
     // The inventory's right-hand weapon (its placeholder for an empty slot). Unset: the placeholder
@@ -27,6 +33,7 @@ private:
     static inline const bool reset_ = engine::ProcessState::OnReset("PlayerHooks", [] {
         HasUIOpenExclude = nullptr;
         RelivePlayer = nullptr;
+        TouchHudParts = nullptr;
         SetNextSpellToCurr = nullptr;
         RightHandWeapon = nullptr;
         LinkPlayerData = nullptr;
