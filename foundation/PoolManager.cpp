@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/task/TaskScheduler.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/IInitable.h"
 
 using engine::GameObject;
@@ -58,13 +59,22 @@ void PoolManager::ReleaseDestroyed() {
     eventProcessor.Purge();
 }
 
+namespace {
+
+// A UI element keeps its local layout under its new parent; anything else keeps its world pose.
+bool IsUIElement(const GameObject* go) {
+    return go->GetComponent<engine::RectTransform>() != nullptr;
+}
+
+}  // namespace
+
 GameObject* PoolManager::CreateCopy(PoolConfig& config) {
     GameObject* prefab = config.Prefab.get();
     if (!prefab) return nullptr;
     GameObject* copy =
         engine::Instantiate(prefab, config.wrapper ? config.wrapper->transform() : transform());
     if (!copy) return nullptr;
-    copy->transform()->set_position(Vector3::zero());
+    if (!IsUIElement(copy)) copy->transform()->set_position(Vector3::zero());
     copy->SetActive(false);
     TotalItemsCount++;
     return copy;
@@ -147,8 +157,14 @@ GameObject* PoolManager::GetFromPoolNotInitable(const std::string& poolName, con
     activeItems.emplace_back(copy);
     if (IsDebug) debugItemsInUse[copy->GetInstanceID()] = engine::Time::time();
     idle.pop_back();
-    if (idle.empty()) fillRequests.push_back(PoolFillRequest{&idle, &config, 3});
     config.itemsInUse++;
+    // One request per pool, and none for a pool that is already at its maximum: such a request
+    // could never complete and would only hold up the pools queued behind it.
+    if (idle.empty() && config.itemsInUse < config.MaximumCount) {
+        bool queued = std::any_of(fillRequests.begin(), fillRequests.end(),
+                                  [&config](const PoolFillRequest& r) { return r.Config == &config; });
+        if (!queued) fillRequests.push_back(PoolFillRequest{&idle, &config, 3});
+    }
     copy->SetActive(true);
     CallInitables(copy, config, true);
     ItemInUseCount++;
@@ -177,14 +193,8 @@ void PoolManager::AutoFill() {
     PoolFillRequest& head = fillRequests.front();
     int made = CompleteFillRequest(head);
     head.ToFillCount -= made;
-    if (head.ToFillCount <= 0) {
-        fillRequests.erase(fillRequests.begin());
-    } else if (made == 0 && fillRequests.size() > 1) {
-        // A pool that cannot grow goes to the back, so it does not hold up the others.
-        PoolFillRequest stuck = head;
-        fillRequests.erase(fillRequests.begin());
-        fillRequests.push_back(stuck);
-    }
+    // A pool that cannot grow now drops its request; its next emptying lend queues a new one.
+    if (head.ToFillCount <= 0 || made == 0) fillRequests.erase(fillRequests.begin());
 }
 
 bool PoolManager::ReturnToPool(GameObject* pooledObject) {
@@ -194,6 +204,9 @@ bool PoolManager::ReturnToPool(GameObject* pooledObject) {
     if (lent == itemsInUse.end()) return pooledObject->transform()->IsChildOf(transform());
     eventProcessor.InvokeBeforeReturnToPoolEvents(pooledObject);
     if (!pooledObject->IsAlive()) return false;
+    // A callback may have returned the object itself already.
+    lent = itemsInUse.find(pooledObject->GetInstanceID());
+    if (lent == itemsInUse.end()) return true;
     if (pooledObject->activeSelf()) pooledObject->SetActive(false);
     std::string pool = lent->second.pool;
     PoolConfig& config = *poolConfigsByName[pool];
@@ -205,8 +218,9 @@ bool PoolManager::ReturnToPool(GameObject* pooledObject) {
         activeItems.end());
     if (IsDebug) debugItemsInUse.erase(pooledObject->GetInstanceID());
     storage[pool].emplace_back(pooledObject);
-    pooledObject->transform()->SetParent(config.wrapper ? config.wrapper->transform() : transform(), true);
-    pooledObject->transform()->set_position(Vector3::zero());
+    const bool ui = IsUIElement(pooledObject);
+    pooledObject->transform()->SetParent(config.wrapper ? config.wrapper->transform() : transform(), !ui);
+    if (!ui) pooledObject->transform()->set_position(Vector3::zero());
     ItemInUseCount--;
     return true;
 }

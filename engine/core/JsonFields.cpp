@@ -1,5 +1,6 @@
 #include "engine/core/JsonFields.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -180,25 +181,25 @@ void JsonFieldReader::Value(const char* name, int& v) {
     std::string path;
     const Json* j = Next(name, path);
     if (!j) return;
-    double d = j->is_number() ? j->get<double>() : 0;
-    bool whole = j->is_number_integer() || (j->is_number_float() && std::floor(d) == d);
-    if (!whole)
-        Fail(path, "expected an integer");
-    else if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
-        Fail(path, "integer out of range");
-    else if (j->is_number_integer())
+    // Checked before converting: a value beyond int would not convert to anything meaningful.
+    const bool big = j->is_number_unsigned() && j->get<uint64_t>() > static_cast<uint64_t>(INT_MAX);
+    if (j->is_number_integer() && !big && j->get<int64_t>() >= INT_MIN && j->get<int64_t>() <= INT_MAX)
         v = static_cast<int>(j->get<int64_t>());
+    else if (j->is_number_float() && std::floor(j->get<double>()) == j->get<double>() &&
+             j->get<double>() >= INT_MIN && j->get<double>() <= INT_MAX)
+        v = static_cast<int>(j->get<double>());
+    else if (j->is_number_integer() ||
+             (j->is_number_float() && std::floor(j->get<double>()) == j->get<double>()))
+        Fail(path, "expected an integer from -2147483648 to 2147483647");
     else
-        v = static_cast<int>(d);
+        Fail(path, "expected an integer");
 }
 
 void JsonFieldReader::Value(const char* name, int64_t& v) {
     std::string path;
     const Json* j = Next(name, path);
     if (!j) return;
-    if (j->is_number_unsigned() && j->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
-        Fail(path, "integer out of range");
-    else if (j->is_number_integer())
+    if (j->is_number_integer() && !(j->is_number_unsigned() && j->get<uint64_t>() > uint64_t(INT64_MAX)))
         v = j->get<int64_t>();
     else
         Fail(path, "expected an integer");

@@ -9,80 +9,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include "PlayUtil.h"
 
 namespace {
 
-struct PlayResult {
-    int code = -1;
-    std::string output;
-    nlohmann::json dump;
-};
-
-std::string Work(const std::string& name) {
-    return std::string(E2E_WORK_DIR) + "/" + name;
-}
-
-// Runs the runner on Ossery with `script` for `frames` frames; the dump and the output are read back.
-PlayResult Play(const std::string& name, const std::string& script, int frames,
-                const std::string& scene = "Ossery", int every = 0) {
-    std::ofstream(Work(name + ".txt")) << script;
-    std::string dump = Work(name + ".json"), out = Work(name + ".log");
-    std::remove(dump.c_str());
-    std::string cmd =
-        std::string(GRIMHOLD_EXE) + " play --scene " + scene + " --input " + Work(name + ".txt") +
-        " --frames " + std::to_string(frames) + " --seed 1 --data-dir " + Work(name + "-data") + " --dump " +
-        dump + (every > 0 ? " --dump-every " + std::to_string(every) : std::string()) + " > " + out + " 2>&1";
-    PlayResult r;
-    int status = std::system(cmd.c_str());
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::stringstream text;
-    text << std::ifstream(out).rdbuf();
-    r.output = text.str();
-    std::ifstream in(dump);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
-}
-
-const nlohmann::json* Object(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
-}
-
-const nlohmann::json& Component(const nlohmann::json& dump, const std::string& path,
-                                const std::string& type) {
-    static const nlohmann::json none;
-    const nlohmann::json* o = Object(dump, path);
-    if (!o || !(*o)["components"].contains(type)) return none;
-    return (*o)["components"][type];
-}
+using namespace e2e;
 
 const char* kRig = "CameraHolder(Clone)";
-
-struct Vec {
-    float x = 0, y = 0, z = 0;
-};
-
-Vec Position(const nlohmann::json& dump, const std::string& path) {
-    const nlohmann::json* o = Object(dump, path);
-    if (!o) return {};
-    const auto& p = (*o)["position"];
-    return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
-}
-
-// The dumps taken every few frames, then the final one.
-std::vector<nlohmann::json> Samples(const nlohmann::json& dump) {
-    std::vector<nlohmann::json> out;
-    if (dump.contains("history"))
-        for (const auto& h : dump["history"]) out.push_back(h);
-    out.push_back(dump);
-    return out;
-}
-
-float Distance(Vec a, Vec b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
-}
 
 TEST(OsseryPlay, LockOnPicksTheDummy) {
     PlayResult r = Play("lock", "0.5 press LockTarget\n", 90);
@@ -176,6 +111,32 @@ TEST(OsseryPlay, RollMovesAndEnds) {
     EXPECT_GT(Position(r.dump, "Player").z, 2.5f) << "walking forward after the roll";
 }
 
+// Unlocked, the player turns towards its input: walking back turns it round (no backpedal, no
+// tipping over), and a roll with the stick held back rolls it on backwards, into the back wall
+// 2.3 m behind the start. A hair of look input keeps the camera looking along +z.
+TEST(OsseryPlay, UnlockedPlayerTurnsTowardsItsInput) {
+    struct Case {
+        const char* name;
+        const char* script;
+    } cases[] = {
+        {"back", "0.5 axis Mouse X 0.002\n0.5 axis Vertical -1\n"},
+        {"back-roll", "0.5 axis Mouse X 0.002\n0.5 axis Vertical -1\n1.5 press RollAndSprint\n"},
+    };
+    for (const Case& c : cases) {
+        PlayResult r = Play(c.name, c.script, 150, "Ossery", 6);
+        ASSERT_EQ(r.code, 0) << r.output;
+        float most = -100, highest = 0;
+        for (const auto& s : Samples(r.dump)) {
+            if (s["frame"].get<int>() >= 90) most = std::max(most, Position(s, "Player").z);
+            highest = std::max(highest, Position(s, "Player").y);
+        }
+        EXPECT_LT(highest, 0.05f) << c.name << ": on its feet while turning";
+        EXPECT_LT(most, -1.5f) << c.name << ": stays against the back wall";
+        const auto& q = (*Object(r.dump, "Player"))["rotation"];
+        EXPECT_NEAR(std::fabs(q[1].get<float>()), 1, 0.02f) << c.name << ": facing -z";
+    }
+}
+
 TEST(OsseryPlay, JumpLeavesTheGroundAndLands) {
     PlayResult r = Play("jump", "0.5 press Jump\n", 150, "Ossery", 6);
     ASSERT_EQ(r.code, 0) << r.output;
@@ -192,9 +153,14 @@ TEST(OsseryPlay, JumpLeavesTheGroundAndLands) {
 }
 
 // To the right: a 0.3 m step (x 3..5), then a 60 degree slope rising from x = 12; to the left a
-// 20 degree slope rising from x = -8. Free walking would carry the player 14 m right or 10 m left.
+// 20 degree slope rising from x = -8. The look axis first turns the camera a quarter (120 degrees a
+// second for 0.75 s, once the start-up is over); the player then walks along the camera's view,
+// turning towards it, while a hair of look input keeps the camera from recentring behind it on the
+// way. Free walking would carry it 14 m right or 10 m left.
 TEST(OsseryPlay, StepIsClimbedAndSlopeLimitsHold) {
-    PlayResult right = Play("right", "0.5 axis Horizontal 1\n4.0 axis Horizontal 0\n", 260, "Ossery", 6);
+    PlayResult right = Play(
+        "right", "0.5 axis Mouse X 1\n1.25 axis Mouse X 0.002\n1.25 axis Vertical 1\n4.75 axis Vertical 0\n",
+        280, "Ossery", 6);
     ASSERT_EQ(right.code, 0) << right.output;
     bool onStep = false;
     for (const auto& s : Samples(right.dump)) {
@@ -206,7 +172,9 @@ TEST(OsseryPlay, StepIsClimbedAndSlopeLimitsHold) {
     EXPECT_LT(end.x, 12.5f) << "the steep slope stops the player";
     EXPECT_LT(end.y, 0.1f) << "the steep slope is not climbed";
 
-    PlayResult left = Play("left", "0.5 axis Horizontal -1\n3.0 axis Horizontal 0\n", 200);
+    PlayResult left = Play(
+        "left", "0.5 axis Mouse X -1\n1.25 axis Mouse X -0.002\n1.25 axis Vertical 1\n4.0 axis Vertical 0\n",
+        240);
     ASSERT_EQ(left.code, 0) << left.output;
     end = Position(left.dump, "Player");
     EXPECT_LT(end.x, -9.5f);
@@ -267,6 +235,37 @@ TEST(OsseryPlay, ProbeFindsTheInteractableInFrontAndLosesItBehind) {
               "Lantern#Interactable");
     EXPECT_GT(Position(r.dump, "Player").z, 9.2f);
     EXPECT_TRUE(Component(r.dump, "Player", "PlayerManager")["currentInteractableObject"].is_null());
+}
+
+// Straight ahead of the start lie a wooden floor, a stone floor and a meadow terrain: each foot
+// sounds them in that order, with the walk clips when walking and the run clips when sprinting.
+TEST(OsseryPlay, FootstepsSoundEachFloorInTurn) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* kind;
+    } cases[] = {
+        {"steps-walk", "0.5 axis Vertical 1\n", "Walk"},
+        {"steps-run", "0.5 axis Vertical 1\n0.5 hold RollAndSprint\n", "Run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayResult r = Play(c.name, c.script, 240);
+        ASSERT_EQ(r.code, 0) << r.output;
+        for (const char* foot : {"LeftFoot", "RightFoot"}) {
+            std::vector<std::string> surfaces;
+            for (const auto& e : r.dump["audio"]) {
+                if (e["source"] != foot) continue;
+                std::string clip = e["clip"];
+                EXPECT_NE(clip.find(c.kind), std::string::npos) << clip;
+                surfaces.push_back(clip.substr(0, clip.find(c.kind)));
+            }
+            EXPECT_EQ(surfaces, (std::vector<std::string>{"Wood", "Stone", "Grass"})) << foot;
+        }
+        const auto& step =
+            Component(r.dump, "Player/Model/Hips/LeftUpperLeg/LeftLowerLeg/LeftFoot", "FootStep");
+        EXPECT_EQ(step["terrain"], "Meadow#Terrain");
+    }
 }
 
 }  // namespace
