@@ -101,6 +101,12 @@ btTransform Pose(const Vector3& p, const Quaternion& q) {
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p));
 }
 
+btTransform At(const Vector3& p) {
+    btTransform t = btTransform::getIdentity();
+    t.setOrigin(Bt(p));
+    return t;
+}
+
 // The scene built the way a hand-written Bullet program would: one object per box, its layer in the
 // user index, its order in the second user index, triggers without contact response.
 class RawScene {
@@ -133,7 +139,7 @@ public:
     int Overlap(const Vector3& center, float radius, std::span<int> buffer) {
         btSphereShape sphere(radius);
         query_.setCollisionShape(&sphere);
-        query_.setWorldTransform(Pose(center, Quaternion::identity()));
+        query_.setWorldTransform(At(center));
         struct Collect : btCollisionWorld::ContactResultCallback {
             std::vector<int>* found;
             bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -165,8 +171,8 @@ public:
     bool CapsuleCast(const Vector3& center, const Vector3& direction, float distance, int& id, float& at) {
         Vector3 dir = direction / direction.magnitude();
         btCapsuleShape capsule(kCapsuleRadius, 2 * kCapsuleHalfSegment);
-        btTransform from = Pose(center, Quaternion::identity());
-        btTransform to = Pose(center + dir * distance, Quaternion::identity());
+        btTransform from = At(center);
+        btTransform to = At(center + dir * distance);
         query_.setCollisionShape(&capsule);
         query_.setWorldTransform(from);
         btVector3 startMin, startMax;
