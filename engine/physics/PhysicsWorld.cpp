@@ -242,13 +242,14 @@ ContactCollector<Accept, Confirm> MakeCollector(const btCollisionObject* self, A
     return ContactCollector<Accept, Confirm>(self, accept, confirm, out);
 }
 
-// Colliders touching one query object, each once, into `out`.
-template <class Accept, class Confirm>
+// Colliders touching one query object, each once, into `out`. Nothing of the colliders is read
+// during the search: the caller confirms them afterwards, in one pass over the few found, where
+// their look-ups overlap instead of stalling the search one by one.
+template <class Accept>
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapCollector(const btCollisionObject* self, Accept accept, Confirm confirm,
-                     std::vector<Collider*>& out)
-        : self(self), accept(accept), confirm(confirm), out(out) {}
+    OverlapCollector(const btCollisionObject* self, Accept accept, std::vector<Collider*>& out)
+        : self(self), accept(accept), out(out) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(proxy); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -256,20 +257,18 @@ public:
         const btCollisionObject* other =
             w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
         Collider* c = ColliderOf(other);
-        if (!c || std::find(out.begin(), out.end(), c) != out.end() || !confirm(c)) return 0;
-        out.push_back(c);
+        if (c && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
         return 0;
     }
     const btCollisionObject* self;
     Accept accept;
-    Confirm confirm;
     std::vector<Collider*>& out;
 };
 
-template <class Accept, class Confirm>
-OverlapCollector<Accept, Confirm> MakeOverlapCollector(const btCollisionObject* self, Accept accept,
-                                                       Confirm confirm, std::vector<Collider*>& out) {
-    return OverlapCollector<Accept, Confirm>(self, accept, confirm, out);
+template <class Accept>
+OverlapCollector<Accept> MakeOverlapCollector(const btCollisionObject* self, Accept accept,
+                                              std::vector<Collider*>& out) {
+    return OverlapCollector<Accept>(self, accept, out);
 }
 
 // The pose of a query shape; an unturned one (every sphere, most capsules) skips the rotation
@@ -659,10 +658,10 @@ void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, s
     queryObject_->setWorldTransform(QueryPose(shape.center, shape.rotation));
     auto cb = MakeOverlapCollector(
         queryObject_.get(),
-        [this, &filter](const btBroadphaseProxy* p) { return NeedsCollision(this, filter, p); },
-        [this, &filter](const Collider* c) { return HitCounts(this, filter, c); }, out);
+        [this, &filter](const btBroadphaseProxy* p) { return NeedsCollision(this, filter, p); }, out);
     bt_->contactTest(queryObject_.get(), cb);
     queryObject_->setCollisionShape(nullptr);
+    std::erase_if(out, [this, &filter](const Collider* c) { return !HitCounts(this, filter, c); });
     std::sort(out.begin(), out.end(), ByIdLess);
 }
 
