@@ -549,10 +549,6 @@ void PhysicsWorld::Sync(bool layers) {
         }
     }
     for (Collider* c : rebuild) Refresh(c);
-    // Many colliders placed at once (a scene just loaded): rebuild the bounds tree top-down rather
-    // than leave it as the one-by-one insertions grew it; steps refine it only a little at a time.
-    if (rebuild.size() >= 64 && rebuild.size() * 4 >= colliders_.size())
-        static_cast<btDbvtBroadphase*>(broadphase_.get())->optimize();
 }
 
 // ---------------------------------------------------------------- queries
