@@ -7,6 +7,7 @@
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/ContentSetup.h"
 #include "engine/assets/ProjectSettings.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
@@ -15,8 +16,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/motor/MotorTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/PointerEventSystem.h"
+#include "engine/ui/StringTable.h"
+#include "engine/ui/UITypes.h"
 #include "foundation/FoundationTypes.h"
 #include "player/PlayerTypes.h"
+#include "ui/GameUITypes.h"
 
 namespace {
 
@@ -62,16 +68,26 @@ void RegisterGameTypes() {
     engine::RegisterMotorTypes();
     RegisterCharacterTypes();
     RegisterPlayerTypes();
+    engine::RegisterUITypes();
+    RegisterGameUITypes();
     RegisterContentKinds();
 }
 
-bool SetUpGameWorld(engine::World& world, const std::string& contentDir, const std::string& assetsDir) {
+bool GameWorldSettings(const std::string& contentDir, const std::string& assetsDir,
+                       engine::WorldSettings& settings) {
     RegisterGameTypes();
-    bool ok = engine::ContentSetup(world, contentDir, assetsDir);
+    return engine::ContentSettings(contentDir, assetsDir, settings);
+}
+
+void SetUpGameWorld(engine::World& world) {
     engine::InputSettings settings;
     std::vector<std::string> errors;
     engine::InputSettings::FromJson(engine::ProjectSettings::Current().input, settings, errors);
-    for (const std::string& e : errors) engine::Log::Error("project.json: {0}", e);
+    for (const std::string& e : errors) engine::Log::ContentError("project.json: {0}", e);
     world.System<engine::InputSystem>().Configure(std::move(settings));
-    return ok;
+    world.System<engine::PointerEventSystem>();
+    // String tables are built-in resources under "Localization/".
+    engine::Localization::SetTableLoader([](const std::string& table) {
+        return engine::Resources::Load<engine::StringTable>("Localization/" + table);
+    });
 }

@@ -1,25 +1,51 @@
 #include "character/CharacterTypes.h"
 
+#include "character/AcceptAttack.h"
 #include "character/AnimatorHandler.h"
+#include "character/Arrow.h"
+#include "character/Attacker.h"
 #include "character/BuffManager.h"
 #include "character/CharacterManger.h"
 #include "character/CharacterProperty.h"
+#include "character/ColliderHelp.h"
+#include "character/CombatHelpers.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
+#include "character/FootIk.h"
+#include "character/FootStep.h"
+#include "character/FootStepHelp.h"
+#include "character/GrimTestAimingSystem.h"
 #include "character/GrimTestHitReactionTrigger.h"
 #include "character/GrimholdTestCharacterController.h"
+#include "character/IKSetting.h"
+#include "character/IK_test.h"
 #include "character/MyLadder.h"
+#include "character/ParryColliderHelp.h"
 #include "character/RangeDetection.h"
 #include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
+#include "character/SetRangeDetection.h"
+#include "character/SurfaceAudio.h"
+#include "character/ThrowWeaponPool.h"
+#include "character/TrainingEnemy.h"
+#include "character/WeaponHolderSlot.h"
+#include "data/AcceptAttackConfig.h"
+#include "data/AttackConfig.h"
+#include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/DataAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ik/IkTypes.h"
 #include "engine/motor/MotorTypes.h"
+#include "engine/render/RenderTypes.h"
 
 void RegisterCharacterTypes() {
+    RegisterDataTypes();
     engine::RegisterAnimationTypes();
     engine::RegisterMotorTypes();
+    engine::RegisterIkTypes();
+    engine::RegisterRenderTypes();
     auto& registry = engine::TypeRegistry::Instance();
     registry.Register<CharacterManger, engine::Behaviour>("CharacterManger");
     registry.Register<CharacterProperty, engine::Behaviour>("CharacterProperty");
@@ -27,8 +53,29 @@ void RegisterCharacterTypes() {
     registry.Register<RangeDetection, engine::Behaviour>("RangeDetection");
     registry.Register<ExecuteColliderHelp, engine::Behaviour>("ExecuteColliderHelp");
     registry.Register<DefenseColliderHelp, engine::Behaviour>("DefenseColliderHelp");
+    registry.Register<ParryColliderHelp, engine::Behaviour>("ParryColliderHelp");
+    registry.Register<ColliderHelp, engine::Behaviour>("ColliderHelp");
+    registry.Register<SetRangeDetection, engine::Behaviour>("SetRangeDetection");
+    registry.Register<Attacker, engine::Behaviour>("Attacker");
+    registry.Register<WeaponHolderSlot, engine::Behaviour>("WeaponHolderSlot");
+    registry.Register<Arrow, engine::Behaviour>("Arrow");
+    registry.Register<ThrowWeaponPool, engine::Behaviour>("ThrowWeaponPool");
+    registry.Register<LineCastPointsHelp, engine::Behaviour>("LineCastPointsHelp");
+    registry.Register<DamageColliderManager, engine::Behaviour>("DamageColliderManager");
+    registry.Register<RangeWeaponHelp, engine::Behaviour>("RangeWeaponHelp");
+    registry.Register<FireBall, engine::Behaviour>("FireBall");
+    registry.Register<TrainingEnemy, CharacterManger>("TrainingEnemy");
+    registry.Register<TrainingAcceptAttack, AcceptAttack>("TrainingAcceptAttack");
+    registry.Register<AcceptAttack, engine::Behaviour>("AcceptAttack");
     registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
     registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");
+    registry.Register<GrimTestAimingSystem, engine::Behaviour>("GrimTestAimingSystem");
+    registry.Register<IKSetting, engine::Behaviour>("IKSetting");
+    registry.Register<IK_test, engine::Behaviour>("IK_test");
+    registry.Register<FootIk, engine::Behaviour>("FootIk");
+    registry.Register<FootStep, engine::Behaviour>("FootStep");
+    registry.Register<FootStepHelp, engine::Behaviour>("FootStepHelp");
+    engine::DataAssetRegistry::Instance().Register<SurfaceAudio>("SurfaceAudio");
     registry.Register<GrimholdTestCharacterController, engine::Behaviour>("GrimholdTestCharacterController");
     registry.Register<MyLadder, engine::Behaviour>("MyLadder");
     // Every receiver is virtual: a subclass's override answers the event.

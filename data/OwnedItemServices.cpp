@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -12,6 +13,9 @@ std::function<DateTime()>& Clock() {
     static std::function<DateTime()> clock;
     return clock;
 }
+
+// An injected clock goes with the process state (the last world's end).
+const bool clockReset = engine::ProcessState::OnReset("OwnedItemServices.clock", [] { Clock() = nullptr; });
 
 DateTime SystemNow() {
     std::time_t now = std::time(nullptr);

@@ -80,7 +80,7 @@ void Animator::Bind() {
             for (const StateBehaviourSpec& spec : def.states[s].behaviours) {
                 auto b = StateMachineBehaviour::Create(spec.type);
                 if (!b) {
-                    Log::Error("Animator '{0}': state behaviour '{1}' is not registered", name(), spec.type);
+                    Log::ContentError("Animator '{0}': state behaviour '{1}' is not registered", name(), spec.type);
                     continue;
                 }
                 JsonFieldReader reader(spec.fields, bound_->path);
@@ -413,6 +413,17 @@ void Animator::CompleteTransition(int layer) {
     rt.inTransition = false;
     rt.transitionElapsed = rt.transitionDuration = 0;
     Exit(layer, from);
+    RaiseStateChanged(layer, from.state, rt.current.state);
+}
+
+void Animator::RaiseStateChanged(int layer, int from, int to) {
+    if (layerStateChanged.IsEmpty()) return;
+    const auto& states = bound_->graph()->layers[layer].states;
+    static const std::string none;
+    auto nameOf = [&states](int s) -> const std::string& {
+        return s >= 0 && s < static_cast<int>(states.size()) ? states[s].name : none;
+    };
+    layerStateChanged.Raise(layer, nameOf(from), nameOf(to));
 }
 
 void Animator::ApplyRequest(int layer) {
@@ -437,6 +448,7 @@ void Animator::ApplyRequest(int layer) {
         Exit(layer, old);
         if (wasBlending) Exit(layer, oldNext);
         Enter(layer, rt.current);
+        RaiseStateChanged(layer, old.state, rt.current.state);
         return;
     }
     // Cross-fade: a blend already under way towards the same state carries on.
@@ -550,7 +562,7 @@ void Animator::Advance(Playback& p, int layer, float step, float& t0, float& t1,
         if (fires) {
             float span = t1 - t0;
             clip->EventsBetween(t0, t1, p.fresh, [&](const AnimationEvent& e, float at) {
-                events.push_back(PendingEvent{span > 0 ? (at - t0) / span : 0.0f, e});
+                events.push_back(PendingEvent{span > 0 ? (at - t0) / span : 0.0f, e, clip->name});
             });
         }
     }
@@ -624,7 +636,12 @@ void Animator::Tick(float deltaTime) {
         arg.intValue = pe.event.intParameter;
         arg.floatValue = pe.event.floatParameter;
         arg.stringValue = pe.event.stringParameter;
-        gameObject()->SendMessage(pe.event.functionName, arg);
+        if (gameObject()->SendMessage(pe.event.functionName, arg) == 0 &&
+            unansweredEvents_.insert(pe.event.functionName).second)
+            Log::Warning(
+                "Animator '{0}': the event at {1}s of clip '{2}' calls {3}, which no component of '{0}' "
+                "receives",
+                name(), pe.event.time, pe.clip, pe.event.functionName);
     }
     if (!IsAlive()) return;
 
@@ -632,6 +649,8 @@ void Animator::Tick(float deltaTime) {
     deltaPosition_ = t ? t->rotation() * rootPosition : rootPosition;
     deltaRotation_ = Quaternion::Euler(0, rootYaw, 0);
     ApplyRootMotion(deltaTime);
+    if (!IsAlive()) return;
+    if (IHumanoidAvatar* avatar = Avatar()) avatar->ApplyAnimatedPose();
     RunIKPass();
 }
 
@@ -673,6 +692,17 @@ void Animator::RunIKPass() {
     if (!any) return;
     for (auto& goal : ik_) goal.positionWeight = goal.rotationWeight = 0;
     lookAt_.weight = 0;
+    bodyMoved_ = false;
+    IHumanoidAvatar* avatar = Avatar();
+    if (avatar) {
+        static constexpr HumanBodyBones kEnds[4] = {HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot,
+                                                    HumanBodyBones::LeftHand, HumanBodyBones::RightHand};
+        for (int i = 0; i < 4; ++i)
+            if (Transform* bone = avatar->GetBone(kEnds[i])) {
+                ik_[i].position = bone->position();
+                ik_[i].rotation = bone->rotation();
+            }
+    }
     ++ikPassCount_;
     for (size_t l = 0; l < g->layers.size(); ++l) {
         if (!g->layers[l].ikPass) continue;
@@ -690,6 +720,22 @@ void Animator::RunIKPass() {
         }
         if (!IsAlive()) return;
     }
+    HumanoidIKRequest request;
+    for (int i = 0; i < 4; ++i) request.goals[i] = ik_[i];
+    request.lookAt = lookAt_;
+    request.moveBody = bodyMoved_;
+    request.bodyPosition = bodyPosition_;
+    bodyMoved_ = false;
+    // Handlers may have removed the skeleton meanwhile: look again.
+    if (avatar && (avatar = Avatar())) avatar->SolveHumanoidIK(request);
+}
+
+IHumanoidAvatar* Animator::Avatar() const {
+    if (!gameObject()) return nullptr;
+    for (const auto& c : gameObject()->components())
+        if (c->IsAlive() && c->isActiveAndEnabled())
+            if (auto* avatar = dynamic_cast<IHumanoidAvatar*>(c.get())) return avatar;
+    return nullptr;
 }
 
 // ------------------------------------------------------------------ IK records
@@ -717,8 +763,19 @@ void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight,
     lookAt_.eyesWeight = Mathf::Clamp01(eyesWeight);
     lookAt_.clampWeight = Mathf::Clamp01(clampWeight);
 }
-Transform* Animator::GetBoneTransform(HumanBodyBones /*bone*/) const {
-    return nullptr;
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    IHumanoidAvatar* avatar = Avatar();
+    return avatar ? avatar->GetBone(bone) : nullptr;
+}
+Vector3 Animator::bodyPosition() const {
+    if (bodyMoved_) return bodyPosition_;
+    Transform* hips = GetBoneTransform(HumanBodyBones::Hips);
+    if (hips) return hips->position();
+    return transform() ? transform()->position() : Vector3();
+}
+void Animator::set_bodyPosition(const Vector3& position) {
+    bodyPosition_ = position;
+    bodyMoved_ = true;
 }
 
 // ------------------------------------------------------------------ component

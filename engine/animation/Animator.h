@@ -9,9 +9,11 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorEnums.h"
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/HumanoidAvatar.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -25,20 +27,8 @@ class Animator : public Behaviour {
 public:
     static constexpr float kNoTime = -std::numeric_limits<float>::infinity();
 
-    struct IKGoalRecord {
-        Vector3 position;
-        Quaternion rotation;
-        float positionWeight = 0;
-        float rotationWeight = 0;
-    };
-    struct LookAtRecord {
-        Vector3 position;
-        float weight = 0;
-        float bodyWeight = 0;
-        float headWeight = 1;
-        float eyesWeight = 0;
-        float clampWeight = 0.5f;
-    };
+    using IKGoalRecord = HumanoidIKGoal;
+    using LookAtRecord = HumanoidLookAt;
 
     Animator();
     ~Animator() override;
@@ -117,11 +107,15 @@ public:
     bool applyRootMotion() const { return applyRootMotion_; }
     void set_applyRootMotion(bool value) { applyRootMotion_ = value; }
     const Vector3& deltaPosition() const { return deltaPosition_; }
+    // Raised when a layer's current state is entered (a play, or a cross-fade's end): the layer, the
+    // state it leaves and the state it enters, by name (empty for none; equal when a state restarts).
+    Delegate<int, const std::string&, const std::string&> layerStateChanged;
     const Quaternion& deltaRotation() const { return deltaRotation_; }
     Vector3 velocity() const;
 
-    // IK goals, recorded for the IK pass (there is no skeleton to solve on). Weights go back to 0
-    // at the start of each pass.
+    // IK goals of the IK pass. Weights go back to 0 at the start of each pass. With a skeleton (a
+    // sibling IHumanoidAvatar) each pass starts with the goals at the animated hands and feet and
+    // ends by solving them on the bones; without one the goals are only recorded.
     void SetIKPosition(AvatarIKGoal goal, const Vector3& position);
     void SetIKPositionWeight(AvatarIKGoal goal, float weight);
     void SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation);
@@ -134,8 +128,11 @@ public:
     void SetLookAtWeight(float weight, float bodyWeight = 0, float headWeight = 1, float eyesWeight = 0,
                          float clampWeight = 0.5f);
     const LookAtRecord& lookAt() const { return lookAt_; }
-    // There are no bones headless: always null.
+    // The skeleton's bone, or null without a skeleton.
     Transform* GetBoneTransform(HumanBodyBones bone) const;
+    // The hips' position; setting it in the IK pass moves the body before the limbs are solved.
+    Vector3 bodyPosition() const;
+    void set_bodyPosition(const Vector3& position);
     // How many IK passes have run (one per frame with an IK layer).
     int ikPassCount() const { return ikPassCount_; }
 
@@ -182,6 +179,7 @@ private:
     struct PendingEvent {
         float at;  // fraction of the step at which it is passed
         AnimationEvent event;
+        std::string clip;
     };
 
     static int Goal(AvatarIKGoal goal);
@@ -200,6 +198,7 @@ private:
     void ApplyRequest(int layer);
     void StartTransition(int layer, int to, float offset, float durationSeconds);
     void CompleteTransition(int layer);
+    void RaiseStateChanged(int layer, int from, int to);
     bool ConditionsHold(const AnimatorStateTransition& t) const;
     void ConsumeTriggers(const AnimatorStateTransition& t);
     void EvaluateTransitions(int layer, float t0, float t1, bool fresh);
@@ -207,6 +206,7 @@ private:
                  Vector3& rootPosition, float& rootYaw, bool& hasPosition, bool& hasYaw);
     void ApplyRootMotion(float deltaTime);
     void RunIKPass();
+    IHumanoidAvatar* Avatar() const;
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
     bool applyRootMotion_ = false;
@@ -219,12 +219,16 @@ private:
     std::vector<LayerRuntime> layers_;
     std::vector<ParameterValue> parameters_;
     mutable std::set<int> warned_;
+    // Event methods already reported as having no receiver on this object.
+    std::set<std::string> unansweredEvents_;
 
     Vector3 deltaPosition_;
     Quaternion deltaRotation_;
     float lastDeltaTime_ = 0;
     IKGoalRecord ik_[4];
     LookAtRecord lookAt_;
+    bool bodyMoved_ = false;
+    Vector3 bodyPosition_;
     int ikPassCount_ = 0;
     bool registered_ = false;
 };

@@ -6,19 +6,26 @@
 
 namespace engine {
 
+std::string SceneLoader::TestSceneFolder(const std::string& contentDir) {
+    return FileUtil::Join(FileUtil::Join(contentDir, "Test"), "Scenes");
+}
+
 std::string SceneLoader::ScenePath(const std::string& contentDir, const std::string& name) {
-    return FileUtil::Join(FileUtil::Join(contentDir, "Scenes"), name + ".scene.json");
+    std::string path = FileUtil::Join(FileUtil::Join(contentDir, "Scenes"), name + ".scene.json");
+    if (FileUtil::Exists(path)) return path;
+    std::string test = FileUtil::Join(TestSceneFolder(contentDir), name + ".scene.json");
+    return FileUtil::Exists(test) ? test : path;
 }
 
 bool SceneLoader::Build(World& world, Scene& scene, const std::string& file) {
     std::string text, error;
     if (!FileUtil::ReadAll(file, text, &error)) {
-        Log::Error("Scene '{0}' could not be loaded: {1}", scene.name(), error);
+        Log::ContentError("Scene '{0}' could not be loaded: {1}", scene.name(), error);
         return false;
     }
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
-        Log::Error("{0}: malformed JSON (truncated or not JSON)", file);
+        Log::ContentError("{0}: malformed JSON (truncated or not JSON)", file);
         return false;
     }
     ObjectBuilder builder(world, file);
