@@ -44,7 +44,8 @@ void RegisterPlayerTypes() {
     r.Register<PlayerAudioPlay, engine::Behaviour>("PlayerAudioPlay");
     r.Register<PlayerAnimatorHandler, AnimatorHandler>("PlayerAnimatorHandler");
     r.Register<CharacterTest, CharacterManger>("CharacterTest");
-    r.Register<PlayerAttacker, Attacker>("PlayerAttacker");
+    r.Register<PlayerAttacker, Attacker>("PlayerAttacker")
+        .Message("SuccessfullyCastSpell", &PlayerAttacker::SuccessfullyCastSpellEvent);
     r.Register<PlayerAcceptAttack, AcceptAttack>("PlayerAcceptAttack");
     r.Register<PlayerWeaponSlotManager, engine::Behaviour>("PlayerWeaponSlotManager");
     r.Register<ModelSkin, engine::Behaviour>("ModelSkin");
