@@ -1,17 +1,20 @@
 #include "app/RunOptions.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+
+#include "engine/storage/FileUtil.h"
 
 namespace {
 
 bool ToInt(const std::string& s, long long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(s.c_str(), &end, 10);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno != ERANGE;
 }
 
 bool ToDouble(const std::string& s, double& out) {
@@ -32,16 +35,6 @@ std::string Number(double d) {
     return buf;
 }
 
-// Whether two command-line paths name one file, whether or not it exists yet.
-bool SamePath(const std::string& a, const std::string& b) {
-    namespace fs = std::filesystem;
-    std::error_code ea, eb;
-    const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
-    if (!ea && !eb && ca == cb) return true;
-    std::error_code ec;
-    return fs::equivalent(a, b, ec) && !ec;
-}
-
 }  // namespace
 
 int RunOptions::FrameCount() const {
@@ -58,6 +51,7 @@ output, one line a message prefixed by its level (Log, Warning, Error).
 
 options:
   --scene NAME       start from scene NAME instead of the first scene
+                     (a scene of the build order, or a test arena of content/Test/Scenes)
   --input FILE       drive the run with an input script (see below)
   --frames N         run N frames (at most 100000000)
   --seconds S        run S seconds of game time (default: 10 s when neither is given), at most
@@ -190,7 +184,8 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             return false;
         }
     }
-    if (!out.inputFile.empty() && !out.dumpFile.empty() && SamePath(out.inputFile, out.dumpFile)) {
+    if (!out.inputFile.empty() && !out.dumpFile.empty() &&
+        engine::FileUtil::SamePath(out.inputFile, out.dumpFile)) {
         error = "--input and --dump name the same file '" + out.inputFile +
                 "': the dump would overwrite the script";
         return false;

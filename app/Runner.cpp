@@ -210,7 +210,7 @@ int RunGame(const RunOptions& options) {
             return 1;
         }
         scene = world.buildScenes.front();
-    } else if (world.BuildIndexOf(scene) < 0) {
+    } else if (!world.CanLoadScene(scene)) {
         Fail("unknown scene '" + scene + "'");
         return 2;
     }

@@ -13,7 +13,6 @@
 namespace engine {
 class CapsuleCollider;
 }
-class PlayerManager;
 
 class GameCommon {
 public:
@@ -77,10 +76,6 @@ public:
     static engine::Vector3 GetDirByDir_TypeAndTf(const engine::Transform* tf, Dir_Type dirType, float mult);
     // One of Left .. Back_R, uniformly.
     static Dir_Type GetRandDirType();
-
-    // Adds `count` to the player's current health within its bounds. Defined with the player layer,
-    // which sits above this one.
-    static void RecoverHp(PlayerManager* player, int count);
 
     // True when a line from the target forward over `length` meets the terrain.
     static bool SpaceCheck(const engine::Transform* target, float length);

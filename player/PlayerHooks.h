@@ -1,5 +1,9 @@
 #pragma once
 #include <functional>
+#include <memory>
+
+class PlayerManager;
+class Weapon;
 
 #include "engine/core/ProcessState.h"
 
@@ -18,6 +22,11 @@ struct PlayerHooks {
     static inline std::function<void(engine::GameObject*& label, engine::GameObject*& aim)> TouchHudParts;
     // The inventory's switch to the next learnt spell.
     static inline std::function<void()> SetNextSpellToCurr;
+    // The inventory's right-hand weapon (its placeholder for an empty slot). Unset: the placeholder
+    // weapon of the equipment store.
+    static inline std::function<std::shared_ptr<Weapon>()> RightHandWeapon;
+    // The player data's link-up with the player's scene objects, then the build of the worn models.
+    static inline std::function<void(PlayerManager*)> LinkPlayerData;
 
 private:
     // Uninstalled with the rest of the process state (the last world's end).
@@ -26,5 +35,7 @@ private:
         RelivePlayer = nullptr;
         TouchHudParts = nullptr;
         SetNextSpellToCurr = nullptr;
+        RightHandWeapon = nullptr;
+        LinkPlayerData = nullptr;
     });
 };
