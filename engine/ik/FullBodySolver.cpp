@@ -102,7 +102,7 @@ void FullBodySolver::UpdateSolver() {
     }
     body.positionOffset = Vector3();
     for (const Ref<HeadEffector>& h : std::vector<Ref<HeadEffector>>(heads_))
-        if (h && h->isActiveAndEnabled()) SolveHead(*s, *h);
+        if (h && h->isActiveAndEnabled() && h->ik.get() == this) SolveHead(*s, *h);
     for (int limb = 0; limb < 4; ++limb) {
         Effector& e = effectors[limb + 1];
         BendConstraint& bend = bends[limb];
