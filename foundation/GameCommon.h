@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,11 @@ public:
     static engine::Vector3 GetDirByDir_TypeAndTf(const engine::Transform* tf, Dir_Type dirType, float mult);
     // One of Left .. Back_R, uniformly.
     static Dir_Type GetRandDirType();
+
+    // Whether the current archive's entry "First time entering the game" reads 1. The save layer
+    // installs `firstEnterGameEntry` (the entry as text, nothing without an archive or entry).
+    static inline std::function<std::optional<std::string>()> firstEnterGameEntry;
+    static bool IsFirstEnterGame();
 
     // Adds `count` to the player's current health within its bounds. Defined with the player layer,
     // which sits above this one.

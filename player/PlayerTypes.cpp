@@ -11,6 +11,7 @@
 #include "player/InteractableUI.h"
 #include "player/PlayerAnimatorHandler.h"
 #include "player/PlayerAudioPlay.h"
+#include "player/PlayerData.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
 #include "player/SaveEntity.h"
@@ -32,4 +33,5 @@ void RegisterPlayerTypes() {
     r.Register<PlayerAudioPlay, engine::Behaviour>("PlayerAudioPlay");
     r.Register<PlayerAnimatorHandler, AnimatorHandler>("PlayerAnimatorHandler");
     r.Register<CharacterTest, CharacterManger>("CharacterTest");
+    PlayerData::InstallHooks();
 }
