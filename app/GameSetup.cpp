@@ -16,6 +16,7 @@
 #include "engine/motor/MotorTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "game/GameFlowTypes.h"
 #include "player/PlayerTypes.h"
 
 namespace {
@@ -62,6 +63,7 @@ void RegisterGameTypes() {
     engine::RegisterMotorTypes();
     RegisterCharacterTypes();
     RegisterPlayerTypes();
+    RegisterGameFlowTypes();
     RegisterContentKinds();
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/GameSetup.h"
 #include "app/StateDump.h"
+#include "data/OwnedItemServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -73,6 +74,7 @@ int RunGame(const RunOptions& options) {
 
     engine::World world;
     engine::Random::InitState(options.seed);
+    OwnedItemServices::SeedGuids(options.seed);
     if (!SetUpGameWorld(world, contentDir, assetsDir)) {
         std::fprintf(stderr, "error: cannot read the content in '%s'\n", contentDir.c_str());
         return 1;

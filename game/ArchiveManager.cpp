@@ -112,7 +112,8 @@ engine::Task<> ArchiveManager::LoadArchive() {
 
 void ArchiveManager::DelectNowArchive() {
     if (!CurrentArchive) return;
-    if (PlainName(CurrentArchive->Define.fileName)) engine::FileUtil::Delete(PathOf(CurrentArchive->Define.fileName));
+    if (PlainName(CurrentArchive->Define.fileName))
+        engine::FileUtil::Delete(PathOf(CurrentArchive->Define.fileName));
     Init().Forget();
 }
 
@@ -129,13 +130,15 @@ bool ArchiveManager::SaveCurrentArchive() {
         const std::string& id = entity->unique_Id;
         const std::string where = entity->gameObject()->name();
         if (id.empty()) {
-            engine::Log::Error("ArchiveManager: the saveable object '{0}' has no unique_Id; it is not saved", where);
+            engine::Log::Error("ArchiveManager: the saveable object '{0}' has no unique_Id; it is not saved",
+                               where);
             continue;
         }
         auto [it, first] = savedBy.emplace(id, where);
         if (!first) {
             engine::Log::Error(
-                "ArchiveManager: '{0}' and '{1}' share the unique_Id '{2}'; only the record of '{1}' is saved",
+                "ArchiveManager: '{0}' and '{1}' share the unique_Id '{2}'; only the record of '{1}' is "
+                "saved",
                 where, it->second, id);
             continue;
         }
@@ -150,7 +153,8 @@ bool ArchiveManager::SaveCurrentArchive() {
                 break;
         }
     }
-    if (PlayerData::Instance()._PlayerInventory) archive._PlayerInventory = PlayerData::Instance()._PlayerInventory;
+    if (PlayerData::Instance()._PlayerInventory)
+        archive._PlayerInventory = PlayerData::Instance()._PlayerInventory;
     if (!PlainName(archive.Define.fileName)) {
         engine::Log::Error("ArchiveManager: the archive name '{0}' is not a file name; nothing is written",
                            archive.Define.fileName);
@@ -159,7 +163,8 @@ bool ArchiveManager::SaveCurrentArchive() {
     const std::string path = PathOf(archive.Define.fileName);
     std::string error;
     if (!engine::FileUtil::WriteAllAtomic(path, ArchiveSerializer::Write(archive), &error)) {
-        engine::Log::Error("ArchiveManager: the archive could not be written ({0}); {1} is unchanged", error, path);
+        engine::Log::Error("ArchiveManager: the archive could not be written ({0}); {1} is unchanged", error,
+                           path);
         return false;
     }
     engine::Log::Message("存档完毕:" + path);

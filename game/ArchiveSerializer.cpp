@@ -16,7 +16,9 @@ namespace saves {
 class BoundedInputArchive : public cereal::InputArchive<BoundedInputArchive, cereal::AllowEmptyClassElision> {
 public:
     BoundedInputArchive(const char* data, size_t size)
-        : cereal::InputArchive<BoundedInputArchive, cereal::AllowEmptyClassElision>(this), data_(data), size_(size) {}
+        : cereal::InputArchive<BoundedInputArchive, cereal::AllowEmptyClassElision>(this),
+          data_(data),
+          size_(size) {}
 
     void loadBinary(void* out, size_t n) {
         if (n > remaining())

@@ -112,11 +112,13 @@ void GameManager::ReLivePlayer() {
 }
 
 engine::Task<> GameManager::CreatPlayer() {
-    auto config = co_await GrimholdTest::DataAllCharacter::Instance().GetCharacterConfigByID(GameCommon::PlayerID);
+    auto config =
+        co_await GrimholdTest::DataAllCharacter::Instance().GetCharacterConfigByID(GameCommon::PlayerID);
     engine::GameObject* pos = engine::GameObject::Find("PlayerPos");
     auto prefab = config ? std::dynamic_pointer_cast<engine::GameObjectTemplate>(config->Prefab) : nullptr;
     if (!prefab || !pos) {
-        engine::Log::Error("GameManager: the player cannot be created (no definition, template or PlayerPos)");
+        engine::Log::Error(
+            "GameManager: the player cannot be created (no definition, template or PlayerPos)");
         co_return;
     }
     prefab->Instantiate(pos->transform()->position(), engine::Quaternion::identity());

@@ -26,6 +26,7 @@ public:
     void AddProgress(int count) { currentProgress += count; }
     void SetProgress(int count) { currentProgress = count; }
     void UpdateCountDown(float delta) {
-        currentCountDown = std::clamp(currentCountDown - delta, 0.0f, std::max(0.0f, currentMissConfig->CountDownTimeSecond));
+        currentCountDown = std::clamp(currentCountDown - delta, 0.0f,
+                                      std::max(0.0f, currentMissConfig->CountDownTimeSecond));
     }
 };

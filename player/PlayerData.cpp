@@ -41,7 +41,9 @@ void PlayerData::InstallHooks() {
     GameUtil::itemSink = [](int id, int num, int level) {
         PlayerData::Instance().AddItemToInventoryWithMsg(InventoryItem(id, num, level));
     };
-    Managers::DataManager::Instance().firstInitPlayerData = [] { return PlayerData::Instance().InitFristTime(); };
+    Managers::DataManager::Instance().firstInitPlayerData = [] {
+        return PlayerData::Instance().InitFristTime();
+    };
     PlayerHooks::SetNextSpellToCurr = [] {
         if (auto& inventory = PlayerData::Instance()._PlayerInventory) inventory->SetNextSpellToCurr();
     };

@@ -50,7 +50,8 @@ int ArmorSlot(const GrimholdTest::OdinDataEquipableItem& def) {
 
 const Armor* ArmorPlaceholder(int slot) {
     DataEquip& e = DataEquip::Instance();
-    const std::shared_ptr<Armor>* order[] = {&e.unHelmet, &e.unArmour, &e.unArm_guards, &e.unPants, &e.unShoe};
+    const std::shared_ptr<Armor>* order[] = {&e.unHelmet, &e.unArmour, &e.unArm_guards, &e.unPants,
+                                             &e.unShoe};
     return slot >= 0 && slot < 5 ? order[slot]->get() : nullptr;
 }
 
@@ -79,7 +80,8 @@ void PlayerInventory::FirstInitEquip() {
     Equip(e.unWeapon.get(), 0, 1);
     Equip(e.unWeapon.get(), 1, 0);
     Equip(e.unWeapon.get(), 1, 1);
-    for (const Armor* a : {e.unHelmet.get(), e.unArmour.get(), e.unArm_guards.get(), e.unShoe.get(), e.unPants.get()})
+    for (const Armor* a :
+         {e.unHelmet.get(), e.unArmour.get(), e.unArm_guards.get(), e.unShoe.get(), e.unPants.get()})
         Equip(a, 0);
     for (int i = 0; i < 4; ++i) Equip(e.unAccessories.get(), i);
     // Without definitions (a store not loaded) the placeholders are absent: the slots are empty all
@@ -102,8 +104,8 @@ void PlayerInventory::InitModelByEquip() {
     data.playerWeaponSlotManager(true);
     data.playerWeaponSlotManager(false);
     for (int k = 0; k < 5; ++k) {
-        const Armor* piece = InRange(ArmorInventory, armorItems[k]) ? &ArmorInventory[armorItems[k]]
-                                                                     : ArmorPlaceholder(k);
+        const Armor* piece =
+            InRange(ArmorInventory, armorItems[k]) ? &ArmorInventory[armorItems[k]] : ArmorPlaceholder(k);
         if (piece) SetModel(*piece, true, true);
     }
     for (int k = 0; k < 4; ++k) {
@@ -346,7 +348,8 @@ void PlayerInventory::SetModel(const WornItem& piece, bool isArmor, bool isEquip
     size_t start = 0;
     for (;;) {
         size_t colon = def->SkinPath.find(':', start);
-        parts.push_back(def->SkinPath.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+        parts.push_back(
+            def->SkinPath.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
         if (colon == std::string::npos) break;
         start = colon + 1;
     }
@@ -380,14 +383,16 @@ bool PlayerInventory::CurrWeaponIsBow() const {
 
 std::vector<const Weapon*> PlayerInventory::GetRightWeapon() const {
     std::vector<const Weapon*> out;
-    for (int p : weaponsInRightHandSlots) out.push_back(InRange(WeaponInventory, p) ? &WeaponInventory[p] : unanmedWeapon());
+    for (int p : weaponsInRightHandSlots)
+        out.push_back(InRange(WeaponInventory, p) ? &WeaponInventory[p] : unanmedWeapon());
     return out;
 }
 
 std::vector<const Armor*> PlayerInventory::GetArmor() const {
     std::vector<const Armor*> out;
     for (int k = 0; k < 5; ++k)
-        out.push_back(InRange(ArmorInventory, armorItems[k]) ? &ArmorInventory[armorItems[k]] : ArmorPlaceholder(k));
+        out.push_back(InRange(ArmorInventory, armorItems[k]) ? &ArmorInventory[armorItems[k]]
+                                                             : ArmorPlaceholder(k));
     return out;
 }
 

@@ -76,7 +76,7 @@ engine::Task<> PlayerManager::StartUp() {
 }
 
 void PlayerManager::MoveToPlayerPos() {
-if (engine::GameObject* pos = engine::GameObject::Find("PlayerPos")) {
+    if (engine::GameObject* pos = engine::GameObject::Find("PlayerPos")) {
         if (Motor)
             Motor->SetPositionAndRotation(pos->transform()->position(), pos->transform()->localRotation(),
                                           true);

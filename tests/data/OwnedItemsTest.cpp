@@ -24,7 +24,7 @@ protected:
         GameUtil::messageSink = [this](const std::vector<std::string>& m) {
             messages.insert(messages.end(), m.begin(), m.end());
         };
-        engine::Random::InitState(1234);
+        OwnedItemServices::SeedGuids(1234);
     }
     void TearDown() override {
         OwnedItemServices::SetClock(nullptr);
@@ -54,9 +54,14 @@ TEST_F(OwnedItems, PickUpGivesAFreshLowerCaseGuidAndTheLocalDate) {
     EXPECT_EQ(a.Level, 0);
     EXPECT_EQ(a.GetDate, (DateTime{2024, 3, 9, 21, 5, 7}));
 
-    // The same seed gives the same identities (deterministic runs).
-    engine::Random::InitState(1234);
+    // The same seed gives the same identities (deterministic runs), and drawing them does not move
+    // the gameplay random sequence.
+    OwnedItemServices::SeedGuids(1234);
+    engine::Random::InitState(99);
+    uint64_t gameplay = engine::Random::NextBits();
+    engine::Random::InitState(99);
     EXPECT_EQ(OwnedItemServices::NewGuid(), stack._Guid);
+    EXPECT_EQ(engine::Random::NextBits(), gameplay);
 }
 
 TEST_F(OwnedItems, SystemClockIsUsedWithoutAnInjectedOne) {
