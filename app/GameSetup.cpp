@@ -67,13 +67,16 @@ void RegisterGameTypes() {
     RegisterContentKinds();
 }
 
-bool SetUpGameWorld(engine::World& world, const std::string& contentDir, const std::string& assetsDir) {
+bool GameWorldSettings(const std::string& contentDir, const std::string& assetsDir,
+                       engine::WorldSettings& settings) {
     RegisterGameTypes();
-    bool ok = engine::ContentSetup(world, contentDir, assetsDir);
+    return engine::ContentSettings(contentDir, assetsDir, settings);
+}
+
+void SetUpGameWorld(engine::World& world) {
     engine::InputSettings settings;
     std::vector<std::string> errors;
     engine::InputSettings::FromJson(engine::ProjectSettings::Current().input, settings, errors);
     for (const std::string& e : errors) engine::Log::Error("project.json: {0}", e);
     world.System<engine::InputSystem>().Configure(std::move(settings));
-    return ok;
 }

@@ -3,11 +3,17 @@
 
 namespace engine {
 class World;
-}
+struct WorldSettings;
+}  // namespace engine
 
 // Registers every library's component types and content kinds; safe to call more than once.
 void RegisterGameTypes();
 
-// Points the world at its content, configures input from the project file and registers types.
-// False when the project file could not be read (logged).
-bool SetUpGameWorld(engine::World& world, const std::string& contentDir, const std::string& assetsDir);
+// Registers types and reads the project into the settings a world is then created with (content
+// folders, build order, physics step, scene builder). False when the project file could not be read
+// (logged).
+bool GameWorldSettings(const std::string& contentDir, const std::string& assetsDir,
+                       engine::WorldSettings& settings);
+
+// Configures input from the project file on a world created with those settings.
+void SetUpGameWorld(engine::World& world);

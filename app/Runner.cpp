@@ -8,9 +8,7 @@
 #include "app/GameSetup.h"
 #include "app/StateDump.h"
 #include "data/OwnedItemServices.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -67,18 +65,20 @@ int RunGame(const RunOptions& options) {
                      ec.message().c_str());
         return 2;
     }
-    engine::Application::set_persistentDataPath(dataDir);
     std::string contentDir = options.contentDir.empty() ? GRIMHOLD_DEFAULT_CONTENT : options.contentDir;
     std::string assetsDir =
         options.contentDir.empty() ? GRIMHOLD_DEFAULT_ASSETS : options.contentDir + "/../assets";
 
-    engine::World world;
-    engine::Random::InitState(options.seed);
-    OwnedItemServices::SeedGuids(options.seed);
-    if (!SetUpGameWorld(world, contentDir, assetsDir)) {
+    engine::WorldSettings settings;
+    settings.seed = options.seed;
+    settings.persistentDataPath = dataDir;
+    if (!GameWorldSettings(contentDir, assetsDir, settings)) {
         std::fprintf(stderr, "error: cannot read the content in '%s'\n", contentDir.c_str());
         return 1;
     }
+    engine::World world(settings);
+    OwnedItemServices::SeedGuids(options.seed);
+    SetUpGameWorld(world);
     auto& input = world.System<engine::InputSystem>();
     if (script) input.SetSource(script);
 

@@ -277,7 +277,11 @@ void GrimholdTestCharacterController::UpdateRotation(Quaternion& currentRotation
     Vector3 up = Motor->CharacterUp;
     float t = Smoothing(RotationSharpness, deltaTime);
     if ((MoveAmount > 0 || InBaseLayerAction() || isTurn) && RotationSharpness > 0) {
-        Vector3 smoothed = NormalizedOrZero(Vector3::Slerp(forward, _lookInputVector, t));
+        // Turning right round: the slerp between opposite directions may swing through the vertical,
+        // which would tip the character over; it turns about its up instead (to the right).
+        Vector3 smoothed = Vector3::Dot(forward, _lookInputVector) < -0.9999f
+                               ? Quaternion::AngleAxis(180.0f * t, up) * forward
+                               : NormalizedOrZero(Vector3::Slerp(forward, _lookInputVector, t));
         // A zero look leaves the facing as it is rather than snapping to world forward.
         if (smoothed != Vector3::zero()) currentRotation = Quaternion::LookRotation(smoothed, up);
     }

@@ -4,12 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ProcessState.h"
+
 namespace {
 
 std::function<DateTime()>& Clock() {
     static std::function<DateTime()> clock;
     return clock;
 }
+
+// An injected clock goes with the process state (the last world's end).
+const bool clockReset = engine::ProcessState::OnReset("OwnedItemServices.clock", [] { Clock() = nullptr; });
 
 DateTime SystemNow() {
     std::time_t now = std::time(nullptr);
@@ -24,6 +29,8 @@ uint64_t& GuidState() {
     static uint64_t state = 0;
     return state;
 }
+
+const bool guidReset = engine::ProcessState::OnReset("OwnedItemServices.guids", [] { GuidState() = 0; });
 
 uint64_t NextGuidBits() {
     uint64_t z = (GuidState() += 0x9E3779B97F4A7C15ull);

@@ -17,6 +17,8 @@ public:
     // Installed by the save layer.
     using PlayTimeSource = std::function<double*()>;
     static inline PlayTimeSource playTimeSource;
+    static inline const bool playTimeSourceReset_ =
+        engine::ProcessState::OnReset("ATimeManager.playTimeSource", [] { playTimeSource = nullptr; });
 
     float OpenGameTime = 0;
     std::vector<int> CountDownTimeList;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -83,6 +84,8 @@ public:
     // Whether the current archive's entry "First time entering the game" reads 1. The save layer
     // installs `firstEnterGameEntry` (the entry as text, nothing without an archive or entry).
     static inline std::function<std::optional<std::string>()> firstEnterGameEntry;
+    static inline const bool firstEnterReset_ = engine::ProcessState::OnReset(
+        "GameCommon.firstEnterGameEntry", [] { firstEnterGameEntry = nullptr; });
     static bool IsFirstEnterGame();
 
     // Adds `count` to the player's current health within its bounds. Defined with the player layer,

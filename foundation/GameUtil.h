@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
+
 // Shortcuts for floating messages and items. The window layer installs `messageSink`, which shows the HUD
 // window and hands it the messages; until it does, messages are dropped with an error in the log.
 class GameUtil {
@@ -19,4 +21,10 @@ public:
     // installs `itemSink`; until it does, the item is dropped with an error in the log.
     static inline std::function<void(int id, int num, int level)> itemSink;
     static void AddItem(int id, int num, int level);
+
+private:
+    static inline const bool reset_ =
+        engine::ProcessState::OnReset("GameUtil.messageSink", [] { messageSink = nullptr; });
+    static inline const bool itemReset_ =
+        engine::ProcessState::OnReset("GameUtil.itemSink", [] { itemSink = nullptr; });
 };

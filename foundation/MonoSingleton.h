@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -16,6 +18,7 @@ public:
     bool global = true;
 
     static T* Instance() {
+        AddReset();
         if (!_instance) _instance = engine::FindObjectOfType<T>();
         return _instance.get();
     }
@@ -34,6 +37,7 @@ protected:
 
     // The creation step; subclasses that replace Awake entirely do not call it.
     void SingletonAwake() {
+        AddReset();
         const engine::TypeInfo* info = engine::TypeRegistry::Instance().Of<T>();
         std::string typeName = info ? info->name : typeid(T).name();
         engine::Log::Warning("{0}[{1}] Awake", typeName, GetInstanceID());
@@ -50,6 +54,15 @@ protected:
     }
 
 private:
+    // The statics go back to their first state with the process state (the last world's end).
+    static void AddReset() {
+        static const bool added = engine::ProcessState::OnReset(typeid(MonoSingleton).name(), [] {
+            _instance.Reset();
+            applicationIsQuitting_ = false;
+        });
+        (void)added;
+    }
+
     static inline engine::Ref<T> _instance;
     static inline bool applicationIsQuitting_ = false;
 };

@@ -9,8 +9,9 @@ void PoolEventProcessor::AddBeforeReturnToPoolEvent(engine::GameObject* poolingO
     if (!poolingObject) return;
     auto& entry = beforeReturnToPoolEvent[poolingObject->GetInstanceID()];
     entry.first = poolingObject;
-    if (std::find(entry.second.begin(), entry.second.end(), poolEvent) == entry.second.end())
-        entry.second.push_back(std::move(poolEvent));
+    bool known = std::any_of(entry.second.begin(), entry.second.end(),
+                             [&poolEvent](const PoolEvent& e) { return e.SameAs(poolEvent); });
+    if (!known) entry.second.push_back(std::move(poolEvent));
 }
 
 void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(engine::GameObject* poolingObject) {
@@ -25,6 +26,10 @@ void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(engine::GameObject* pool
             e->call(poolingObject);
         } catch (const std::exception& ex) {
             engine::Log::Error("{0}\n{1}", ex.what(), "(no stack trace)");
+        } catch (...) {
+            // Whatever was thrown, the other callbacks and the return itself still go on.
+            engine::Log::Error("{0}\n{1}", "a before-return callback failed with a non-standard exception",
+                               "(no stack trace)");
         }
     }
 }

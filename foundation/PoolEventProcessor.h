@@ -9,13 +9,13 @@
 // Callbacks that run just before a lent object goes back to its pool, once per return.
 class PoolEventProcessor {
 public:
-    // A callback is identified by its target and key (same method on the same target) so that it is
-    // added at most once per object.
+    // A callback given a key (the same method on the same target, say) is added at most once per
+    // object; a callback without a key is always an entry of its own.
     struct PoolEvent {
         const void* target = nullptr;
         const void* key = nullptr;
         std::function<void(engine::GameObject* poolingObject)> call;
-        bool operator==(const PoolEvent& o) const { return target == o.target && key == o.key; }
+        bool SameAs(const PoolEvent& o) const { return key && target == o.target && key == o.key; }
     };
 
     void AddBeforeReturnToPoolEvent(engine::GameObject* poolingObject, PoolEvent poolEvent);

@@ -147,8 +147,14 @@ GameObject* PoolManager::GetFromPoolNotInitable(const std::string& poolName, con
     activeItems.emplace_back(copy);
     if (IsDebug) debugItemsInUse[copy->GetInstanceID()] = engine::Time::time();
     idle.pop_back();
-    if (idle.empty()) fillRequests.push_back(PoolFillRequest{&idle, &config, 3});
     config.itemsInUse++;
+    // One request per pool, and none for a pool that is already at its maximum: such a request
+    // could never complete and would only hold up the pools queued behind it.
+    if (idle.empty() && config.itemsInUse < config.MaximumCount) {
+        bool queued = std::any_of(fillRequests.begin(), fillRequests.end(),
+                                  [&config](const PoolFillRequest& r) { return r.Config == &config; });
+        if (!queued) fillRequests.push_back(PoolFillRequest{&idle, &config, 3});
+    }
     copy->SetActive(true);
     CallInitables(copy, config, true);
     ItemInUseCount++;
@@ -177,14 +183,8 @@ void PoolManager::AutoFill() {
     PoolFillRequest& head = fillRequests.front();
     int made = CompleteFillRequest(head);
     head.ToFillCount -= made;
-    if (head.ToFillCount <= 0) {
-        fillRequests.erase(fillRequests.begin());
-    } else if (made == 0 && fillRequests.size() > 1) {
-        // A pool that cannot grow goes to the back, so it does not hold up the others.
-        PoolFillRequest stuck = head;
-        fillRequests.erase(fillRequests.begin());
-        fillRequests.push_back(stuck);
-    }
+    // A pool that cannot grow now drops its request; its next emptying lend queues a new one.
+    if (head.ToFillCount <= 0 || made == 0) fillRequests.erase(fillRequests.begin());
 }
 
 bool PoolManager::ReturnToPool(GameObject* pooledObject) {
@@ -194,6 +194,9 @@ bool PoolManager::ReturnToPool(GameObject* pooledObject) {
     if (lent == itemsInUse.end()) return pooledObject->transform()->IsChildOf(transform());
     eventProcessor.InvokeBeforeReturnToPoolEvents(pooledObject);
     if (!pooledObject->IsAlive()) return false;
+    // A callback may have returned the object itself already.
+    lent = itemsInUse.find(pooledObject->GetInstanceID());
+    if (lent == itemsInUse.end()) return true;
     if (pooledObject->activeSelf()) pooledObject->SetActive(false);
     std::string pool = lent->second.pool;
     PoolConfig& config = *poolConfigsByName[pool];

@@ -1,14 +1,34 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <typeinfo>
 
-// A plain manager object created on first access and kept for the life of the process. Each closed
-// type has its own instance. Main thread only.
+#include "engine/core/ProcessState.h"
+
+namespace SingletonDetail {
+// Made on first access and kept at one address for the life of the process; a process-state reset
+// (the last world's destruction) makes it afresh in place, so references to it stay valid.
+template <class T, class Base>
+T& Instance() {
+    static T* instance = [] {
+        T* made = new T();
+        engine::ProcessState::OnReset(std::string(typeid(Base).name()) + typeid(T).name(), [] {
+            T* p = &Instance<T, Base>();
+            std::destroy_at(p);
+            std::construct_at(p);
+        });
+        return made;
+    }();
+    return *instance;
+}
+}  // namespace SingletonDetail
+
+// A plain manager object created on first access. Each closed type has its own instance. Main thread
+// only.
 template <class T>
 class Singleton {
 public:
-    static T& Instance() {
-        static T instance;
-        return instance;
-    }
+    static T& Instance() { return SingletonDetail::Instance<T, Singleton>(); }
 
 protected:
     Singleton() = default;
@@ -19,10 +39,7 @@ namespace MyAd {
 template <class T>
 class Singleton {
 public:
-    static T& Instance() {
-        static T value;
-        return value;
-    }
+    static T& Instance() { return SingletonDetail::Instance<T, Singleton>(); }
 
 protected:
     Singleton() = default;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ProcessState.h"
 #include "engine/task/Task.h"
 #include "foundation/MonoSingleton.h"
 #include "game/Archive.h"
@@ -18,6 +19,8 @@ public:
     static inline const std::string SaveFileExtensions = ".save";
     // The creation time of new archives in Unix seconds (tests replace it); null is the clock.
     static inline std::function<int64_t()> timestampSource;
+    static inline const bool timestampReset_ =
+        engine::ProcessState::OnReset("ArchiveManager.timestampSource", [] { timestampSource = nullptr; });
 
     std::shared_ptr<Archive> CurrentArchive;
     std::vector<std::shared_ptr<Archive>> AllArchive;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "foundation/MonoSingleton.h"
@@ -19,6 +20,11 @@ public:
     static inline std::function<void()> InitPatrolPaths;
     static inline std::function<void()> CloseAllUI;
     static inline std::function<void()> SetGameLoadsNormally;
+    static inline const bool hooksReset_ = engine::ProcessState::OnReset("GameManager.hooks", [] {
+        InitPatrolPaths = nullptr;
+        CloseAllUI = nullptr;
+        SetGameLoadsNormally = nullptr;
+    });
 
     // Reads the archives, loads the definitions, sets up the patrol paths and the input state,
     // logging "初始化完毕1" to "初始化完毕5". A failing step is logged and the chain goes on.

@@ -21,6 +21,14 @@ namespace {
 float Blend(float rate, float delta) {
     return std::clamp(1.0f - std::exp(-rate * delta), 0.0f, 1.0f);
 }
+
+// Transforms read angles back in [0, 360); pitches are compared and clamped in [-180, 180), so that
+// looking up 20 degrees is -20 and not 340.
+float SignedAngle(float degrees) {
+    float a = std::fmod(degrees + 180.0f, 360.0f);
+    if (a < 0) a += 360.0f;
+    return a - 180.0f;
+}
 }  // namespace
 
 void CameraHandler::Awake() {
@@ -102,7 +110,7 @@ void CameraHandler::HandleCameraRotation(float delta, float mouseX, float mouseY
         if (std::fabs(d.y) <= lockTrackMaxHeight)
             pitch = dist >= maxmumPivotLock ? minimumPivotLock : maxmumPivotLock - dist * tiltSpeed;
         else
-            pitch = -(euler.x > 180 ? euler.x - 360 : euler.x);
+            pitch = -SignedAngle(euler.x);
         pitch = std::clamp(pitch, minimumPivotLock, maxmumPivotLock);
         pivotAngle = pitch;
         if (cameraPivotTransformX)
@@ -126,6 +134,19 @@ void CameraHandler::HandleCameraRotation(float delta, float mouseX, float mouseY
 void CameraHandler::TurnToCharacterFacing() {
     if (!noTargetLockOnTransform) return;
     isHanleNoTargetLockOn = true;
+    // Level again, the short way: a pitch read as 340 (looking up) goes to 360, i.e. from -20 to 0.
+    // Started first, it has written its last value when the turn's completion reads the pitch back.
+    if (cameraPivotTransformX) {
+        engine::Ref<Transform> pivot = cameraPivotTransformX;
+        float from = SignedAngle(pivot->localEulerAngles().x);
+        float to = 0.0f;
+        pitchTween_ = engine::Tween::To([from] { return from; },
+                                        [pivot](float x) {
+                                            if (pivot) pivot->set_localRotation(Quaternion::Euler(x, 0, 0));
+                                        },
+                                        to, 0.3f);
+        pitchTween_->SetOwner(this);
+    }
     Quaternion target = Quaternion::Euler(noTargetLockOnTransform->eulerAngles());
     turnTween_ = engine::Tween::LocalRotate(transform(), target, 0.3f);
     turnTween_->SetOwner(this);
@@ -135,19 +156,9 @@ void CameraHandler::TurnToCharacterFacing() {
         self->isNoTargetLockOn = false;
         self->isHanleNoTargetLockOn = false;
         self->lookAngle = self->transform()->localEulerAngles().y;
-        if (self->cameraPivotTransformX) self->pivotAngle = self->cameraPivotTransformX->localEulerAngles().x;
+        if (self->cameraPivotTransformX)
+            self->pivotAngle = SignedAngle(self->cameraPivotTransformX->localEulerAngles().x);
     });
-    if (cameraPivotTransformX) {
-        engine::Ref<Transform> pivot = cameraPivotTransformX;
-        float from = pivot->localEulerAngles().x;
-        float to = pivot->eulerAngles().x >= 180 ? 360.0f : 0.0f;
-        pitchTween_ = engine::Tween::To([from] { return from; },
-                                        [pivot](float x) {
-                                            if (pivot) pivot->set_localRotation(Quaternion::Euler(x, 0, 0));
-                                        },
-                                        to, 0.3f);
-        pitchTween_->SetOwner(this);
-    }
 }
 
 void CameraHandler::FreeLook(float delta, float mouseX, float mouseY, const Vector3& characterForward,
@@ -163,7 +174,8 @@ void CameraHandler::FreeLook(float delta, float mouseX, float mouseY, const Vect
         return;
     }
     lookAngle += lookSpeed * mouseX * delta;
-    pivotAngle -= pivotSpeed * mouseY * delta;
+    // The stored pitch may come from a scene or a read-back; the look input itself is not wrapped.
+    pivotAngle = SignedAngle(pivotAngle) - pivotSpeed * mouseY * delta;
     transform()->set_localRotation(Quaternion::Euler(0, lookAngle, 0));
     pivotAngle = std::clamp(pivotAngle, minimumPivot, maximumPivot);
     if (cameraPivotTransformX) cameraPivotTransformX->set_localRotation(Quaternion::Euler(pivotAngle, 0, 0));
@@ -240,7 +252,7 @@ void CameraHandler::ClearLockTarget() {
     nearestLockOnTarget = nullptr;
     curLockOnTarget = nullptr;
     lookAngle = transform()->eulerAngles().y;
-    if (cameraPivotTransformX) pivotAngle = cameraPivotTransformX->localEulerAngles().x;
+    if (cameraPivotTransformX) pivotAngle = SignedAngle(cameraPivotTransformX->localEulerAngles().x);
 }
 
 void CameraHandler::SetNextLockOn(bool isNext) {

@@ -1,5 +1,6 @@
 #include "player/PlayerProperty.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "character/AnimatorHandler.h"
@@ -126,12 +127,14 @@ void PlayerProperty::HandlePropSave(const SaveParms& record) {
     }
     const auto& f = *record.floatparms;
     for (float x : f) {
-        if (!std::isfinite(x) || x < 0) {
+        if (!std::isfinite(x)) {
             engine::Log::Warning("PlayerProperty: the saved record holds the value {0}; it is ignored", x);
             return;
         }
     }
-    hp.current = f[0];
+    // A player saved dead restores dead (and starts dying below); more health than the maximum is
+    // brought down to it.
+    hp.current = std::min(std::max(f[0], 0.0f), hp.Max());
     stamina.current = f[1];
     PhysicalAttack.current = f[2];
     MagicAttack.current = f[3];

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ProcessState.h"
 #include "player/SaveParms.h"
 
 // The saveable-object record holder of a scene object: one record per Saveable component on the
@@ -20,6 +21,9 @@ public:
 
     // The keep-on-revive records of the current archive by id; null when there is no archive or no record.
     static inline std::function<const nlohmann::json*(const std::string& id)> archiveLookup;
+    // Uninstalled with the process state (the last world's end).
+    static inline const bool archiveLookupReset_ =
+        engine::ProcessState::OnReset("SaveEntity.archiveLookup", [] { archiveLookup = nullptr; });
 
     nlohmann::json PackageInfo();
     bool ParseInfo(const nlohmann::json& obj);

@@ -1,6 +1,23 @@
 #include "player/SaveParms.h"
 
+#include <limits>
+
 namespace {
+
+template <class T>
+T ReadValue(const nlohmann::json& e) {
+    return e.template get<T>();
+}
+
+// A number beyond float's range reads as an infinity (the conversion itself would be undefined), so
+// the record check can refuse it.
+template <>
+float ReadValue<float>(const nlohmann::json& e) {
+    double d = e.get<double>();
+    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
 
 template <class T>
 nlohmann::json ListToJson(const std::optional<std::vector<T>>& list) {
@@ -29,7 +46,7 @@ bool ListFromJson(const nlohmann::json& json, const char* name, std::optional<st
             error = std::string(name) + "[" + std::to_string(i) + "] has the wrong kind";
             return false;
         }
-        values.push_back(e.template get<T>());
+        values.push_back(ReadValue<T>(e));
     }
     out = std::move(values);
     return true;

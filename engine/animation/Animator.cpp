@@ -413,6 +413,17 @@ void Animator::CompleteTransition(int layer) {
     rt.inTransition = false;
     rt.transitionElapsed = rt.transitionDuration = 0;
     Exit(layer, from);
+    RaiseStateChanged(layer, from.state, rt.current.state);
+}
+
+void Animator::RaiseStateChanged(int layer, int from, int to) {
+    if (layerStateChanged.IsEmpty()) return;
+    const auto& states = bound_->graph()->layers[layer].states;
+    static const std::string none;
+    auto nameOf = [&states](int s) -> const std::string& {
+        return s >= 0 && s < static_cast<int>(states.size()) ? states[s].name : none;
+    };
+    layerStateChanged.Raise(layer, nameOf(from), nameOf(to));
 }
 
 void Animator::ApplyRequest(int layer) {
@@ -437,6 +448,7 @@ void Animator::ApplyRequest(int layer) {
         Exit(layer, old);
         if (wasBlending) Exit(layer, oldNext);
         Enter(layer, rt.current);
+        RaiseStateChanged(layer, old.state, rt.current.state);
         return;
     }
     // Cross-fade: a blend already under way towards the same state carries on.
@@ -550,7 +562,7 @@ void Animator::Advance(Playback& p, int layer, float step, float& t0, float& t1,
         if (fires) {
             float span = t1 - t0;
             clip->EventsBetween(t0, t1, p.fresh, [&](const AnimationEvent& e, float at) {
-                events.push_back(PendingEvent{span > 0 ? (at - t0) / span : 0.0f, e});
+                events.push_back(PendingEvent{span > 0 ? (at - t0) / span : 0.0f, e, clip->name});
             });
         }
     }
@@ -624,7 +636,12 @@ void Animator::Tick(float deltaTime) {
         arg.intValue = pe.event.intParameter;
         arg.floatValue = pe.event.floatParameter;
         arg.stringValue = pe.event.stringParameter;
-        gameObject()->SendMessage(pe.event.functionName, arg);
+        if (gameObject()->SendMessage(pe.event.functionName, arg) == 0 &&
+            unansweredEvents_.insert(pe.event.functionName).second)
+            Log::Warning(
+                "Animator '{0}': the event at {1}s of clip '{2}' calls {3}, which no component of '{0}' "
+                "receives",
+                name(), pe.event.time, pe.clip, pe.event.functionName);
     }
     if (!IsAlive()) return;
 

@@ -12,6 +12,7 @@
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -117,6 +118,9 @@ public:
     bool applyRootMotion() const { return applyRootMotion_; }
     void set_applyRootMotion(bool value) { applyRootMotion_ = value; }
     const Vector3& deltaPosition() const { return deltaPosition_; }
+    // Raised when a layer's current state is entered (a play, or a cross-fade's end): the layer, the
+    // state it leaves and the state it enters, by name (empty for none; equal when a state restarts).
+    Delegate<int, const std::string&, const std::string&> layerStateChanged;
     const Quaternion& deltaRotation() const { return deltaRotation_; }
     Vector3 velocity() const;
 
@@ -182,6 +186,7 @@ private:
     struct PendingEvent {
         float at;  // fraction of the step at which it is passed
         AnimationEvent event;
+        std::string clip;
     };
 
     static int Goal(AvatarIKGoal goal);
@@ -200,6 +205,7 @@ private:
     void ApplyRequest(int layer);
     void StartTransition(int layer, int to, float offset, float durationSeconds);
     void CompleteTransition(int layer);
+    void RaiseStateChanged(int layer, int from, int to);
     bool ConditionsHold(const AnimatorStateTransition& t) const;
     void ConsumeTriggers(const AnimatorStateTransition& t);
     void EvaluateTransitions(int layer, float t0, float t1, bool fresh);
@@ -219,6 +225,8 @@ private:
     std::vector<LayerRuntime> layers_;
     std::vector<ParameterValue> parameters_;
     mutable std::set<int> warned_;
+    // Event methods already reported as having no receiver on this object.
+    std::set<std::string> unansweredEvents_;
 
     Vector3 deltaPosition_;
     Quaternion deltaRotation_;

@@ -9,16 +9,27 @@
 
 namespace engine {
 
-bool ContentSetup(World& world, const std::string& contentDir, const std::string& assetsDir) {
-    Application::set_contentPath(contentDir);
+bool ContentSettings(const std::string& contentDir, const std::string& assetsDir, WorldSettings& settings) {
     if (Application::streamingAssetsPath() != assetsDir) AssetReferences::Clear();
-    Application::set_streamingAssetsPath(assetsDir);
-    ProjectSettings settings;
-    bool ok = ProjectSettings::Load(FileUtil::Join(contentDir, "project.json"), settings);
-    ProjectSettings::Current() = settings;
-    world.buildScenes = settings.scenes;
+    ProjectSettings project;
+    bool ok = ProjectSettings::Load(FileUtil::Join(contentDir, "project.json"), project);
+    ProjectSettings::Current() = project;
+    settings.contentPath = contentDir;
+    settings.streamingAssetsPath = assetsDir;
+    settings.buildScenes = project.scenes;
+    settings.fixedDeltaTime = project.fixedDeltaTime;
+    settings.sceneBuilder = SceneLoader::Make(contentDir);
+    return ok;
+}
+
+bool ContentSetup(World& world, const std::string& contentDir, const std::string& assetsDir) {
+    WorldSettings settings;
+    bool ok = ContentSettings(contentDir, assetsDir, settings);
+    Application::set_contentPath(settings.contentPath);
+    Application::set_streamingAssetsPath(settings.streamingAssetsPath);
+    world.buildScenes = settings.buildScenes;
     world.time().fixedDeltaTime = settings.fixedDeltaTime;
-    world.sceneBuilder = SceneLoader::Make(contentDir);
+    world.sceneBuilder = settings.sceneBuilder;
     return ok;
 }
 

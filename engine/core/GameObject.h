@@ -39,10 +39,13 @@ public:
     World* world() const { return world_; }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Registers T under its C++ name when it was never registered, so that copies of this object
+    // carry it too.
     template <class T>
     T* AddComponent() {
         auto component = std::make_unique<T>();
         T* raw = component.get();
+        TypeRegistry::Instance().EnsureRegistered<T>(*raw);
         Attach(std::move(component));
         return raw;
     }

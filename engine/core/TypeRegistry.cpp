@@ -1,5 +1,9 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
@@ -33,7 +37,18 @@ TypeRegistry::TypeRegistry() {
 
 TypeInfo* TypeRegistry::Slot(std::type_index type, const std::string& name) {
     auto it = byType_.find(type);
-    if (it != byType_.end()) return it->second;
+    if (it != byType_.end()) {
+        TypeInfo* existing = it->second;
+        if (existing->automatic && existing->name != name) {
+            // Given its real name now: the C++ name it was filed under goes.
+            auto old = byName_.find(existing->name);
+            if (old != byName_.end() && old->second == existing) byName_.erase(old);
+            existing->name = name;
+            byName_[name] = existing;
+        }
+        existing->automatic = false;
+        return existing;
+    }
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->type = type;
@@ -41,7 +56,38 @@ TypeInfo* TypeRegistry::Slot(std::type_index type, const std::string& name) {
     types_.push_back(std::move(info));
     byType_[type] = raw;
     byName_[name] = raw;
+    // Types registered before this one and naming it as their base get their link now.
+    for (auto& t : types_)
+        if (t.get() != raw && !t->base && t->baseType == type) t->base = raw;
     return raw;
+}
+
+void TypeRegistry::SetBase(TypeInfo& info, std::type_index base) {
+    info.baseType = base;
+    info.base = base == std::type_index(typeid(void)) ? nullptr : FindOrNull(base);
+}
+
+std::type_index TypeRegistry::NearestRegisteredBase(const Component& instance, const TypeInfo* self) const {
+    const TypeInfo* best = nullptr;
+    int bestDepth = -1;
+    for (const auto& t : types_) {
+        if (t.get() == self || !t->isInstance || !t->isInstance(instance)) continue;
+        int depth = 0;
+        for (const TypeInfo* b = t->base; b; b = b->base) ++depth;
+        if (depth > bestDepth) {
+            best = t.get();
+            bestDepth = depth;
+        }
+    }
+    return best ? best->type : std::type_index(typeid(Component));
+}
+
+std::string TypeRegistry::NameOf(std::type_index type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return name;
 }
 
 TypeInfo* TypeRegistry::FindOrNull(std::type_index type) const {

@@ -32,10 +32,16 @@ using MessageHandler = std::function<void(Component*, const MessageArg&)>;
 
 struct TypeInfo {
     std::string name;
+    // Null until the base is registered: a type may be registered before its base, and the link is
+    // made when the base's registration comes.
     const TypeInfo* base = nullptr;
     std::type_index type = typeid(void);
+    std::type_index baseType = typeid(void);             // void: none
     std::function<std::unique_ptr<Component>()> create;  // null for abstract types
+    std::function<bool(const Component&)> isInstance;
     std::unordered_map<std::string, MessageHandler> messages;
+    // Registered by AddComponent<T> under its C++ name; an explicit registration renames it.
+    bool automatic = false;
 
     // The handler of `method` on this type or the nearest base that declares it.
     const MessageHandler* FindMessage(const std::string& method) const;
@@ -94,11 +100,24 @@ public:
     template <class T, class Base = Component>
     TypeBuilder<T> Register(const std::string& name) {
         TypeInfo* info = Slot(typeid(T), name);
-        if constexpr (!std::is_same_v<Base, void>) info->base = FindOrNull(typeid(Base));
-        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            info->create = [] { return std::unique_ptr<Component>(new T()); };
+        Fill<T>(*info);
+        if constexpr (!std::is_same_v<Base, void>) SetBase(*info, typeid(Base));
         return TypeBuilder<T>(info);
     }
+
+    // A component type added in code that was never registered gets an entry under its C++ name, so
+    // that cloning, the dump and messages declared on its registered bases treat it like any other.
+    // Its base is the most derived registered type that `instance` is.
+    template <class T>
+    void EnsureRegistered(const T& instance) {
+        if (FindOrNull(typeid(T))) return;
+        TypeInfo* info = Slot(typeid(T), NameOf(typeid(T)));
+        info->automatic = true;
+        Fill<T>(*info);
+        SetBase(*info, NearestRegisteredBase(instance, info));
+    }
+    // The readable C++ name of a type.
+    static std::string NameOf(std::type_index type);
 
     const TypeInfo* Find(const std::string& name) const;
     const TypeInfo* Of(std::type_index type) const { return FindOrNull(type); }
@@ -111,6 +130,17 @@ public:
 
 private:
     TypeRegistry();
+    template <class T>
+    static void Fill(TypeInfo& info) {
+        if constexpr (std::is_same_v<T, Component>)
+            info.isInstance = [](const Component&) { return true; };
+        else
+            info.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            info.create = [] { return std::unique_ptr<Component>(new T()); };
+    }
+    void SetBase(TypeInfo& info, std::type_index base);
+    std::type_index NearestRegisteredBase(const Component& instance, const TypeInfo* self) const;
     TypeInfo* Slot(std::type_index type, const std::string& name);
     TypeInfo* FindOrNull(std::type_index type) const;
 

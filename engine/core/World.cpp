@@ -3,20 +3,30 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/Application.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 
 namespace engine {
 
 World* World::current_ = nullptr;
 
-World::World() {
+World::World(const WorldSettings& settings) {
     previous_ = current_;
     current_ = this;
     keptScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, nextSceneHandle_++);
     templateScene_ = std::make_unique<Scene>("Templates", -1, nextSceneHandle_++);
-    Random::InitState(0);
+    Random::InitState(settings.seed);
+    if (!settings.persistentDataPath.empty())
+        Application::set_persistentDataPath(settings.persistentDataPath);
+    if (!settings.contentPath.empty()) Application::set_contentPath(settings.contentPath);
+    if (!settings.streamingAssetsPath.empty())
+        Application::set_streamingAssetsPath(settings.streamingAssetsPath);
+    buildScenes = settings.buildScenes;
+    time_.fixedDeltaTime = settings.fixedDeltaTime;
+    sceneBuilder = settings.sceneBuilder;
 }
 
 World::~World() {
@@ -40,13 +50,16 @@ World::~World() {
     // Systems may hold resources that refer to each other; release in reverse order of creation.
     while (!systems_.empty()) systems_.pop_back();
     current_ = saved == this ? previous_ : saved;
+    // The last world gone: the next one starts without this one's stores, hooks and singletons.
+    if (!current_) ProcessState::Reset();
 }
 
 World& World::Get() {
     if (!current_) {
-        // Game code reached the world before one was made: make one so the call is defined.
-        static World fallback;
-        return fallback;
+        // A call that needs the world made before any exists, or after the last one went, is an
+        // ordering mistake of the caller: standing in a hidden world would only hide it.
+        Log::Error("No world exists: create an engine::World before using the scene, time or object helpers");
+        throw NoWorldError();
     }
     return *current_;
 }
@@ -431,8 +444,8 @@ GameObject* World::CloneHierarchy(const GameObject* source, Transform* parent, S
         if (c.get() == source->transform_ || !c->IsAlive()) continue;
         const TypeInfo* info = TypeRegistry::Instance().Of(*c);
         if (!info || !info->create) {
-            Log::Error("Instantiate: component type {0} of {1} is not registered; skipped", typeid(*c).name(),
-                       source->name());
+            Log::Error("Instantiate: component type {0} of {1} is not registered; skipped",
+                       TypeRegistry::NameOf(typeid(*c)), source->name());
             continue;
         }
         Component* made = copy->Attach(info->create());

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -32,16 +34,35 @@ struct TimeState {
 // does not exist or failed to load (the error is already logged).
 using SceneBuilder = std::function<bool(World& world, Scene& scene)>;
 
+// What a world starts with, given when it is created so that nothing has to be set afterwards in
+// the right order: the world seeds the random numbers, sets the folders (an empty path keeps the
+// current one) and takes the project's build order, physics step and scene builder.
+struct WorldSettings {
+    uint64_t seed = 0;
+    std::string persistentDataPath;
+    std::string contentPath;
+    std::string streamingAssetsPath;
+    std::vector<std::string> buildScenes;
+    float fixedDeltaTime = 0.02f;
+    SceneBuilder sceneBuilder;
+};
+
+// Thrown by World::Get when no world exists (the error is logged first).
+struct NoWorldError : std::logic_error {
+    NoWorldError() : std::logic_error("no world exists") {}
+};
+
 // Owns scenes, objects and systems, and runs the frame loop. One world is current at a time; game
 // code reaches it through the static helpers (Time, GameObject::Find, FindObjectOfType, ...).
 class World {
 public:
-    World();
+    explicit World(const WorldSettings& settings = {});
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
     static World* Current() { return current_; }
+    // The current world; throws NoWorldError (after logging) when there is none.
     static World& Get();
 
     // One frame of `dt` unscaled seconds.

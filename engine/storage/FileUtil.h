@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 
 // Whole-file helpers for saves and settings. Writes go to a temporary file that is renamed over the
@@ -18,6 +20,8 @@ public:
     // far and the size of that call; it returns how many of them to write before the process
     // "dies" (the write stops where a crash would leave it, temporary file and all).
     static inline std::function<size_t(size_t written, size_t size)> crashBeforeWrite;
+    static inline const bool crashReset_ =
+        ProcessState::OnReset("FileUtil.crashBeforeWrite", [] { crashBeforeWrite = nullptr; });
     static bool Exists(const std::string& path);
     static bool IsDirectory(const std::string& path);
     // True when the file is gone afterwards (also when it never existed).

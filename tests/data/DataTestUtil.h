@@ -34,8 +34,6 @@ protected:
         RegisterDataTypes();
         engine::DataAssetRegistry::Instance().Register<TestAttackConfig>("Test.AttackConfig");
         engine::DataAssetRegistry::Instance().Register<TestAcceptConfig>("Test.AcceptConfig");
-        Managers::DataManager::Instance().Reset();
-        Managers::DataManager::Instance().SetSource(nullptr);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         scratch_ = std::filesystem::temp_directory_path() /
                    (std::string("grimhold_data_") + info->test_suite_name() + "_" + info->name());
@@ -44,8 +42,6 @@ protected:
         savedContent_ = engine::Application::contentPath();
     }
     void TearDown() override {
-        Managers::DataManager::Instance().Reset();
-        Managers::DataManager::Instance().SetSource(nullptr);
         engine::Application::set_contentPath(savedContent_);
         std::filesystem::remove_all(scratch_);
     }

@@ -11,6 +11,7 @@
 #include "data/OwnedItemServices.h"
 #include "data/PropItem.h"
 #include "data/Weapon.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "foundation/GameUtil.h"
 // The save archive includes the owned items next to the shared time helpers: their names must not
@@ -26,10 +27,8 @@ protected:
         };
         OwnedItemServices::SeedGuids(1234);
     }
-    void TearDown() override {
-        OwnedItemServices::SetClock(nullptr);
-        GameUtil::messageSink = nullptr;
-    }
+    // No world here whose end would reset the clock and the message sink.
+    void TearDown() override { engine::ProcessState::Reset(); }
     std::vector<std::string> messages;
 };
 

@@ -176,6 +176,32 @@ TEST(OsseryPlay, RollMovesAndEnds) {
     EXPECT_GT(Position(r.dump, "Player").z, 2.5f) << "walking forward after the roll";
 }
 
+// Unlocked, the player turns towards its input: walking back turns it round (no backpedal, no
+// tipping over), and a roll with the stick held back rolls it on backwards, into the back wall
+// 2.3 m behind the start. A hair of look input keeps the camera looking along +z.
+TEST(OsseryPlay, UnlockedPlayerTurnsTowardsItsInput) {
+    struct Case {
+        const char* name;
+        const char* script;
+    } cases[] = {
+        {"back", "0.5 axis Mouse X 0.002\n0.5 axis Vertical -1\n"},
+        {"back-roll", "0.5 axis Mouse X 0.002\n0.5 axis Vertical -1\n1.5 press RollAndSprint\n"},
+    };
+    for (const Case& c : cases) {
+        PlayResult r = Play(c.name, c.script, 150, "Ossery", 6);
+        ASSERT_EQ(r.code, 0) << r.output;
+        float most = -100, highest = 0;
+        for (const auto& s : Samples(r.dump)) {
+            if (s["frame"].get<int>() >= 90) most = std::max(most, Position(s, "Player").z);
+            highest = std::max(highest, Position(s, "Player").y);
+        }
+        EXPECT_LT(highest, 0.05f) << c.name << ": on its feet while turning";
+        EXPECT_LT(most, -1.5f) << c.name << ": stays against the back wall";
+        const auto& q = (*Object(r.dump, "Player"))["rotation"];
+        EXPECT_NEAR(std::fabs(q[1].get<float>()), 1, 0.02f) << c.name << ": facing -z";
+    }
+}
+
 TEST(OsseryPlay, JumpLeavesTheGroundAndLands) {
     PlayResult r = Play("jump", "0.5 press Jump\n", 150, "Ossery", 6);
     ASSERT_EQ(r.code, 0) << r.output;
@@ -192,9 +218,14 @@ TEST(OsseryPlay, JumpLeavesTheGroundAndLands) {
 }
 
 // To the right: a 0.3 m step (x 3..5), then a 60 degree slope rising from x = 12; to the left a
-// 20 degree slope rising from x = -8. Free walking would carry the player 14 m right or 10 m left.
+// 20 degree slope rising from x = -8. The look axis first turns the camera a quarter (120 degrees a
+// second for 0.75 s, once the start-up is over); the player then walks along the camera's view,
+// turning towards it, while a hair of look input keeps the camera from recentring behind it on the
+// way. Free walking would carry it 14 m right or 10 m left.
 TEST(OsseryPlay, StepIsClimbedAndSlopeLimitsHold) {
-    PlayResult right = Play("right", "0.5 axis Horizontal 1\n4.0 axis Horizontal 0\n", 260, "Ossery", 6);
+    PlayResult right = Play(
+        "right", "0.5 axis Mouse X 1\n1.25 axis Mouse X 0.002\n1.25 axis Vertical 1\n4.75 axis Vertical 0\n",
+        280, "Ossery", 6);
     ASSERT_EQ(right.code, 0) << right.output;
     bool onStep = false;
     for (const auto& s : Samples(right.dump)) {
@@ -206,7 +237,9 @@ TEST(OsseryPlay, StepIsClimbedAndSlopeLimitsHold) {
     EXPECT_LT(end.x, 12.5f) << "the steep slope stops the player";
     EXPECT_LT(end.y, 0.1f) << "the steep slope is not climbed";
 
-    PlayResult left = Play("left", "0.5 axis Horizontal -1\n3.0 axis Horizontal 0\n", 200);
+    PlayResult left = Play(
+        "left", "0.5 axis Mouse X -1\n1.25 axis Mouse X -0.002\n1.25 axis Vertical 1\n4.0 axis Vertical 0\n",
+        240);
     ASSERT_EQ(left.code, 0) << left.output;
     end = Position(left.dump, "Player");
     EXPECT_LT(end.x, -9.5f);

@@ -36,19 +36,7 @@ struct Window {
 
 class EventCenterTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        calls.clear();
-        EventCenter::Event_BagInput.Clear();
-        EventCenter::Event_EquipInput.Clear();
-        EventCenter::Event_LockCamera.Clear();
-        EventCenter::UpDateBagUI.Clear();
-        EventCenter::Event_KeyCodeEsc.Clear();
-        EventCenter::WhenEnemyDie.Clear();
-        EventCenter::OnPlayerGetFood.Clear();
-        EventCenter::OnPlayerPutDownFood.Clear();
-    }
+    void SetUp() override { calls.clear(); }
     Listener* MakeListener(const std::string& name) {
         return world.CreateGameObject(name)->AddComponent<Listener>();
     }

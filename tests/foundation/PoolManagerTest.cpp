@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,13 +101,58 @@ TEST_F(PoolTest, BeforeReturnCallbacksRunNewestFirstOnceAndWithoutDuplicates) {
     EXPECT_FALSE(pools->AddBeforeReturnEvent(a, {this, &keyA, nullptr}));  // not lent
 }
 
-TEST_F(PoolTest, AFailingBeforeReturnCallbackIsLoggedAndTheReturnGoesOn) {
+// Only a key given again makes a callback a duplicate: callbacks without a key, or with the same key
+// on another target, are entries of their own.
+TEST_F(PoolTest, CallbacksWithoutAKeyAreEachTheirOwnEntry) {
     GameObject* a = pools->GetFromPool(prefab);
-    int key = 0;
-    pools->AddBeforeReturnEvent(a, {this, &key, [](GameObject*) { throw std::runtime_error("cb failed"); }});
+    int other = 0, key = 0;
+    std::vector<std::string> order;
+    auto call = [&order](std::string name) { return [&order, name](GameObject*) { order.push_back(name); }; };
+    pools->AddBeforeReturnEvent(a, {nullptr, nullptr, call("first")});
+    pools->AddBeforeReturnEvent(a, {nullptr, nullptr, call("second")});
+    pools->AddBeforeReturnEvent(a, {this, &key, call("keyed")});
+    pools->AddBeforeReturnEvent(a, {&other, &key, call("other target")});
+    pools->AddBeforeReturnEvent(a, {this, &key, call("keyed again")});
+    pools->ReturnToPool(a);
+    EXPECT_EQ(order, (std::vector<std::string>{"other target", "keyed", "second", "first"}));
+}
+
+// Whatever a callback throws, it is logged, the callbacks added before it still run and the object
+// goes back to its pool.
+TEST_F(PoolTest, AFailingBeforeReturnCallbackIsLoggedAndTheReturnGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        const char* logged;
+    } cases[] = {
+        {"standard", [] { throw std::runtime_error("cb failed"); }, "cb failed"},
+        {"int", [] { throw 42; }, "non-standard exception"},
+        {"string", [] { throw std::string("text"); }, "non-standard exception"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        GameObject* a = pools->GetFromPool(prefab);
+        bool earlierRan = false;
+        pools->AddBeforeReturnEvent(a, {nullptr, nullptr, [&earlierRan](GameObject*) { earlierRan = true; }});
+        pools->AddBeforeReturnEvent(a, {nullptr, nullptr, [&c](GameObject*) { c.fail(); }});
+        EXPECT_TRUE(pools->ReturnToPool(a)) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.name;
+        EXPECT_TRUE(earlierRan) << c.name;
+        EXPECT_FALSE(a->activeSelf()) << c.name;
+        EXPECT_EQ(pools->PrefabOf(a), nullptr) << c.name << ": no longer lent";
+        EXPECT_EQ(pools->ItemInUseCount, 0) << c.name;
+    }
+}
+
+// A callback that returns the object itself leaves one clean return behind it.
+TEST_F(PoolTest, ACallbackReturningTheObjectItselfReturnsItOnce) {
+    GameObject* a = pools->GetFromPool(prefab);
+    pools->AddBeforeReturnEvent(a, {nullptr, nullptr, [this](GameObject* go) { pools->ReturnToPool(go); }});
     EXPECT_TRUE(pools->ReturnToPool(a));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "cb failed"));
-    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(pools->ItemInUseCount, 0);
+    EXPECT_EQ(pools->GetConfig(prefab)->ItemsInUse(), 0);
+    EXPECT_EQ(pools->IdleCount("Arrow"), 2u);
+    EXPECT_EQ(a->GetComponent<Arrowish>()->deinits, 1);
 }
 
 TEST_F(PoolTest, ErrorsForClonesUnknownPoolsAndAFullPool) {
@@ -167,6 +214,43 @@ TEST_F(PoolTest, AStuckRefillDoesNotHoldUpOtherPools) {
     pools->GetFromPool(other);  // Bolt is empty too, queued behind
     Run(2.0f);
     EXPECT_GE(pools->IdleCount("Bolt"), 1u);
+}
+
+// Lending and returning the last copy of a pool at its maximum over and over queues nothing, so a
+// second pool emptied afterwards regains its copies at the usual pace.
+TEST_F(PoolTest, CyclesOfAFullPoolLeaveNoDeadRequests) {
+    pools->InitPoolingPrefab(prefab, 2);
+    pools->GetConfig(prefab)->MaximumCount = 2;
+    GameObject* kept = pools->GetFromPool(prefab);
+    for (int i = 0; i < 50; ++i) {
+        GameObject* last = pools->GetFromPool(prefab);
+        ASSERT_NE(last, nullptr) << i;
+        pools->ReturnToPool(last);
+    }
+    EXPECT_EQ(pools->FillRequestCount(), 0u);
+    GameObject* other = world.CreateGameObject("Bolt", nullptr, world.templateScene());
+    pools->GetFromPool(other);
+    pools->GetFromPool(other);
+    EXPECT_EQ(pools->FillRequestCount(), 1u);
+    Run(3.0f);
+    EXPECT_EQ(pools->IdleCount("Bolt"), 3u);
+    EXPECT_EQ(pools->FillRequestCount(), 0u);
+    EXPECT_TRUE(kept->activeSelf());
+}
+
+// A request whose pool stops being able to grow (its copies all lent meanwhile) is dropped at its
+// next tick instead of staying queued.
+TEST_F(PoolTest, ARequestWhosePoolCannotGrowIsDropped) {
+    pools->InitPoolingPrefab(prefab, 1);
+    pools->GetConfig(prefab)->MaximumCount = 3;
+    pools->GetFromPool(prefab);
+    ASSERT_EQ(pools->FillRequestCount(), 1u);
+    pools->GetFromPool(prefab);  // made at once, lent at once: the request stays single
+    pools->GetFromPool(prefab);
+    EXPECT_EQ(pools->FillRequestCount(), 1u);
+    Run(0.7f);
+    EXPECT_EQ(pools->FillRequestCount(), 0u);
+    EXPECT_EQ(pools->TotalItemsCount, 3);
 }
 
 }  // namespace

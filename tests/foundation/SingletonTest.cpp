@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "foundation/EventCenter.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/GameUtil.h"
 #include "foundation/MonoSingleton.h"
 #include "foundation/Singleton.h"
 
@@ -166,6 +172,42 @@ TEST_F(MonoSingletonTest, OwnCreationStepSkipsRegistration) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     EXPECT_FALSE(go->keptAcrossLoads());
     EXPECT_EQ(OwnAwakeManager::Instance(), m) << "found by the search only";
+}
+
+TEST(ProcessStateTest, TheLastWorldsEndResetsStoresHooksAndSingletonStatics) {
+    struct Case {
+        const char* what;
+        std::function<void()> dirty;
+        std::function<bool()> isReset;
+    };
+    static int sinkListener = 0;
+    const Case cases[] = {
+        {"plain singleton made afresh at the same address", [] { PlainManager::Instance().value = 9; },
+         [] { return PlainManager::Instance().value == 0; }},
+        {"event hub emptied", [] { EventCenter::Event_BagInput.Add(&sinkListener, [] {}); },
+         [] { return EventCenter::Event_BagInput.IsEmpty(); }},
+        {"message sink uninstalled", [] { GameUtil::messageSink = [](const std::vector<std::string>&) {}; },
+         [] { return !GameUtil::messageSink; }},
+        {"component singleton forgets its instance and the quitting flag",
+         [] {
+             engine::GameObject* go = engine::World::Get().CreateGameObject("Kept");
+             go->AddComponent<KeptManager>();
+             engine::Object::DestroyImmediate(go);
+             ASSERT_TRUE(KeptManager::applicationIsQuitting());
+         },
+         [] { return !KeptManager::applicationIsQuitting(); }},
+    };
+    for (const Case& c : cases) {
+        PlainManager* address = &PlainManager::Instance();
+        {
+            engine::World outer;
+            c.dirty();
+            { engine::World inner; }
+            EXPECT_FALSE(c.isReset()) << c.what << ": an inner world's end leaves the outer one's state";
+        }
+        EXPECT_TRUE(c.isReset()) << c.what;
+        EXPECT_EQ(&PlainManager::Instance(), address) << c.what;
+    }
 }
 
 }  // namespace

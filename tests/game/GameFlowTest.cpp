@@ -11,12 +11,6 @@ namespace defs = item_defs;
 
 class GameFlow : public SaveFixture {
 protected:
-    void TearDown() override {
-        Managers::DataManager::Instance().SetSource(nullptr);
-        Managers::DataManager::Instance().Reset();
-        GameManager::InitPatrolPaths = nullptr;
-        SaveFixture::TearDown();
-    }
     std::vector<std::string> StartUpLines() const {
         std::vector<std::string> out;
         for (const auto& e : log.entries())
@@ -154,7 +148,6 @@ TEST_F(GameFlow, AGameComesBackExactlyAsItWasSaved) {
     ASSERT_TRUE(log.Contains("存档完毕:"));
 
     // A new run.
-    PlayerData::Instance()._PlayerInventory.reset();
     MakeWorld();
     Await(game->LoadManager());
     ASSERT_EQ(archives->AllArchive.size(), 1u);

@@ -73,11 +73,22 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        engine::Application::set_persistentDataPath(dir.string());
+        MakeWorld();
+    }
+    void TearDown() override {
+        world.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    // A world as a fresh run of the game makes it: the three flow managers, the hooks between the
+    // libraries and the definitions. The previous world, if any, ends first (as its process would).
+    void MakeWorld() {
+        world.reset();
+        engine::WorldSettings settings;
+        settings.persistentDataPath = dir.string();
+        world = std::make_unique<engine::World>(settings);
         RegisterGameFlowTypes();
         item_defs::Load();
-        OwnedItemServices::SeedGuids(1);
-        ArchiveManager::timestampSource = [] { return int64_t{1700000000}; };
         GrimholdTest::OdinAllConfigOverview overview;
         auto player = std::make_shared<GrimholdTest::OdinDataCharacter>();
         player->ID = 0;
@@ -85,20 +96,8 @@ protected:
         player->Prop.MaxStamina = 80;
         overview.AllCharacters = {player};
         GrimholdTest::DataAllCharacter::Instance().Init(overview);
-        MakeWorld();
-    }
-    void TearDown() override {
-        world.reset();
-        PlayerData::Instance()._PlayerInventory.reset();
-        ArchiveManager::timestampSource = nullptr;
-        engine::FileUtil::crashBeforeWrite = nullptr;
-        item_defs::Unload();
-        std::filesystem::remove_all(dir);
-    }
-
-    void MakeWorld() {
-        world.reset();
-        world = std::make_unique<engine::World>();
+        OwnedItemServices::SeedGuids(1);
+        ArchiveManager::timestampSource = [] { return int64_t{1700000000}; };
         engine::GameObject* m = world->CreateGameObject("Managers");
         archives = m->AddComponent<ArchiveManager>();
         game = m->AddComponent<GameManager>();

@@ -91,7 +91,6 @@ TEST_F(InputHandlerTest, OpenWindowLeavesOnlyEscape) {
     PlayerHooks::HasUIOpenExclude = [] { return true; };
     Script("0 axis Vertical 1\n0.1 press Jump\n");
     world.StepFrames(20);
-    PlayerHooks::HasUIOpenExclude = nullptr;
     EXPECT_GT(input->vertical, 0) << "axes are still read";
     EXPECT_FLOAT_EQ(controller->currPlayerInputCache.MoveVertical, 0) << "but no record is sent";
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "character/DefenseColliderHelp.h"
+#include "character/ExecuteColliderHelp.h"
 #include "data/DataAllCharacter.h"
 #include "data/OdinAllConfigOverview.h"
 #include "engine/animation/AnimatorController.h"
@@ -41,16 +43,15 @@ protected:
         GrimholdTest::DataAllCharacter::Instance().Init(*overview);
         InputSettings(R"({"axes": [{"name": "Horizontal", "negative": "A", "positive": "D"},
                                    {"name": "Vertical", "negative": "S", "positive": "W"},
-                                   {"name": "Mouse X", "mouse": "X"}, {"name": "Mouse Y", "mouse": "Y"}],
+                                   {"name": "Mouse X", "mouse": "X"}, {"name": "Mouse Y", "mouse": "Y"},
+                                   {"name": "LeftStickHorizontal", "joystickAxis": 0},
+                                   {"name": "LeftStickVertical", "joystickAxis": 1, "invert": true},
+                                   {"name": "RightStickHorizontal", "joystickAxis": 3},
+                                   {"name": "RightStickVertical", "joystickAxis": 4}],
                           "buttons": [{"name": "RollAndSprint", "keys": ["LeftShift"]},
                                       {"name": "LockTarget", "keys": ["Q"]},
                                       {"name": "Interaction", "keys": ["E"]},
                                       {"name": "Jump", "keys": ["Space"]}]})");
-    }
-    void TearDown() override {
-        SaveEntity::archiveLookup = nullptr;
-        PlayerHooks::RelivePlayer = nullptr;
-        PlayerHooks::SetNextSpellToCurr = nullptr;
     }
 
     static std::shared_ptr<GrimholdTest::OdinDataCharacter> Definition(int id, Faction faction, int hp,
@@ -103,6 +104,13 @@ protected:
         world.CreateGameObject("LockOnTarget", support->transform())
             ->transform()
             ->set_localPosition({0, 1.5f, 0});
+        world.CreateGameObject("EyesTransform", support->transform())
+            ->transform()
+            ->set_localPosition({0, 1.7f, 0.1f});
+        auto* combat = world.CreateGameObject("CombatColliders", player->transform());
+        world.CreateGameObject("BackStab", combat->transform())->AddComponent<ExecuteColliderHelp>();
+        world.CreateGameObject("Defense", combat->transform())->AddComponent<DefenseColliderHelp>();
+        world.CreateGameObject("Execute", combat->transform())->AddComponent<ExecuteColliderHelp>();
         auto* floor = world.CreateGameObject("Floor");
         floor->transform()->set_position({at.x, at.y - 0.5f, at.z});
         floor->AddComponent<engine::BoxCollider>()->set_size({100, 1, 100});

@@ -52,11 +52,32 @@ TEST_F(PlayerManagerTest, SavedRecordIsRestoredAtStartUp) {
     SaveEntity::archiveLookup = [&](const std::string& id) { return id == "player" ? &stored : nullptr; };
     MakePlayer();
     StartUp();
-    EXPECT_FLOAT_EQ(manager->playerProperty->hp.current, 40);
-    EXPECT_EQ(manager->playerProperty->MuPropInt.current, 2);
+    const PlayerProperty& p = *manager->playerProperty;
+    EXPECT_EQ((std::vector<float>{p.hp.current, p.stamina.current, p.PhysicalAttack.current,
+                                  p.MagicAttack.current, p.MagicDefense.current, p.PhysicalDefense.current}),
+              (std::vector<float>{40, 30, 1, 2, 3, 4}));
+    EXPECT_EQ((std::vector<int>{p.JinPropInt.current, p.MuPropInt.current, p.ShuiPropInt.current,
+                                p.HuoPropInt.current, p.TuPropInt.current}),
+              (std::vector<int>{1, 2, 3, 4, 5}));
+    // Saved again, the entity gives back one record with the same values.
     nlohmann::json packed = manager->_SaveEntity->PackageInfo();
-    EXPECT_EQ(packed, stored.size() == 1 ? nlohmann::json::array({manager->PackageInfo()}) : packed);
+    ASSERT_TRUE(packed.is_array());
+    ASSERT_EQ(packed.size(), 1u);
     EXPECT_EQ(packed[0]["floatparms"], stored[0]["floatparms"]);
+    EXPECT_EQ(packed[0]["intparms"], stored[0]["intparms"]);
+}
+
+// The fixture is a complete player: its start-up and the first seconds of play log nothing wrong.
+TEST_F(PlayerManagerTest, NormalStartUpLogsNoErrorOrWarning) {
+    engine::LogCapture log;
+    MakePlayer();
+    StartUp();
+    world.StepFrames(60);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.Dump();
+    EXPECT_TRUE(manager->lockOnTarget);
+    EXPECT_TRUE(manager->eyesTransform);
+    EXPECT_TRUE(manager->backStabCollider && manager->defenseCollider && manager->executeCollider);
 }
 
 TEST_F(PlayerManagerTest, DeadPlayerGetsNoInputWhileTheCameraFollows) {

@@ -109,7 +109,8 @@ TEST_F(PlayerPropertyTest, InvalidSavedRecordsAreIgnored) {
         R"({"floatparms": [1, 2, 3], "intparms": [1, 2, 3, 4, 5]})",
         R"({"floatparms": [1, 2, 3, 4, 5, 6], "intparms": [1, 2]})",
         R"({"floatparms": null, "intparms": [1, 2, 3, 4, 5]})",
-        R"({"floatparms": [1, 2, 3, 4, 5, -6], "intparms": [1, 2, 3, 4, 5]})",
+        R"({"floatparms": [1e39, 2, 3, 4, 5, 6], "intparms": [1, 2, 3, 4, 5]})",
+        R"({"floatparms": [1, 2, 3, 4, 5, -1e39], "intparms": [1, 2, 3, 4, 5]})",
         R"({"floatparms": [1, "x", 3, 4, 5, 6], "intparms": [1, 2, 3, 4, 5]})",
         R"({"floatparms": [1, 2, 3, 4, 5, 6], "intparms": [1, 2, 3.5, 4, 5]})",
         R"([1, 2])",
@@ -122,6 +123,34 @@ TEST_F(PlayerPropertyTest, InvalidSavedRecordsAreIgnored) {
         EXPECT_FLOAT_EQ(property->hp.current, 100) << text;
         EXPECT_EQ(property->MuPropInt.current, 5) << text;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << text;
+    }
+}
+
+// Any finite values of the right shape are restored: a health of 0 or less as dead, more than the
+// maximum as the maximum; other statistics as saved, negative ones included.
+TEST_F(PlayerPropertyTest, SavedRecordsOfTheRightShapeAreRestored) {
+    struct Case {
+        std::vector<float> floats;
+        float hp;
+        bool dying;
+    } cases[] = {
+        {{60, 10, -3, 2, 0, -6}, 60, false}, {{150, 10, 1, 2, 3, 4}, 100, false},
+        {{0, 10, 1, 2, 3, 4}, 0, true},      {{-5, 10, 1, 2, 3, 4}, 0, true},
+        {{-1e30f, 10, 1, 2, 3, 4}, 0, true},
+    };
+    PlayerHooks::RelivePlayer = [] {};
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        nlohmann::json record = {{"floatparms", c.floats}, {"intparms", {7, 0, 0, 0, 0}}};
+        manager->ParseInfo(&record);
+        EXPECT_FLOAT_EQ(property->hp.current, c.hp) << c.floats[0];
+        EXPECT_EQ(property->dying(), c.dying) << c.floats[0];
+        EXPECT_FLOAT_EQ(property->PhysicalAttack.current, c.floats[2]) << c.floats[0];
+        EXPECT_FLOAT_EQ(property->PhysicalDefense.current, c.floats[5]) << c.floats[0];
+        EXPECT_EQ(property->JinPropInt.current, 7) << c.floats[0];
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.Dump();
+        world.StepFrames(3 * 60 + 30);  // let a death sequence run out before the next case
+        EXPECT_FALSE(property->dying());
     }
 }
 

@@ -146,5 +146,37 @@ TEST_F(EventsTest, ReceiverDestroyingItsObjectStopsFurtherEvents) {
     EXPECT_EQ(SelfDestroyer::colliders, 0);
 }
 
+TEST_F(EventsTest, AnEventNobodyReceivesIsReportedOncePerMethod) {
+    animator->SetLayerWeight(2, 0);
+    engine::Object::DestroyImmediate(recorder);
+    log.Clear();
+    StepSeconds(2.5f, kStep);  // FootL passes three times, FootR twice
+    int footL = 0, footR = 0;
+    for (const auto& e : log.entries()) {
+        if (e.level != engine::LogLevel::Warning) continue;
+        if (e.text.find("calls FootL") != std::string::npos) ++footL;
+        if (e.text.find("calls FootR") != std::string::npos) ++footR;
+    }
+    EXPECT_EQ(footL, 1) << log.Dump();
+    EXPECT_EQ(footR, 1) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the event at 0.25s of clip")) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no component of '" + go->name() + "' receives"))
+        << log.Dump();
+}
+
+TEST_F(EventsTest, AWatcherSeesEveryLayerStateChange) {
+    world.Step(kStep);
+    std::vector<std::string> seen;
+    int key = 0;
+    animator->layerStateChanged.Add(&key, [&seen](int layer, const std::string& from, const std::string& to) {
+        seen.push_back(std::to_string(layer) + ":" + from + ">" + to);
+    });
+    animator->CrossFade("Attack", 0.1f, 0);
+    StepSeconds(0.2f, kStep);
+    animator->Play("Locomotion", 0, 0.0f);
+    world.Step(kStep);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:Locomotion>Attack", "0:Attack>Locomotion"}));
+}
+
 }  // namespace
 }  // namespace animtest

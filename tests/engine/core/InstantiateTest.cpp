@@ -27,6 +27,7 @@ public:
 };
 
 class Unregistered : public Behaviour {};
+class NeverAdded : public Behaviour {};
 
 class InstantiateTest : public ::testing::Test {
 protected:
@@ -65,13 +66,27 @@ TEST_F(InstantiateTest, CopiesFieldsRemapsInnerReferencesAndNamesTheClone) {
     EXPECT_EQ(s->hp, 42);
 }
 
-TEST_F(InstantiateTest, UnregisteredComponentIsSkippedWithAnError) {
+TEST_F(InstantiateTest, ComponentAddedInCodeIsCopiedWithoutRegistration) {
     LogCapture log;
     GameObject* original = world.CreateGameObject("A");
     original->AddComponent<Unregistered>();
     GameObject* copy = world.Instantiate(original);
-    EXPECT_EQ(copy->GetComponent<Unregistered>(), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_NE(copy->GetComponent<Unregistered>(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+    const TypeInfo* info = TypeRegistry::Instance().Of<Unregistered>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->name, "(anonymous namespace)::Unregistered");
+    EXPECT_EQ(info->base, TypeRegistry::Instance().Of<Behaviour>());
+}
+
+TEST_F(InstantiateTest, ComponentAttachedWithoutItsTypeIsSkippedWithAnErrorNamingIt) {
+    LogCapture log;
+    GameObject* original = world.CreateGameObject("A");
+    original->AddComponent(std::make_unique<NeverAdded>());
+    GameObject* copy = world.Instantiate(original);
+    EXPECT_EQ(copy->GetComponent<NeverAdded>(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "(anonymous namespace)::NeverAdded of A is not registered"))
+        << log.Dump();
 }
 
 TEST_F(InstantiateTest, InactiveOriginalGivesInactiveCopyThatAwakesOnActivation) {
@@ -107,6 +122,47 @@ TEST_F(InstantiateTest, AddComponentByNameAndUnknownName) {
     EXPECT_NE(dynamic_cast<Spawnable*>(go->AddComponent("Spawnable")), nullptr);
     EXPECT_EQ(go->AddComponent("NoSuchType"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "NoSuchType"));
+}
+
+// A base declaring a message, a type registered before that base, and a subtype never registered.
+class Shouter : public Behaviour {
+public:
+    int shouts = 0;
+    void Shout() { ++shouts; }
+};
+class LoudShouter : public Shouter {};
+class QuietShouter : public Shouter {};
+
+TEST_F(InstantiateTest, BasesAreLinkedWhateverTheRegistrationOrder) {
+    auto& registry = TypeRegistry::Instance();
+    registry.Register<LoudShouter, Shouter>("Test.LoudShouter");  // before its base
+    EXPECT_EQ(registry.Of<LoudShouter>()->base, nullptr);
+    registry.Register<Shouter, Behaviour>("Test.Shouter").Message("Shout", &Shouter::Shout);
+    EXPECT_EQ(registry.Of<LoudShouter>()->base, registry.Of<Shouter>());
+
+    struct Case {
+        const char* what;
+        Shouter* (*add)(GameObject*);
+    };
+    const Case cases[] = {
+        {"registered before its base",
+         [](GameObject* go) -> Shouter* { return go->AddComponent<LoudShouter>(); }},
+        {"never registered", [](GameObject* go) -> Shouter* { return go->AddComponent<QuietShouter>(); }},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = world.CreateGameObject(c.what);
+        Shouter* s = c.add(go);
+        EXPECT_EQ(go->SendMessage("Shout"), 1) << c.what;
+        EXPECT_EQ(s->shouts, 1) << c.what;
+        const TypeInfo* info = registry.Of(*s);
+        ASSERT_NE(info, nullptr) << c.what;
+        EXPECT_TRUE(info->IsA(registry.Of<Shouter>())) << c.what;
+    }
+
+    // An explicit registration after the automatic one gives the type its name.
+    registry.Register<QuietShouter, Shouter>("Test.QuietShouter");
+    EXPECT_EQ(registry.Find("Test.QuietShouter"), registry.Of<QuietShouter>());
+    EXPECT_EQ(registry.Find("(anonymous namespace)::QuietShouter"), nullptr);
 }
 
 }  // namespace
