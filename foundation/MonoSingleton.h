@@ -41,7 +41,7 @@ protected:
         const engine::TypeInfo* info = engine::TypeRegistry::Instance().Of<T>();
         std::string typeName = info ? info->name : typeid(T).name();
         engine::Log::Warning("{0}[{1}] Awake", typeName, GetInstanceID());
-        T* self = gameObject()->GetComponent<T>();
+        T* self = gameObject()->template GetComponent<T>();
         if (global) {
             if (_instance && _instance.get() != self) {
                 engine::Object::Destroy(gameObject());
