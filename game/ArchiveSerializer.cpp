@@ -21,6 +21,7 @@ public:
           size_(size) {}
 
     void loadBinary(void* out, size_t n) {
+        if (n == 0) return;  // an empty container's data may be null
         if (n > remaining())
             throw cereal::Exception("the data ends " + std::to_string(n - remaining()) + " bytes early");
         std::memcpy(out, data_ + offset_, n);
