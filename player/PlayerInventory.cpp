@@ -261,30 +261,36 @@ void PlayerInventory::UnEquip(const Weapon* w) {
     }
 }
 
+template <class T, size_t N>
+void PlayerInventory::Wear(std::vector<T>& list, std::array<int, N>& slots, int k, const T* piece,
+                           bool placeholder, bool isArmor) {
+    int p = PositionOf(list, piece->_Guid);
+    if (slots[k] == p && p >= 0) return;
+    if (!placeholder && p < 0) return;  // not owned
+    if (!placeholder && list[p].IsEquip) UnEquip(&list[p]);
+    // The piece this one displaces comes off.
+    if (InRange(list, slots[k])) {
+        T& old = list[slots[k]];
+        old.WhenUnEquip();
+        SetModel(old, isArmor, false);
+    }
+    if (placeholder) {
+        slots[k] = NO_EQUIP_INDEX;
+        SetModel(*piece, isArmor, true);
+        return;
+    }
+    slots[k] = p;
+    list[p].WhenEquip(k);
+    SetModel(list[p], isArmor, true);
+}
+
 void PlayerInventory::Equip(const Armor* a, int /*idx1*/) {
     if (!a) return;
-    int p = PositionOf(ArmorInventory, a->_Guid);
     auto def = DataEquip::Instance().GetArmorConfigByID(a->EquipId);
     if (!def) return;
     int k = ArmorSlot(*def);
     if (k < 0) return;
-    if (armorItems[k] == p && p >= 0) return;
-    const bool placeholder = a == ArmorPlaceholder(k);
-    if (!placeholder && p < 0) return;  // not owned
-    if (!placeholder && ArmorInventory[p].IsEquip) UnEquip(&ArmorInventory[p]);
-    if (InRange(ArmorInventory, armorItems[k])) {
-        Armor& old = ArmorInventory[armorItems[k]];
-        old.WhenUnEquip();
-        SetModel(old, true, false);
-    }
-    if (placeholder) {
-        armorItems[k] = NO_EQUIP_INDEX;
-        SetModel(*a, true, true);
-        return;
-    }
-    armorItems[k] = p;
-    ArmorInventory[p].WhenEquip(k);
-    SetModel(ArmorInventory[p], true, true);
+    Wear(ArmorInventory, armorItems, k, a, a == ArmorPlaceholder(k), true);
 }
 
 void PlayerInventory::UnEquip(const Armor* a) {
@@ -301,24 +307,8 @@ void PlayerInventory::UnEquip(const Armor* a) {
 
 void PlayerInventory::Equip(const Accessories* c, int idx1) {
     if (!c || idx1 < 0 || idx1 > 3) return;
-    int p = PositionOf(AccessoriesInventory, c->_Guid);
-    if (accessoriesItems[idx1] == p && p >= 0) return;
-    const bool placeholder = c == DataEquip::Instance().unAccessories.get();
-    if (!placeholder && p < 0) return;  // not owned
-    if (!placeholder && AccessoriesInventory[p].IsEquip) UnEquip(&AccessoriesInventory[p]);
-    if (InRange(AccessoriesInventory, accessoriesItems[idx1])) {
-        Accessories& old = AccessoriesInventory[accessoriesItems[idx1]];
-        old.WhenUnEquip();
-        SetModel(old, false, false);
-    }
-    if (placeholder) {
-        accessoriesItems[idx1] = NO_EQUIP_INDEX;
-        SetModel(*c, false, true);
-        return;
-    }
-    accessoriesItems[idx1] = p;
-    AccessoriesInventory[p].WhenEquip(idx1);
-    SetModel(AccessoriesInventory[p], false, true);
+    Wear(AccessoriesInventory, accessoriesItems, idx1, c, c == DataEquip::Instance().unAccessories.get(),
+         false);
 }
 
 void PlayerInventory::UnEquip(const Accessories* c) {

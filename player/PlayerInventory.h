@@ -92,4 +92,8 @@ private:
     template <class T>
     void PickUp(T& item);
     void ReloadRightWeapon() const;
+    // Puts `piece` (owned, or the slot's placeholder) in slot `k`, taking off what was there.
+    template <class T, size_t N>
+    void Wear(std::vector<T>& list, std::array<int, N>& slots, int k, const T* piece, bool placeholder,
+              bool isArmor);
 };
