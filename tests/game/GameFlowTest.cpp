@@ -1,3 +1,4 @@
+#include <set>
 #include <stdexcept>
 
 #include "SaveFixture.h"
@@ -172,4 +173,17 @@ TEST_F(GameFlow, AGameComesBackExactlyAsItWasSaved) {
     EXPECT_TRUE(again->locked);
     EXPECT_EQ(PlayerData::Instance()._PlayerInventory->rightWeapon()->EquipId, defs::Axe);
     EXPECT_FALSE(GameCommon::IsFirstEnterGame());
+
+    // This run has the first run's seed, so its identity stream starts over: new pick-ups still
+    // get identities the archive does not hold.
+    PlayerInventory& restored = *PlayerData::Instance()._PlayerInventory;
+    const size_t stacks = restored.InventoryItems.size();
+    for (int i = 0; i < 6; ++i) GameUtil::AddItem(defs::Sword, 1, 0);
+    EXPECT_EQ(restored.InventoryItems.size(), stacks + 6);  // none merged into a stored stack
+    std::set<std::string> ids;
+    for (const Weapon& w : restored.WeaponInventory) ids.insert(w._Guid);
+    for (const Armor& a : restored.ArmorInventory) ids.insert(a._Guid);
+    for (const Accessories& a : restored.AccessoriesInventory) ids.insert(a._Guid);
+    EXPECT_EQ(ids.size(), restored.WeaponInventory.size() + restored.ArmorInventory.size() +
+                              restored.AccessoriesInventory.size());
 }
