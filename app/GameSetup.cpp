@@ -77,6 +77,6 @@ void SetUpGameWorld(engine::World& world) {
     engine::InputSettings settings;
     std::vector<std::string> errors;
     engine::InputSettings::FromJson(engine::ProjectSettings::Current().input, settings, errors);
-    for (const std::string& e : errors) engine::Log::Error("project.json: {0}", e);
+    for (const std::string& e : errors) engine::Log::ContentError("project.json: {0}", e);
     world.System<engine::InputSystem>().Configure(std::move(settings));
 }

@@ -1,6 +1,9 @@
 #include "app/RunOptions.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -18,7 +21,33 @@ bool ToDouble(const std::string& s, double& out) {
     return end && *end == '\0';
 }
 
+// Frames for `seconds` at `dt`, in double so that a huge count is seen before it becomes an int.
+double FramesFor(double seconds, double dt) {
+    return std::ceil(seconds / dt - 1e-9);
+}
+
+std::string Number(double d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", d);
+    return buf;
+}
+
+// Whether two command-line paths name one file, whether or not it exists yet.
+bool SamePath(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ea, eb;
+    const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
+    if (!ea && !eb && ca == cb) return true;
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
 }  // namespace
+
+int RunOptions::FrameCount() const {
+    if (frames) return *frames;
+    return static_cast<int>(FramesFor(seconds ? *seconds : 10.0, dt));
+}
 
 const char* RunOptions::HelpText() {
     return R"(usage: grimhold play [options]
@@ -30,14 +59,15 @@ output, one line a message prefixed by its level (Log, Warning, Error).
 options:
   --scene NAME       start from scene NAME instead of the first scene
   --input FILE       drive the run with an input script (see below)
-  --frames N         run N frames
-  --seconds S        run S seconds of game time (default: 10 s when neither is given)
+  --frames N         run N frames (at most 100000000)
+  --seconds S        run S seconds of game time (default: 10 s when neither is given), at most
+                     100000000 frames at the frame delta
   --dt SEC           fixed frame delta in seconds (default 1/60)
   --seed N           seed of the random numbers (default 0)
   --data-dir DIR     persistent data folder for saves and settings (default: the user's data folder)
   --content DIR      authored content folder (default: the source tree's content); its packed
                      bundles are read from DIR/../assets
-  --dump FILE        write the state of every loaded object as JSON at the end
+  --dump FILE        write the state of every loaded object as JSON at the end (not the --input file)
   --dump-every N     also add a state every N frames to the dump
   --help             this text
 
@@ -49,9 +79,14 @@ Input scripts are plain text, one event a line, '#' starts a comment, times in s
   4.0  key     F2                a key pressed this frame
   4.5  click   UICanvas/UIStart/StartBtn   a UI button, by object path
   5.0  virtual Interact          a virtual (on-screen) button press
+A script is a regular file of at most 16 MiB. Button, axis and virtual button names are those of
+the project's input settings, axis values lie within what the axis can read; a malformed line or an
+unknown name stops the run before its first frame, and a click on an object that does not exist
+when it comes due fails the run.
 
 exit status: 0 when the run ends normally, 2 for bad arguments or an unreadable input file,
-1 for a failure of the game itself.
+1 for a failure of the game itself (content that failed to load, a click on a missing object, a
+dump that could not be written).
 )";
 }
 
@@ -83,6 +118,10 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
                 return false;
             }
             v = args[++i];
+            if (v.empty()) {
+                error = "option " + a + " needs a value, got an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -100,14 +139,14 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             if (!value(out.dumpFile)) return false;
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            if (!ToInt(v, n) || n < 0 || n > 100000000) {
+            if (!ToInt(v, n) || n < 0 || n > kMaxFrames) {
                 error = "--frames needs a whole number of frames, got '" + v + "'";
                 return false;
             }
             out.frames = static_cast<int>(n);
         } else if (a == "--dump-every") {
             if (!value(v)) return false;
-            if (!ToInt(v, n) || n < 1 || n > 100000000) {
+            if (!ToInt(v, n) || n < 1 || n > kMaxFrames) {
                 error = "--dump-every needs a positive whole number, got '" + v + "'";
                 return false;
             }
@@ -121,14 +160,15 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             out.seed = static_cast<uint64_t>(n);
         } else if (a == "--seconds") {
             if (!value(v)) return false;
-            if (!ToDouble(v, d) || !(d >= 0) || d > 1e7) {
+            if (!ToDouble(v, d) || !(d >= 0) || !std::isfinite(d)) {
                 error = "--seconds needs a non-negative number, got '" + v + "'";
                 return false;
             }
             out.seconds = d;
         } else if (a == "--dt") {
             if (!value(v)) return false;
-            if (!ToDouble(v, d) || !(d > 0) || d > 1) {
+            // The world steps in float: a delta that is 0 or denormal there would never advance time.
+            if (!ToDouble(v, d) || !(d > 0) || d > 1 || !std::isnormal(static_cast<float>(d))) {
                 error = "--dt needs a frame delta in seconds between 0 and 1, got '" + v + "'";
                 return false;
             }
@@ -137,6 +177,20 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             error = "unknown option '" + a + "' (try 'grimhold --help')";
             return false;
         }
+    }
+    if (!out.frames) {
+        const double frames = FramesFor(out.seconds ? *out.seconds : 10.0, out.dt);
+        if (!(frames <= kMaxFrames)) {
+            error = "--seconds " + Number(out.seconds ? *out.seconds : 10.0) + " at a frame delta of " +
+                    Number(out.dt) + " s makes " + Number(frames) + " frames, more than the " +
+                    std::to_string(kMaxFrames) + " a run may have";
+            return false;
+        }
+    }
+    if (!out.inputFile.empty() && !out.dumpFile.empty() && SamePath(out.inputFile, out.dumpFile)) {
+        error = "--input and --dump name the same file '" + out.inputFile +
+                "': the dump would overwrite the script";
+        return false;
     }
     return true;
 }

@@ -18,7 +18,12 @@ struct RunOptions {
     std::string dumpFile;
     int dumpEvery = 0;
 
+    // The most frames a run may take, given as --frames or made from --seconds and --dt.
+    static constexpr int kMaxFrames = 100000000;
+
     // Returns false with `error` set for a bad command line.
     static bool Parse(const std::vector<std::string>& args, RunOptions& out, std::string& error);
+    // The frames to run: --frames, or --seconds (default 10) at the frame delta, rounded up.
+    int FrameCount() const;
     static const char* HelpText();
 };

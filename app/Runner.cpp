@@ -1,14 +1,22 @@
 #include "app/Runner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "app/GameSetup.h"
 #include "app/StateDump.h"
 #include "data/OwnedItemServices.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -17,6 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Far above any real script; an endless or huge input is refused instead of filling memory.
+constexpr size_t kMaxScriptBytes = 16u << 20;
+// Errors of one script shown before the rest are only counted.
+constexpr size_t kMaxShownErrors = 10;
+
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/grimhold";
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -24,18 +37,104 @@ std::string DefaultDataDir() {
     return "grimhold-data";
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// Messages go to standard error, outside text in them made printable.
+void Fail(const std::string& message) {
+    std::fprintf(stderr, "error: %s\n", engine::PrintableText(message).c_str());
 }
 
-bool WriteJson(const std::string& path, const nlohmann::json& json) {
+// Reads a script: only a regular file (a folder, FIFO or device is refused without blocking on it),
+// and at most kMaxScriptBytes of it.
+bool ReadScript(const std::string& path, std::string& out, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) {
+        error = std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        error = "it is a folder";
+        ok = false;
+    } else if (!S_ISREG(st.st_mode)) {
+        error = "it is not a regular file";
+        ok = false;
+    }
+    char buf[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::strerror(errno);
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else if (out.size() + static_cast<size_t>(n) > kMaxScriptBytes) {
+            error =
+                "it is larger than the " + std::to_string(kMaxScriptBytes >> 20) + " MiB a script may have";
+            ok = false;
+        } else {
+            out.append(buf, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+void ReportScriptErrors(const std::string& file, const std::vector<engine::ScriptError>& errors,
+                        size_t total) {
+    for (size_t i = 0; i < errors.size() && i < kMaxShownErrors; ++i)
+        Fail(file + ": " + errors[i].ToString());
+    if (total > kMaxShownErrors)
+        Fail(file + ": " + std::to_string(total - kMaxShownErrors) + " more errors not shown (" +
+             std::to_string(total) + " in all)");
+}
+
+// Whether the dump can be written: an existing file we may write, or a new one in a folder we may
+// write in. Checked before the run so that a long run is not wasted.
+bool DumpWritable(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (fs::exists(st)) {
+        if (fs::is_directory(st)) {
+            error = "it is a folder";
+            return false;
+        }
+        if (::access(path.c_str(), W_OK) != 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec)) {
+        error = "its folder '" + folder.string() + "' does not exist";
+        return false;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        error = "its folder '" + folder.string() + "': " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool WriteJson(const std::string& path, const nlohmann::json& json, std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out) {
+        error = std::strerror(errno);
+        return false;
+    }
     out << json.dump(1) << "\n";
-    return static_cast<bool>(out);
+    out.flush();
+    // The data may reach the file only now: a full disk shows here.
+    out.close();
+    if (out.fail()) {
+        error = errno ? std::strerror(errno) : "write failed";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -44,16 +143,27 @@ int RunGame(const RunOptions& options) {
     // The input script is checked before anything runs: a bad line stops the run before its first frame.
     std::shared_ptr<engine::ScriptedInputSource> script;
     if (!options.inputFile.empty()) {
-        std::string text;
-        if (!ReadFile(options.inputFile, text)) {
-            std::fprintf(stderr, "error: cannot read input script '%s'\n", options.inputFile.c_str());
+        std::string text, error;
+        if (!ReadScript(options.inputFile, text, error)) {
+            Fail("cannot read input script '" + options.inputFile + "': " + error);
             return 2;
         }
         std::vector<engine::ScriptError> errors;
-        script = engine::ScriptedInputSource::Parse(text, errors);
+        size_t total = 0;
+        script = engine::ScriptedInputSource::Parse(text, errors, kMaxShownErrors, total);
         if (!script) {
-            for (auto& e : errors)
-                std::fprintf(stderr, "error: %s: %s\n", options.inputFile.c_str(), e.ToString().c_str());
+            ReportScriptErrors(options.inputFile, errors, total);
+            return 2;
+        }
+    }
+    if (!options.contentDir.empty() && !fs::is_directory(options.contentDir)) {
+        Fail("content folder '" + options.contentDir + "' does not exist");
+        return 2;
+    }
+    if (!options.dumpFile.empty()) {
+        std::string error;
+        if (!DumpWritable(options.dumpFile, error)) {
+            Fail("cannot write the dump to '" + options.dumpFile + "': " + error);
             return 2;
         }
     }
@@ -61,63 +171,85 @@ int RunGame(const RunOptions& options) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
-        std::fprintf(stderr, "error: cannot create data folder '%s': %s\n", dataDir.c_str(),
-                     ec.message().c_str());
+        Fail("cannot create data folder '" + dataDir + "': " + ec.message());
         return 2;
     }
     std::string contentDir = options.contentDir.empty() ? GRIMHOLD_DEFAULT_CONTENT : options.contentDir;
     std::string assetsDir =
         options.contentDir.empty() ? GRIMHOLD_DEFAULT_ASSETS : options.contentDir + "/../assets";
 
+    const int contentErrorsBefore = engine::Log::contentErrorCount();
     engine::WorldSettings settings;
     settings.seed = options.seed;
     settings.persistentDataPath = dataDir;
     if (!GameWorldSettings(contentDir, assetsDir, settings)) {
-        std::fprintf(stderr, "error: cannot read the content in '%s'\n", contentDir.c_str());
+        Fail("cannot read the content in '" + contentDir + "'");
         return 1;
     }
     engine::World world(settings);
     OwnedItemServices::SeedGuids(options.seed);
     SetUpGameWorld(world);
     auto& input = world.System<engine::InputSystem>();
-    if (script) input.SetSource(script);
+    if (script) {
+        // Names are known only now, from the project's input settings.
+        std::vector<engine::ScriptError> errors;
+        if (!script->CheckNames(input.settings(), errors)) {
+            ReportScriptErrors(options.inputFile, errors, errors.size());
+            return 2;
+        }
+        script->clickTargetExists = [](const std::string& path) {
+            return engine::GameObject::Find(path) != nullptr;
+        };
+        input.SetSource(script);
+    }
 
     std::string scene = options.scene;
     if (scene.empty()) {
         if (world.buildScenes.empty()) {
-            std::fprintf(stderr, "error: the project lists no scenes\n");
+            Fail("the project lists no scenes");
             return 1;
         }
         scene = world.buildScenes.front();
     } else if (world.BuildIndexOf(scene) < 0) {
-        std::fprintf(stderr, "error: unknown scene '%s'\n", scene.c_str());
+        Fail("unknown scene '" + scene + "'");
         return 2;
     }
     if (!world.LoadSceneNow(scene)) {
-        std::fprintf(stderr, "error: scene '%s' failed to load\n", scene.c_str());
+        Fail("scene '" + scene + "' failed to load");
         return 1;
     }
 
-    int frames =
-        options.frames
-            ? *options.frames
-            : static_cast<int>(std::ceil((options.seconds ? *options.seconds : 10.0) / options.dt - 1e-9));
+    int status = 0;
+    const int frames = options.FrameCount();
     nlohmann::json dumps = nlohmann::json::array();
-    float dt = static_cast<float>(options.dt);
+    const float dt = static_cast<float>(options.dt);
     for (int i = 0; i < frames && !world.quitRequested(); ++i) {
         world.Step(dt);
         if (options.dumpEvery > 0 && world.time().frameCount % options.dumpEvery == 0)
             dumps.push_back(DumpWorld(world));
+        if (script && !script->failures().empty()) {
+            for (const engine::ScriptError& e : script->failures())
+                Fail(options.inputFile + ": " + e.ToString());
+            status = 1;
+            break;
+        }
     }
     world.Quit();
 
     if (!options.dumpFile.empty()) {
         nlohmann::json dump = DumpWorld(world);
         if (options.dumpEvery > 0) dump["history"] = dumps;
-        if (!WriteJson(options.dumpFile, dump)) {
-            engine::Log::Error("cannot write the dump to {0}", options.dumpFile);
-            return 1;
+        std::string error;
+        if (!WriteJson(options.dumpFile, dump, error)) {
+            Fail("cannot write the dump to '" + options.dumpFile + "': " + error);
+            status = 1;
         }
     }
-    return 0;
+    // The game logs a content error and goes on; the run still ends as a failure.
+    if (const int n = engine::Log::contentErrorCount() - contentErrorsBefore; n > 0) {
+        Fail(std::to_string(n) + (n == 1 ? " content error" : " content errors") +
+             " during the run (see the log)");
+        status = 1;
+    }
+    return status;
 }

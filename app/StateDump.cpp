@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/World.h"
@@ -55,5 +56,14 @@ Json DumpWorld(engine::World& world) {
     Json objects = Json::array();
     for (engine::GameObject* root : world.RootObjectsInOrder()) DumpObject(root, objects);
     dump["objects"] = objects;
+    // What was heard so far, in order.
+    Json audio = Json::array();
+    for (const engine::AudioLogEntry& e : engine::AudioLog::Entries())
+        audio.push_back({{"time", e.time},
+                         {"source", e.source},
+                         {"clip", e.clip},
+                         {"oneShot", e.oneShot},
+                         {"volume", e.volume}});
+    dump["audio"] = audio;
     return dump;
 }

@@ -83,6 +83,15 @@ void AnimatorHandler::PlayTargetAnimation(const std::string& targetAni, int laye
                                           bool /*isFullApplyMotorIgnoreGround*/) {
     // No state would end an action without a name (and its interaction flag would stay set).
     if (targetAni.empty()) return;
+    if (anim.expired()) {
+        // Destroyed on its own: the character goes on unanimated.
+        if (!animatorLossWarned_)
+            Log::Warning(
+                "AnimatorHandler on {0}: its animator was destroyed; animations are no longer played",
+                gameObject()->name());
+        animatorLossWarned_ = true;
+        return;
+    }
     if (!anim) {
         Log::Error("AnimatorHandler on {0} has no animator: cannot play {1}", gameObject()->name(),
                    targetAni);

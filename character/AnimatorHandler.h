@@ -149,4 +149,6 @@ protected:
 
 private:
     static void RunClosers(std::vector<ResidueAction>& list);
+
+    bool animatorLossWarned_ = false;
 };

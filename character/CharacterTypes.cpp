@@ -6,20 +6,32 @@
 #include "character/CharacterProperty.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
+#include "character/FootIk.h"
+#include "character/FootStep.h"
+#include "character/FootStepHelp.h"
+#include "character/GrimTestAimingSystem.h"
 #include "character/GrimTestHitReactionTrigger.h"
 #include "character/GrimholdTestCharacterController.h"
+#include "character/IKSetting.h"
+#include "character/IK_test.h"
 #include "character/MyLadder.h"
 #include "character/RangeDetection.h"
 #include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
+#include "character/SurfaceAudio.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/DataAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ik/IkTypes.h"
 #include "engine/motor/MotorTypes.h"
+#include "engine/render/RenderTypes.h"
 
 void RegisterCharacterTypes() {
     engine::RegisterAnimationTypes();
     engine::RegisterMotorTypes();
+    engine::RegisterIkTypes();
+    engine::RegisterRenderTypes();
     auto& registry = engine::TypeRegistry::Instance();
     registry.Register<CharacterManger, engine::Behaviour>("CharacterManger");
     registry.Register<CharacterProperty, engine::Behaviour>("CharacterProperty");
@@ -29,6 +41,13 @@ void RegisterCharacterTypes() {
     registry.Register<DefenseColliderHelp, engine::Behaviour>("DefenseColliderHelp");
     registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
     registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");
+    registry.Register<GrimTestAimingSystem, engine::Behaviour>("GrimTestAimingSystem");
+    registry.Register<IKSetting, engine::Behaviour>("IKSetting");
+    registry.Register<IK_test, engine::Behaviour>("IK_test");
+    registry.Register<FootIk, engine::Behaviour>("FootIk");
+    registry.Register<FootStep, engine::Behaviour>("FootStep");
+    registry.Register<FootStepHelp, engine::Behaviour>("FootStepHelp");
+    engine::DataAssetRegistry::Instance().Register<SurfaceAudio>("SurfaceAudio");
     registry.Register<GrimholdTestCharacterController, engine::Behaviour>("GrimholdTestCharacterController");
     registry.Register<MyLadder, engine::Behaviour>("MyLadder");
     // Every receiver is virtual: a subclass's override answers the event.

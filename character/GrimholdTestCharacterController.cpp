@@ -49,6 +49,24 @@ void GrimholdTestCharacterController::FindSiblings() {
     if (!animator_) animator_ = go->GetComponent<engine::Animator>();
 }
 
+bool GrimholdTestCharacterController::CheckSiblings() {
+    struct Sibling {
+        bool expired;
+        const char* what;
+    };
+    const Sibling siblings[] = {{Motor.expired(), "motor"},
+                                {_CharacterManger.expired(), "character manager"},
+                                {_AnimatorHandler.expired(), "animator handler"},
+                                {animator_.expired(), "animator"}};
+    for (unsigned i = 0; i < std::size(siblings); ++i) {
+        if (!siblings[i].expired || (lostWarned_ & (1u << i))) continue;
+        lostWarned_ |= 1u << i;
+        engine::Log::Warning("GrimholdTestCharacterController '{0}': its {1} was destroyed; {2}", name(),
+                             siblings[i].what, i == 0 ? "the controller stops" : "going on without it");
+    }
+    return Motor.get() != nullptr;
+}
+
 void GrimholdTestCharacterController::Awake() {
     FindSiblings();
     tempRotationSharpness = RotationSharpness;
@@ -79,7 +97,7 @@ void GrimholdTestCharacterController::OnDisable() {
 void GrimholdTestCharacterController::OnDestroy() {
     if (forceTween_) forceTween_->Kill();
     forceTween_.reset();
-    if (Motor && Motor->CharacterController == this) Motor->CharacterController = nullptr;
+    // The motor's handle to this reads null from now on: it notices and stops by itself.
 }
 
 bool GrimholdTestCharacterController::InBaseLayerAction() const {
@@ -98,7 +116,7 @@ void GrimholdTestCharacterController::PlayBaseAction(const std::string& name, bo
 // ---- input ----
 
 void GrimholdTestCharacterController::SetInputs(PlayerCharacterInputs& inputs) {
-    if (!Motor) return;
+    if (!CheckSiblings()) return;
     currPlayerInputCache = inputs;
     isNotPlayerInput = false;
     isLockOnTarget = inputs.isLockOnTarget;
@@ -108,7 +126,7 @@ void GrimholdTestCharacterController::SetInputs(PlayerCharacterInputs& inputs) {
     LadderInput(inputs.ClimbLadder);
 
     Vector3 moveInput = ClampLength1(Vector3(inputs.MoveHorizontal, 0, inputs.MoveVertical));
-    Vector3 up = Motor->CharacterUp;
+    Vector3 up = Motor->CharacterUp();
     Vector3 planar =
         NormalizedOrZero(Vector3::ProjectOnPlane(inputs.CameraRotation * Vector3::forward(), up));
     if (planar == Vector3::zero())
@@ -140,7 +158,7 @@ void GrimholdTestCharacterController::SetInputs(PlayerCharacterInputs& inputs) {
 
     if (!isLockOnTarget) {
         Vector3 look = Vector3::ProjectOnPlane(_lookInputVector, up);
-        if (GameCommon::DirType(transform(), Motor->CharacterForward, look) == Dir_Type::Back) {
+        if (GameCommon::DirType(transform(), Motor->CharacterForward(), look) == Dir_Type::Back) {
             isTurn = true;
             turnRight = true;
         }
@@ -148,7 +166,7 @@ void GrimholdTestCharacterController::SetInputs(PlayerCharacterInputs& inputs) {
 }
 
 void GrimholdTestCharacterController::SetInputs(AICharacterInputs& inputs) {
-    if (!Motor) return;
+    if (!CheckSiblings()) return;
     isNotPlayerInput = true;
     _moveInputVector = ClampLength1(Vector3(inputs.MoveVector.x, 0, inputs.MoveVector.z));
     _lookInputVector = inputs.LookVector;
@@ -178,9 +196,9 @@ void GrimholdTestCharacterController::JumpCrouchRollSprint(bool jumpDown, bool c
 
 void GrimholdTestCharacterController::Crouch() {
     if (!hasStandingCapsule_) {
-        standingRadius_ = Motor->CapsuleRadius;
-        standingHeight_ = Motor->CapsuleHeight;
-        standingYOffset_ = Motor->CapsuleYOffset;
+        standingRadius_ = Motor->Settings.CapsuleRadius;
+        standingHeight_ = Motor->Settings.CapsuleHeight;
+        standingYOffset_ = Motor->Settings.CapsuleYOffset;
         hasStandingCapsule_ = true;
     }
     _isCrouching = true;
@@ -190,10 +208,11 @@ void GrimholdTestCharacterController::Crouch() {
 
 void GrimholdTestCharacterController::ReleaseCrouch() {
     // Try the standing capsule where the character is; keep crouching while anything is in the way.
-    float crouchedRadius = Motor->CapsuleRadius;
+    float crouchedRadius = Motor->Settings.CapsuleRadius;
     if (hasStandingCapsule_) Motor->SetCapsuleDimensions(standingRadius_, standingHeight_, standingYOffset_);
-    int n = Motor->CharacterOverlap(Motor->TransientPosition, Motor->TransientRotation, _probedColliders,
-                                    Motor->CollidableLayers, engine::QueryTriggerInteraction::Ignore);
+    int n =
+        Motor->CharacterOverlap(Motor->TransientPosition(), Motor->TransientRotation(), _probedColliders,
+                                Motor->Settings.CollidableLayers, engine::QueryTriggerInteraction::Ignore);
     if (n > 0) {
         Motor->SetCapsuleDimensions(crouchedRadius, CrouchedCapsuleHeight, CrouchedCapsuleHeight * 0.5f);
         return;
@@ -205,7 +224,7 @@ void GrimholdTestCharacterController::ReleaseCrouch() {
 
 void GrimholdTestCharacterController::LadderInput(bool climbLadder) {
     if (!climbLadder) return;
-    int n = Motor->CharacterOverlap(Motor->TransientPosition, Motor->TransientRotation, _probedColliders,
+    int n = Motor->CharacterOverlap(Motor->TransientPosition(), Motor->TransientRotation(), _probedColliders,
                                     InteractionLayer, engine::QueryTriggerInteraction::Collide);
     if (n <= 0 || !_probedColliders[0]) return;
     MyLadder* ladder = _probedColliders[0]->gameObject()->GetComponent<MyLadder>();
@@ -215,7 +234,7 @@ void GrimholdTestCharacterController::LadderInput(bool climbLadder) {
         TransitionToState(CharacterState::Climbing);
     } else if (CurrentCharacterState == CharacterState::Climbing) {
         SetClimbingState(ClimbingState::DeAnchoring);
-        _ladderTargetPosition = Motor->TransientPosition;
+        _ladderTargetPosition = Motor->TransientPosition();
         _ladderTargetRotation = _rotationBeforeClimbing;
     }
 }
@@ -226,8 +245,8 @@ void GrimholdTestCharacterController::SetClimbingState(ClimbingState state) {
     _internalClimbingState = state;
     _anchoringTimer = 0;
     if (Motor) {
-        _anchoringStartPosition = Motor->TransientPosition;
-        _anchoringStartRotation = Motor->TransientRotation;
+        _anchoringStartPosition = Motor->TransientPosition();
+        _anchoringStartRotation = Motor->TransientRotation();
     }
 }
 
@@ -243,19 +262,21 @@ void GrimholdTestCharacterController::TransitionToState(CharacterState newState)
     }
     CurrentCharacterState = newState;
     if (newState == CharacterState::Climbing) {
-        _rotationBeforeClimbing = Motor->TransientRotation;
+        _rotationBeforeClimbing = Motor->TransientRotation();
         Motor->SetMovementCollisionsSolvingActivation(false);
         Motor->SetGroundSolvingActivation(false);
         SetClimbingState(ClimbingState::Anchoring);
         _ladderTargetPosition =
-            _activeLadder->ClosestPointOnLadderSegment(Motor->TransientPosition, _onLadderSegmentState);
+            _activeLadder->ClosestPointOnLadderSegment(Motor->TransientPosition(), _onLadderSegmentState);
         _ladderTargetRotation = _activeLadder->transform()->rotation();
     }
+    CharacterStateChanged.Raise(old, newState);
 }
 
 // ---- motor callbacks ----
 
 void GrimholdTestCharacterController::BeforeCharacterUpdate(float) {
+    CheckSiblings();
     isInAir = false;
     if (!InBaseLayerAction() && _RollConsumed) _RollConsumed = false;
 }
@@ -273,8 +294,8 @@ void GrimholdTestCharacterController::UpdateRotation(Quaternion& currentRotation
         return;
     }
 
-    Vector3 forward = Motor->CharacterForward;
-    Vector3 up = Motor->CharacterUp;
+    Vector3 forward = Motor->CharacterForward();
+    Vector3 up = Motor->CharacterUp();
     float t = Smoothing(RotationSharpness, deltaTime);
     if ((MoveAmount > 0 || InBaseLayerAction() || isTurn) && RotationSharpness > 0) {
         // Turning right round: the slerp between opposite directions may swing through the vertical,
@@ -301,12 +322,13 @@ void GrimholdTestCharacterController::UpdateRotation(Quaternion& currentRotation
             break;
         }
         case BonusOrientationMethod::TowardsGroundSlopeAndGravity: {
-            if (Motor->GroundingStatus.IsStableOnGround) {
-                Vector3 pivot = Motor->TransientPosition + currentUp * Motor->CapsuleRadius;
-                Vector3 target = Vector3::Slerp(up, Motor->GroundingStatus.GroundNormal, t);
+            if (Motor->GroundingStatus().IsStableOnGround) {
+                Vector3 pivot = Motor->TransientPosition() + currentUp * Motor->Settings.CapsuleRadius;
+                Vector3 target = Vector3::Slerp(up, Motor->GroundingStatus().GroundNormal, t);
                 currentRotation = Quaternion::FromToRotation(currentUp, target) * currentRotation;
                 // Turn about the bottom sphere's centre so the feet stay on the slope.
-                Motor->TransientPosition = pivot + currentRotation * Vector3::down() * Motor->CapsuleRadius;
+                Motor->SetTransientPosition(pivot + currentRotation * Vector3::down() *
+                                                        Motor->Settings.CapsuleRadius);
             } else {
                 Vector3 target = Vector3::Slerp(currentUp, towardsGravity, t);
                 currentRotation = Quaternion::FromToRotation(currentUp, target) * currentRotation;
@@ -332,8 +354,8 @@ void GrimholdTestCharacterController::UpdateVelocity(Vector3& currentVelocity, f
 }
 
 void GrimholdTestCharacterController::DefaultVelocity(Vector3& v, float dt) {
-    const auto& ground = Motor->GroundingStatus;
-    Vector3 up = Motor->CharacterUp;
+    const auto& ground = Motor->GroundingStatus();
+    Vector3 up = Motor->CharacterUp();
     if (ground.IsStableOnGround && dt > 0) {
         fallingStarted_ = false;
         if (_AnimatorHandler) {
@@ -419,14 +441,14 @@ void GrimholdTestCharacterController::ClimbingVelocity(Vector3& v, float dt) {
     } else {
         float t = AnchoringDuration > 0 ? std::clamp(_anchoringTimer / AnchoringDuration, 0.0f, 1.0f) : 1.0f;
         Vector3 goal = Vector3::Lerp(_anchoringStartPosition, _ladderTargetPosition, t);
-        v = Motor->GetVelocityForMovePosition(Motor->TransientPosition, goal, dt);
+        v = Motor->GetVelocityForMovePosition(Motor->TransientPosition(), goal, dt);
     }
 }
 
 void GrimholdTestCharacterController::AfterCharacterUpdate(float deltaTime, const Vector3& velocity) {
     if (CurrentCharacterState == CharacterState::Default) {
         if (_jumpRequested && _timeSinceJumpRequested > JumpPreGroundingGraceTime) _jumpRequested = false;
-        const auto& ground = Motor->GroundingStatus;
+        const auto& ground = Motor->GroundingStatus();
         bool onGround = AllowJumpingWhenSliding ? ground.FoundAnyGround : ground.IsStableOnGround;
         if (onGround) {
             if (!_jumpedThisFrame) _jumpConsumed = false;
@@ -456,7 +478,7 @@ void GrimholdTestCharacterController::ClimbingAfterUpdate(float dt) {
         return;
     }
     if (_internalClimbingState == ClimbingState::Climbing) {
-        ladder->ClosestPointOnLadderSegment(Motor->TransientPosition, _onLadderSegmentState);
+        ladder->ClosestPointOnLadderSegment(Motor->TransientPosition(), _onLadderSegmentState);
         if (std::fabs(_onLadderSegmentState) > kLeaveLadderDistance) {
             SetClimbingState(ClimbingState::DeAnchoring);
             engine::Transform* release =
@@ -465,7 +487,7 @@ void GrimholdTestCharacterController::ClimbingAfterUpdate(float dt) {
                 _ladderTargetPosition = release->position();
                 _ladderTargetRotation = release->rotation();
             } else {
-                _ladderTargetPosition = Motor->TransientPosition;
+                _ladderTargetPosition = Motor->TransientPosition();
                 _ladderTargetRotation = _rotationBeforeClimbing;
             }
         }
@@ -627,9 +649,10 @@ void GrimholdTestCharacterController::AnimatorValuesStep(const Vector3& velocity
 }
 
 void GrimholdTestCharacterController::FootStepStep() {
-    FootstepClipType type = isSprint && !InBaseLayerAction() ? FootstepClipType::run : FootstepClipType::walk;
+    using ClipType = SurfaceAudio::FootstepClipType;
+    ClipType type = isSprint && !InBaseLayerAction() ? ClipType::run : ClipType::walk;
     for (const auto& step : Steps)
-        if (IFootStepEmitter* s = step.get()) s->SetFootstepClipType(type);
+        if (FootStep* s = step.get()) s->SetFootstepClipType(type);
 }
 
 void GrimholdTestCharacterController::Fields(engine::FieldVisitor& v) {
@@ -669,6 +692,7 @@ void GrimholdTestCharacterController::Fields(engine::FieldVisitor& v) {
     v("turnSpeedAttenuation", turnSpeedAttenuation);
     v("lastInputTime", lastInputTime);
     v("mass", mass);
+    v("Steps", Steps);
     v("turnRight", turnRight);
     v("CurrentCharacterState", CurrentCharacterState);
     v("forceMove", forceMove);

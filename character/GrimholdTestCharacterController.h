@@ -7,7 +7,7 @@
 #include "character/AICharacterInputs.h"
 #include "character/AnimationMotionLink.h"
 #include "character/CharacterControllerEnums.h"
-#include "character/IFootStepEmitter.h"
+#include "character/FootStep.h"
 #include "character/IPlayerSoundPlayer.h"
 #include "character/PlayerCharacterInputs.h"
 #include "engine/animation/AnimatorHooks.h"
@@ -43,10 +43,12 @@ class GrimholdTestCharacterController : public engine::Behaviour,
 public:
     static constexpr int kProbeBufferSize = 8;
 
-    // Siblings on the character object, found when the component wakes.
-    engine::KinematicCharacterMotor* Motor = nullptr;
-    CharacterManger* _CharacterManger = nullptr;
-    AnimatorHandler* _AnimatorHandler = nullptr;
+    // Siblings on the character object, found when the component wakes. Each can be destroyed on its
+    // own: without the motor the controller stops taking input; without the others it carries on
+    // without what they gave. Either way one warning says which went.
+    engine::Ref<engine::KinematicCharacterMotor> Motor;
+    engine::Ref<CharacterManger> _CharacterManger;
+    engine::Ref<AnimatorHandler> _AnimatorHandler;
 
     bool CanMove = true;
     bool CanRotate = true;
@@ -89,7 +91,7 @@ public:
     float lastInputTime = 0;
     float mass = 80;
     // The character's foot-step emitters.
-    std::vector<engine::Ref<IFootStepEmitter>> Steps;
+    std::vector<engine::Ref<FootStep>> Steps;
     bool turnRight = true;
 
     CharacterState CurrentCharacterState = CharacterState::Default;  // changed through TransitionToState
@@ -139,6 +141,8 @@ public:
     bool isForceMove = false;
     engine::Vector3 forceDir;
     engine::Delegate<engine::Vector3> AfterCharacterUpdateAC;
+    // Raised by each transition with the state left and the state entered (debug views, tests).
+    engine::Delegate<CharacterState, CharacterState> CharacterStateChanged;
 
     // Input, once a frame.
     void SetInputs(PlayerCharacterInputs& inputs);
@@ -177,17 +181,8 @@ public:
     void UpdateRotation(engine::Quaternion& currentRotation, float deltaTime) override;
     void UpdateVelocity(engine::Vector3& currentVelocity, float deltaTime) override;
     void BeforeCharacterUpdate(float deltaTime) override;
-    void PostGroundingUpdate(float) override {}
     void AfterCharacterUpdate(float deltaTime, const engine::Vector3& velocity) override;
     bool IsColliderValidForCollisions(engine::Collider* collider) override;
-    void OnGroundHit(engine::Collider*, const engine::Vector3&, const engine::Vector3&,
-                     engine::HitStabilityReport&) override {}
-    void OnMovementHit(engine::Collider*, const engine::Vector3&, const engine::Vector3&,
-                       engine::HitStabilityReport&) override {}
-    void ProcessHitStabilityReport(engine::Collider*, const engine::Vector3&, const engine::Vector3&,
-                                   const engine::Vector3&, const engine::Quaternion&,
-                                   engine::HitStabilityReport&) override {}
-    void OnDiscreteCollisionDetected(engine::Collider*) override {}
     void AfterCharacterMove(const engine::Vector3& position) override;
 
     // Root motion from the animator on this object, gathered until the next physics step.
@@ -202,6 +197,8 @@ public:
 
 private:
     void FindSiblings();
+    // Warns once for each sibling destroyed since it was found; false when the motor is gone.
+    bool CheckSiblings();
     void LadderInput(bool climbLadder);
     void JumpCrouchRollSprint(bool jumpDown, bool crouchDown, bool crouchUp, bool roll, bool sprint);
     void Crouch();
@@ -216,7 +213,9 @@ private:
     void PlayBaseAction(const std::string& name, bool applyMotion, bool hasTransition);
 
     ClimbingState _internalClimbingState = ClimbingState::Anchoring;
-    engine::Animator* animator_ = nullptr;  // sibling that reports root motion
+    engine::Ref<engine::Animator> animator_;  // sibling that reports root motion
+    // Siblings already reported as destroyed (bits of LostSibling).
+    unsigned lostWarned_ = 0;
     // The player's sound component, looked up while missing (it may be added after this wakes).
     engine::Ref<IPlayerSoundPlayer> sounds_;
     engine::TweenHandle forceTween_;

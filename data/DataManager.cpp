@@ -49,7 +49,7 @@ engine::Task<> DataManager::InitAsyncConfig() {
         co_await Load();
     } catch (const std::exception& e) {
         loading_ = false;
-        engine::Log::Error("{0}", e.what());
+        engine::Log::ContentError("{0}", e.what());
         throw DataLoadError(e.what());
     }
     loading_ = false;

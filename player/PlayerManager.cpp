@@ -194,7 +194,7 @@ void PlayerManager::HandlerCamera(float delta) {
     if (!cameraHandler) return;
     cameraHandler->FollowTarget(delta);
     if (cameraHandler->IsLockCamera) return;
-    Vector3 forward = Motor ? Motor->CharacterForward : transform()->forward();
+    Vector3 forward = Motor ? Motor->CharacterForward() : transform()->forward();
     float moveAmount = _GrimholdTestCharacterController ? _GrimholdTestCharacterController->MoveAmount : 0;
     float mx = inputHandler ? inputHandler->mouseX : 0, my = inputHandler ? inputHandler->mouseY : 0;
     cameraHandler->HandleCameraRotation(delta, mx, my, forward, moveAmount);

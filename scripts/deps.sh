@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 PACKAGES=(cmake ninja-build ccache pkg-config g++ libbullet-dev librecast-dev nlohmann-json3-dev
-  libcereal-dev libfmt-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev)
+  libcereal-dev libfmt-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev llvm-14)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

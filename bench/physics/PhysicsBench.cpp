@@ -112,8 +112,8 @@ public:
     }
     void UpdateRotation(Quaternion& q, float) override { q = Quaternion::LookRotation(dir); }
     void UpdateVelocity(Vector3& v, float dt) override {
-        if (Motor->GroundingStatus.IsStableOnGround)
-            v = Motor->GetDirectionTangentToSurface(dir, Motor->GroundingStatus.GroundNormal) * 4.0f;
+        if (Motor->GroundingStatus().IsStableOnGround)
+            v = Motor->GetDirectionTangentToSurface(dir, Motor->GroundingStatus().GroundNormal) * 4.0f;
         else
             v += Vector3(0, -30, 0) * dt;
     }

@@ -80,7 +80,7 @@ void Animator::Bind() {
             for (const StateBehaviourSpec& spec : def.states[s].behaviours) {
                 auto b = StateMachineBehaviour::Create(spec.type);
                 if (!b) {
-                    Log::Error("Animator '{0}': state behaviour '{1}' is not registered", name(), spec.type);
+                    Log::ContentError("Animator '{0}': state behaviour '{1}' is not registered", name(), spec.type);
                     continue;
                 }
                 JsonFieldReader reader(spec.fields, bound_->path);
@@ -649,6 +649,8 @@ void Animator::Tick(float deltaTime) {
     deltaPosition_ = t ? t->rotation() * rootPosition : rootPosition;
     deltaRotation_ = Quaternion::Euler(0, rootYaw, 0);
     ApplyRootMotion(deltaTime);
+    if (!IsAlive()) return;
+    if (IHumanoidAvatar* avatar = Avatar()) avatar->ApplyAnimatedPose();
     RunIKPass();
 }
 
@@ -690,6 +692,17 @@ void Animator::RunIKPass() {
     if (!any) return;
     for (auto& goal : ik_) goal.positionWeight = goal.rotationWeight = 0;
     lookAt_.weight = 0;
+    bodyMoved_ = false;
+    IHumanoidAvatar* avatar = Avatar();
+    if (avatar) {
+        static constexpr HumanBodyBones kEnds[4] = {HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot,
+                                                    HumanBodyBones::LeftHand, HumanBodyBones::RightHand};
+        for (int i = 0; i < 4; ++i)
+            if (Transform* bone = avatar->GetBone(kEnds[i])) {
+                ik_[i].position = bone->position();
+                ik_[i].rotation = bone->rotation();
+            }
+    }
     ++ikPassCount_;
     for (size_t l = 0; l < g->layers.size(); ++l) {
         if (!g->layers[l].ikPass) continue;
@@ -707,6 +720,22 @@ void Animator::RunIKPass() {
         }
         if (!IsAlive()) return;
     }
+    HumanoidIKRequest request;
+    for (int i = 0; i < 4; ++i) request.goals[i] = ik_[i];
+    request.lookAt = lookAt_;
+    request.moveBody = bodyMoved_;
+    request.bodyPosition = bodyPosition_;
+    bodyMoved_ = false;
+    // Handlers may have removed the skeleton meanwhile: look again.
+    if (avatar && (avatar = Avatar())) avatar->SolveHumanoidIK(request);
+}
+
+IHumanoidAvatar* Animator::Avatar() const {
+    if (!gameObject()) return nullptr;
+    for (const auto& c : gameObject()->components())
+        if (c->IsAlive() && c->isActiveAndEnabled())
+            if (auto* avatar = dynamic_cast<IHumanoidAvatar*>(c.get())) return avatar;
+    return nullptr;
 }
 
 // ------------------------------------------------------------------ IK records
@@ -734,8 +763,19 @@ void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight,
     lookAt_.eyesWeight = Mathf::Clamp01(eyesWeight);
     lookAt_.clampWeight = Mathf::Clamp01(clampWeight);
 }
-Transform* Animator::GetBoneTransform(HumanBodyBones /*bone*/) const {
-    return nullptr;
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    IHumanoidAvatar* avatar = Avatar();
+    return avatar ? avatar->GetBone(bone) : nullptr;
+}
+Vector3 Animator::bodyPosition() const {
+    if (bodyMoved_) return bodyPosition_;
+    Transform* hips = GetBoneTransform(HumanBodyBones::Hips);
+    if (hips) return hips->position();
+    return transform() ? transform()->position() : Vector3();
+}
+void Animator::set_bodyPosition(const Vector3& position) {
+    bodyPosition_ = position;
+    bodyMoved_ = true;
 }
 
 // ------------------------------------------------------------------ component

@@ -9,6 +9,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorEnums.h"
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/HumanoidAvatar.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Behaviour.h"
@@ -26,20 +27,8 @@ class Animator : public Behaviour {
 public:
     static constexpr float kNoTime = -std::numeric_limits<float>::infinity();
 
-    struct IKGoalRecord {
-        Vector3 position;
-        Quaternion rotation;
-        float positionWeight = 0;
-        float rotationWeight = 0;
-    };
-    struct LookAtRecord {
-        Vector3 position;
-        float weight = 0;
-        float bodyWeight = 0;
-        float headWeight = 1;
-        float eyesWeight = 0;
-        float clampWeight = 0.5f;
-    };
+    using IKGoalRecord = HumanoidIKGoal;
+    using LookAtRecord = HumanoidLookAt;
 
     Animator();
     ~Animator() override;
@@ -124,8 +113,9 @@ public:
     const Quaternion& deltaRotation() const { return deltaRotation_; }
     Vector3 velocity() const;
 
-    // IK goals, recorded for the IK pass (there is no skeleton to solve on). Weights go back to 0
-    // at the start of each pass.
+    // IK goals of the IK pass. Weights go back to 0 at the start of each pass. With a skeleton (a
+    // sibling IHumanoidAvatar) each pass starts with the goals at the animated hands and feet and
+    // ends by solving them on the bones; without one the goals are only recorded.
     void SetIKPosition(AvatarIKGoal goal, const Vector3& position);
     void SetIKPositionWeight(AvatarIKGoal goal, float weight);
     void SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation);
@@ -138,8 +128,11 @@ public:
     void SetLookAtWeight(float weight, float bodyWeight = 0, float headWeight = 1, float eyesWeight = 0,
                          float clampWeight = 0.5f);
     const LookAtRecord& lookAt() const { return lookAt_; }
-    // There are no bones headless: always null.
+    // The skeleton's bone, or null without a skeleton.
     Transform* GetBoneTransform(HumanBodyBones bone) const;
+    // The hips' position; setting it in the IK pass moves the body before the limbs are solved.
+    Vector3 bodyPosition() const;
+    void set_bodyPosition(const Vector3& position);
     // How many IK passes have run (one per frame with an IK layer).
     int ikPassCount() const { return ikPassCount_; }
 
@@ -213,6 +206,7 @@ private:
                  Vector3& rootPosition, float& rootYaw, bool& hasPosition, bool& hasYaw);
     void ApplyRootMotion(float deltaTime);
     void RunIKPass();
+    IHumanoidAvatar* Avatar() const;
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
     bool applyRootMotion_ = false;
@@ -233,6 +227,8 @@ private:
     float lastDeltaTime_ = 0;
     IKGoalRecord ik_[4];
     LookAtRecord lookAt_;
+    bool bodyMoved_ = false;
+    Vector3 bodyPosition_;
     int ikPassCount_ = 0;
     bool registered_ = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -68,8 +69,9 @@ public:
     bool Integer(const Json& node, const char* key, const std::string& path, int& out) {
         auto it = node.find(key);
         if (it == node.end()) return false;
-        if (!it->is_number_integer()) {
-            Fail(Join(path, key), "expected an integer");
+        if (!it->is_number_integer() || it->get<int64_t>() < INT_MIN || it->get<int64_t>() > INT_MAX ||
+            (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(INT_MAX))) {
+            Fail(Join(path, key), "expected an integer from -2147483648 to 2147483647");
             return false;
         }
         out = it->get<int>();

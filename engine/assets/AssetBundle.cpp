@@ -33,7 +33,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
         if (auto existing = it->second.lock(); existing && !existing->unloaded_) return existing;
     std::string bytes, error;
     if (!FileUtil::ReadAll(path, bytes, &error)) {
-        Log::Error("Unable to open asset bundle '{0}': {1}", path, error);
+        Log::ContentError("Unable to open asset bundle '{0}': {1}", path, error);
         return nullptr;
     }
     ++FileReads();
@@ -44,7 +44,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::string& byte
                                                          const std::string& origin) {
     Json json = Json::parse(bytes, nullptr, false);
     auto fail = [&](const std::string& what) {
-        Log::Error("Asset bundle '{0}' is malformed: {1}", origin, what);
+        Log::ContentError("Asset bundle '{0}' is malformed: {1}", origin, what);
         return std::shared_ptr<AssetBundle>();
     };
     if (json.is_discarded()) return fail("not JSON (truncated?)");
@@ -127,7 +127,7 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& name, const Ass
     AssetFile file{e->path, {}};
     if (e->encoding == "base64") {
         if (!Base64::Decode(e->data, file.bytes)) {
-            Log::Error("Cannot load '{0}' from bundle '{1}': its data is not valid base64", e->path, name_);
+            Log::ContentError("Cannot load '{0}' from bundle '{1}': its data is not valid base64", e->path, name_);
             return nullptr;
         }
     } else {
@@ -136,7 +136,7 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& name, const Ass
     std::string error;
     auto asset = AssetKinds::Create(file, request, error);
     if (!asset) {
-        Log::Error("Cannot load '{0}' from bundle '{1}': {2}", e->path, name_, error);
+        Log::ContentError("Cannot load '{0}' from bundle '{1}': {2}", e->path, name_, error);
         return nullptr;
     }
     if (!request.accepts(*asset)) return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetKinds.h"
 
+#include <climits>
 #include <mutex>
 #include <unordered_map>
 
@@ -60,7 +61,8 @@ std::shared_ptr<Asset> FromPictureJson(const AssetFile&, const Json* json, const
                                        std::string& error) {
     const Json& j = *json;
     for (const char* key : {"width", "height"})
-        if (!j.contains(key) || !j[key].is_number_integer() || j[key].get<int>() < 0) {
+        if (!j.contains(key) || !j[key].is_number_integer() || j[key].get<int64_t>() < 0 ||
+            j[key].get<int64_t>() > INT_MAX) {
             error = std::string("field '") + key + "': expected a non-negative integer";
             return nullptr;
         }

@@ -15,7 +15,7 @@ GameObject* GameObjectTemplate::Root() {
 GameObject* GameObjectTemplate::Root(World& world) {
     if (GameObject* existing = root_.get(); existing && world_ == &world) return existing;
     if (building_) {
-        Log::Error("{0}: the template refers to itself while being built", path);
+        Log::ContentError("{0}: the template refers to itself while being built", path);
         return nullptr;
     }
     building_ = true;

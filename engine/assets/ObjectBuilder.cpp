@@ -50,9 +50,9 @@ ObjectBuilder::ObjectBuilder(World& world, std::string file) : world_(world), fi
 void ObjectBuilder::Error(const std::string& where, const std::string& what) {
     ++errors_;
     if (where.empty())
-        Log::Error("{0}: {1}", file_, what);
+        Log::ContentError("{0}: {1}", file_, what);
     else
-        Log::Error("{0}: field '{1}': {2}", file_, where, what);
+        Log::ContentError("{0}: field '{1}': {2}", file_, where, what);
 }
 
 bool ObjectBuilder::CheckKeys(const Json& json, const std::vector<const char*>& known,
@@ -134,7 +134,7 @@ void ObjectBuilder::ApplyCommon(GameObject* go, const Json& json, const std::str
     if (json.contains("layer")) {
         const Json& l = json["layer"];
         int layer = -1;
-        if (l.is_number_integer()) layer = l.get<int>();
+        if (l.is_number_integer() && l.get<int64_t>() >= 0 && l.get<int64_t>() < 32) layer = l.get<int>();
         if (l.is_string()) layer = ProjectSettings::Current().NameToLayer(l.get<std::string>());
         if (layer >= 0 && layer < 32)
             go->set_layer(layer);
@@ -349,7 +349,7 @@ void ObjectBuilder::ResolveFields(const std::vector<GameObject*>& roots) {
         for (const std::string& e : reader.errors) {
             // The reader names the field inside the component; put the component's place in front.
             ++errors_;
-            Log::Error("{0}: {1} of {2}: {3}", file_, p.where, c->transform()->Path(), e);
+            Log::ContentError("{0}: {1} of {2}: {3}", file_, p.where, c->transform()->Path(), e);
         }
     }
 }

@@ -15,17 +15,17 @@ ProjectSettings& ProjectSettings::Current() {
 bool ProjectSettings::Load(const std::string& file, ProjectSettings& out) {
     std::string text, error;
     if (!FileUtil::ReadAll(file, text, &error)) {
-        Log::Error("Project settings: {0}", error);
+        Log::ContentError("Project settings: {0}", error);
         return false;
     }
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        Log::Error("{0}: malformed JSON (truncated or not an object)", file);
+        Log::ContentError("{0}: malformed JSON (truncated or not an object)", file);
         return false;
     }
     bool ok = true;
     auto fail = [&](const std::string& field, const std::string& what) {
-        Log::Error("{0}: field '{1}': {2}", file, field, what);
+        Log::ContentError("{0}: field '{1}': {2}", file, field, what);
         ok = false;
     };
     ProjectSettings s;
@@ -50,7 +50,7 @@ bool ProjectSettings::Load(const std::string& file, ProjectSettings& out) {
                 continue;
             }
             for (auto l = v.begin(); l != v.end(); ++l) {
-                if (l->is_number_integer() && l->get<int>() >= 0 && l->get<int>() < 32)
+                if (l->is_number_integer() && l->get<int64_t>() >= 0 && l->get<int64_t>() < 32)
                     s.layers[l.key()] = l->get<int>();
                 else
                     fail("layers." + l.key(), "expected a layer number 0-31");

@@ -43,12 +43,12 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path, const AssetReque
         AssetFile asset{"Resources/" + path + name.substr(stem.size()), {}};
         std::string error;
         if (!FileUtil::ReadAll(file, asset.bytes, &error)) {
-            Log::Error("Cannot read resource '{0}': {1}", file, error);
+            Log::ContentError("Cannot read resource '{0}': {1}", file, error);
             continue;
         }
         auto made = AssetKinds::Create(asset, request, error);
         if (!made) {
-            Log::Error("Cannot load resource '{0}': {1}", file, error);
+            Log::ContentError("Cannot load resource '{0}': {1}", file, error);
             continue;
         }
         if (!request.accepts(*made)) continue;

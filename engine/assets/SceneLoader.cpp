@@ -13,12 +13,12 @@ std::string SceneLoader::ScenePath(const std::string& contentDir, const std::str
 bool SceneLoader::Build(World& world, Scene& scene, const std::string& file) {
     std::string text, error;
     if (!FileUtil::ReadAll(file, text, &error)) {
-        Log::Error("Scene '{0}' could not be loaded: {1}", scene.name(), error);
+        Log::ContentError("Scene '{0}' could not be loaded: {1}", scene.name(), error);
         return false;
     }
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
-        Log::Error("{0}: malformed JSON (truncated or not JSON)", file);
+        Log::ContentError("{0}: malformed JSON (truncated or not JSON)", file);
         return false;
     }
     ObjectBuilder builder(world, file);

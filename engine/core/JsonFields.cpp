@@ -1,5 +1,6 @@
 #include "engine/core/JsonFields.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -141,10 +142,16 @@ void JsonFieldReader::Value(const char* name, int& v) {
     std::string path;
     const Json* j = Next(name, path);
     if (!j) return;
-    if (j->is_number_integer())
+    // Checked before converting: a value beyond int would not convert to anything meaningful.
+    const bool big = j->is_number_unsigned() && j->get<uint64_t>() > static_cast<uint64_t>(INT_MAX);
+    if (j->is_number_integer() && !big && j->get<int64_t>() >= INT_MIN && j->get<int64_t>() <= INT_MAX)
         v = static_cast<int>(j->get<int64_t>());
-    else if (j->is_number_float() && std::floor(j->get<double>()) == j->get<double>())
+    else if (j->is_number_float() && std::floor(j->get<double>()) == j->get<double>() &&
+             j->get<double>() >= INT_MIN && j->get<double>() <= INT_MAX)
         v = static_cast<int>(j->get<double>());
+    else if (j->is_number_integer() ||
+             (j->is_number_float() && std::floor(j->get<double>()) == j->get<double>()))
+        Fail(path, "expected an integer from -2147483648 to 2147483647");
     else
         Fail(path, "expected an integer");
 }
@@ -153,7 +160,7 @@ void JsonFieldReader::Value(const char* name, int64_t& v) {
     std::string path;
     const Json* j = Next(name, path);
     if (!j) return;
-    if (j->is_number_integer())
+    if (j->is_number_integer() && !(j->is_number_unsigned() && j->get<uint64_t>() > uint64_t(INT64_MAX)))
         v = j->get<int64_t>();
     else
         Fail(path, "expected an integer");

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PrintableText.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ struct LogState {
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     bool toStdout = true;
+    int contentErrors = 0;
 };
 LogState& State() {
     static LogState state;
@@ -36,7 +38,9 @@ void Log::Write(LogLevel level, const std::string& text) {
     LogState& s = State();
     LogEntry entry{level, text};
     if (s.toStdout) {
-        std::fprintf(stdout, "%s: %s\n", LevelName(level), text.c_str());
+        // Messages quote names and text from files, scripts and the host: one line each, and no
+        // control sequences reach the terminal.
+        std::fprintf(stdout, "%s: %s\n", LevelName(level), PrintableText(text).c_str());
         std::fflush(stdout);
     }
     // A sink may remove itself while running.
@@ -53,6 +57,14 @@ int Log::AddSink(Sink sink) {
 
 void Log::RemoveSink(int id) {
     State().sinks.erase(id);
+}
+
+void Log::CountContentError() {
+    ++State().contentErrors;
+}
+
+int Log::contentErrorCount() {
+    return State().contentErrors;
 }
 
 void Log::SetStdoutEnabled(bool enabled) {

@@ -34,6 +34,15 @@ public:
     static void Error(const std::string& text, A&&... args) {
         Write(LogLevel::Error, Format(text, std::forward<A>(args)...));
     }
+    // An error in authored content (a file or field that fails its load): logged as an error and
+    // counted, so that a headless run can end as a failure while the game goes on as it does.
+    template <class... A>
+    static void ContentError(const std::string& text, A&&... args) {
+        CountContentError();
+        Write(LogLevel::Error, Format(text, std::forward<A>(args)...));
+    }
+    // Content errors logged so far in this process.
+    static int contentErrorCount();
 
     // "{0}"-style formatting; a text without arguments is taken as it stands. A malformed format is
     // reported inside the text rather than thrown.
@@ -55,6 +64,9 @@ public:
     static void RemoveSink(int id);
     static void SetStdoutEnabled(bool enabled);
     static const char* LevelName(LogLevel level);
+
+private:
+    static void CountContentError();
 };
 
 // Records every entry while alive; by default also keeps them off standard output.

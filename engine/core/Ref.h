@@ -27,6 +27,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+    // Given a target that has been destroyed since (a null handle never expires).
+    bool expired() const { return token_ && !token_->object; }
     operator T*() const { return get(); }
 
     bool operator==(const Ref& other) const { return get() == other.get(); }

@@ -1,5 +1,6 @@
 #include "engine/input/InputSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -83,7 +84,7 @@ struct Reader {
                 else
                     Fail(at, "expected \"X\", \"Y\" or \"ScrollWheel\"");
             } else if (key == "joystickAxis") {
-                if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 27)
+                if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > 27)
                     Fail(at, "expected an axis index from 0 to 27");
                 else {
                     axis.kind = InputAxis::Kind::Joystick;
@@ -126,7 +127,7 @@ bool InputSettings::FromJson(const nlohmann::json& section, InputSettings& out,
     }
     for (auto& [key, value] : section.items()) {
         const std::string at = "input." + key;
-        if (key != "axes" && key != "buttons") {
+        if (key != "axes" && key != "buttons" && key != "virtualButtons") {
             reader.Fail(at, "unknown field");
             continue;
         }
@@ -136,10 +137,15 @@ bool InputSettings::FromJson(const nlohmann::json& section, InputSettings& out,
         }
         for (size_t i = 0; i < value.size(); ++i) {
             const std::string where = at + "[" + std::to_string(i) + "]";
-            if (key == "axes")
+            if (key == "axes") {
                 reader.Axis(value[i], where, out.axes);
-            else
+            } else if (key == "buttons") {
                 reader.Button(value[i], where, out.buttons);
+            } else if (!value[i].is_string() || value[i].get<std::string>().empty()) {
+                reader.Fail(where, "expected a button name");
+            } else {
+                out.virtualButtons.push_back(value[i].get<std::string>());
+            }
         }
     }
     return errors.size() == before;
@@ -155,6 +161,10 @@ bool InputSettings::HasButton(const std::string& name) const {
     for (const auto& b : buttons)
         if (b.name == name) return true;
     return false;
+}
+
+bool InputSettings::HasVirtualButton(const std::string& name) const {
+    return std::find(virtualButtons.begin(), virtualButtons.end(), name) != virtualButtons.end();
 }
 
 }  // namespace engine

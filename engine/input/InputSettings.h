@@ -49,17 +49,20 @@ struct InputButton {
 //     ],
 //     "buttons": [
 //       {"name": "Jump", "keys": ["Space", "joystick button 0"]}
-//     ]
+//     ],
+//     "virtualButtons": ["Interact", "Sprint"]
 //   }
 //
 // An axis entry is a key axis ("negative"/"positive": a key name or a list of them), a mouse axis
 // ("mouse": "X", "Y" or "ScrollWheel") or a gamepad axis ("joystickAxis": index). Key names are those
 // of ParseKeyCode. Defaults: sensitivity 3 for key axes and 1 otherwise, gravity 3, deadZone 0.001,
-// snap and invert false.
+// snap and invert false. "virtualButtons" names the buttons that on-screen controls press besides
+// the named buttons (which they may press too).
 class InputSettings {
 public:
     std::vector<InputAxis> axes;
     std::vector<InputButton> buttons;
+    std::vector<std::string> virtualButtons;
 
     // Reads the section into `out`. Every fault (unknown key name or field, wrong type, entry without
     // a name) adds an error naming its place ("input.axes[2].positive: unknown key \"Foo\""); a bad
@@ -69,6 +72,7 @@ public:
 
     bool HasAxis(const std::string& name) const;
     bool HasButton(const std::string& name) const;
+    bool HasVirtualButton(const std::string& name) const;
 };
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #include "engine/input/ScriptedInputSource.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <set>
 #include <sstream>
 
 #include "engine/input/DeviceState.h"
+#include "engine/input/InputSettings.h"
 
 namespace engine {
 
@@ -13,6 +16,8 @@ namespace {
 
 // Events due within this much of the frame's time count as due: frame times are sums of float deltas.
 constexpr double kTimeSlack = 1e-6;
+// A mouse axis reads one frame's pointer movement times its sensitivity: no pointer moves this far.
+constexpr float kMouseAxisLimit = 1000;
 
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
@@ -35,6 +40,13 @@ bool ParseNumber(const std::string& text, double& out) {
     in.imbue(std::locale::classic());
     in >> out;
     return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
+}
+
+std::string FormatLimit(float v) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << v;
+    return out.str();
 }
 
 bool KindOf(const std::string& word, ScriptEvent::Kind& kind) {
@@ -60,9 +72,17 @@ std::string ScriptError::ToString() const {
 
 std::shared_ptr<ScriptedInputSource> ScriptedInputSource::Parse(const std::string& text,
                                                                 std::vector<ScriptError>& errors) {
+    size_t total = 0;
+    return Parse(text, errors, SIZE_MAX, total);
+}
+
+std::shared_ptr<ScriptedInputSource> ScriptedInputSource::Parse(const std::string& text,
+                                                                std::vector<ScriptError>& errors,
+                                                                size_t maxKept, size_t& total) {
     auto source = std::make_shared<ScriptedInputSource>();
-    const size_t before = errors.size();
-    std::istringstream in(text);
+    total = 0;
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, kBom.size(), kBom) == 0 ? text.substr(kBom.size()) : text);
     std::string raw;
     int lineNo = 0;
     double lastTime = 0;
@@ -71,7 +91,9 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::Parse(const std::strin
         const size_t hash = raw.find('#');
         const std::string line = Trim(hash == std::string::npos ? raw : raw.substr(0, hash));
         if (line.empty()) continue;
-        auto fail = [&](const std::string& message) { errors.push_back({lineNo, message}); };
+        auto fail = [&](const std::string& message) {
+            if (total++ < maxKept) errors.push_back({lineNo, message});
+        };
 
         std::string rest, afterKind;
         const std::string timeText = FirstWord(line, rest);
@@ -108,6 +130,10 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::Parse(const std::strin
                 fail("expected an axis value, got \"" + valueText + "\"");
                 continue;
             }
+            if (std::fabs(value) > FLT_MAX) {
+                fail("axis value " + valueText + " is out of range");
+                continue;
+            }
             event.name = Trim(afterKind.substr(0, cut));
             event.value = static_cast<float>(value);
         } else if (event.kind == ScriptEvent::Kind::Key) {
@@ -123,8 +149,47 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::Parse(const std::strin
         lastTime = event.time;
         source->events_.push_back(std::move(event));
     }
-    if (errors.size() != before) return nullptr;
+    if (total != 0) return nullptr;
     return source;
+}
+
+bool ScriptedInputSource::CheckNames(const InputSettings& settings, std::vector<ScriptError>& errors) const {
+    const size_t before = errors.size();
+    for (const ScriptEvent& e : events_) {
+        auto fail = [&](const std::string& message) { errors.push_back({e.line, message}); };
+        switch (e.kind) {
+            case ScriptEvent::Kind::Press:
+            case ScriptEvent::Kind::Hold:
+            case ScriptEvent::Kind::Release:
+                if (!settings.HasButton(e.name)) fail("unknown button \"" + e.name + "\"");
+                break;
+            case ScriptEvent::Kind::Virtual:
+                if (!settings.HasButton(e.name) && !settings.HasVirtualButton(e.name))
+                    fail("unknown virtual button \"" + e.name + "\"");
+                break;
+            case ScriptEvent::Kind::Axis: {
+                // The furthest any source of the axis can push it.
+                float limit = -1;
+                for (const InputAxis& a : settings.axes) {
+                    if (a.name != e.name) continue;
+                    const float reach = a.kind == InputAxis::Kind::Keys    ? 1.f
+                                        : a.kind == InputAxis::Kind::Mouse ? kMouseAxisLimit
+                                                                           : std::fabs(a.sensitivity);
+                    limit = std::max(limit, std::max(reach, 1.f));
+                }
+                if (limit < 0)
+                    fail("unknown axis \"" + e.name + "\"");
+                else if (std::fabs(e.value) > limit)
+                    fail("axis \"" + e.name + "\" takes values from " + FormatLimit(-limit) + " to " +
+                         FormatLimit(limit) + ", got " + FormatLimit(e.value));
+                break;
+            }
+            case ScriptEvent::Kind::Key:
+            case ScriptEvent::Kind::Click:
+                break;
+        }
+    }
+    return errors.size() == before;
 }
 
 void ScriptedInputSource::Add(ScriptEvent event) {
@@ -159,7 +224,10 @@ void ScriptedInputSource::Poll(double unscaledTime, DeviceState& state) {
                 state.keyTaps.push_back(e.key);
                 break;
             case ScriptEvent::Kind::Click:
-                state.clicks.push_back(e.name);
+                if (clickTargetExists && !clickTargetExists(e.name))
+                    failures_.push_back({e.line, "click: no object at \"" + e.name + "\""});
+                else
+                    state.clicks.push_back(e.name);
                 break;
             case ScriptEvent::Kind::Virtual:
                 state.virtualTaps.push_back(e.name);

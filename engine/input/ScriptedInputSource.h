@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/input/KeyCode.h"
 
 namespace engine {
+
+class InputSettings;
 
 // One timed event of an input script.
 struct ScriptEvent {
@@ -39,9 +42,24 @@ struct ScriptError {
 class ScriptedInputSource final : public InputSource {
 public:
     // Parses a script: one event a line, "#" starts a comment, blank lines are skipped, times never go
-    // backwards. Every malformed line adds an error; the result is null when there was any.
+    // backwards, a UTF-8 byte-order mark at the start is skipped. Every malformed line adds an error;
+    // the result is null when there was any.
     static std::shared_ptr<ScriptedInputSource> Parse(const std::string& text,
                                                       std::vector<ScriptError>& errors);
+    // As above, keeping only the first `maxKept` errors; `total` counts them all.
+    static std::shared_ptr<ScriptedInputSource> Parse(const std::string& text,
+                                                      std::vector<ScriptError>& errors, size_t maxKept,
+                                                      size_t& total);
+
+    // Checks the names against the project's input: buttons (press, hold, release), axes and the
+    // values they can take (axis), virtual buttons (virtual). Adds an error per unknown name or
+    // value out of range; false when there was any.
+    bool CheckNames(const InputSettings& settings, std::vector<ScriptError>& errors) const;
+
+    // Asked for each click as it comes due; a click on a path it does not know is not delivered
+    // and is recorded in failures() instead.
+    std::function<bool(const std::string& path)> clickTargetExists;
+    const std::vector<ScriptError>& failures() const { return failures_; }
 
     // Appends an event (times must not go backwards; an earlier one is due at once).
     void Add(ScriptEvent event);
@@ -55,6 +73,7 @@ public:
 private:
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
+    std::vector<ScriptError> failures_;
 };
 
 }  // namespace engine

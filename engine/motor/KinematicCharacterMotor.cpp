@@ -35,21 +35,21 @@ void KinematicCharacterMotor::Awake() {
     if (!body) body = gameObject()->AddComponent<Rigidbody>();
     body->set_isKinematic(true);
     body->useGravity = false;
-    SetCapsuleDimensions(CapsuleRadius, CapsuleHeight, CapsuleYOffset);
-    TransientPosition = transform()->position();
+    SetCapsuleDimensions(Settings.CapsuleRadius, Settings.CapsuleHeight, Settings.CapsuleYOffset);
+    transientPosition_ = transform()->position();
     SetTransientRotation(transform()->rotation());
-    writtenPosition_ = TransientPosition;
-    writtenRotation_ = TransientRotation;
+    writtenPosition_ = transientPosition_;
+    writtenRotation_ = transientRotation_;
 }
 
 void KinematicCharacterMotor::OnEnable() {
     physics_ = &World::Get().System<PhysicsWorld>();
     World::Get().System<MotorSystem>().Register(this);
     registered_ = true;
-    TransientPosition = transform()->position();
+    transientPosition_ = transform()->position();
     SetTransientRotation(transform()->rotation());
-    writtenPosition_ = TransientPosition;
-    writtenRotation_ = TransientRotation;
+    writtenPosition_ = transientPosition_;
+    writtenRotation_ = transientRotation_;
 }
 
 void KinematicCharacterMotor::OnDisable() {
@@ -64,24 +64,15 @@ void KinematicCharacterMotor::OnDestroy() {
 
 void KinematicCharacterMotor::Fields(FieldVisitor& v) {
     Behaviour::Fields(v);
-    v("CapsuleRadius", CapsuleRadius);
-    v("CapsuleHeight", CapsuleHeight);
-    v("CapsuleYOffset", CapsuleYOffset);
-    v("MaxStableSlopeAngle", MaxStableSlopeAngle);
-    v("StepHandling", StepHandling);
-    v("MaxStepHeight", MaxStepHeight);
-    v("GroundDetectionExtraDistance", GroundDetectionExtraDistance);
-    v("StableGroundLayers", StableGroundLayers);
-    v("CollidableLayers", CollidableLayers);
-    v("MaxMovementIterations", MaxMovementIterations);
-    v("MaxDecollisionIterations", MaxDecollisionIterations);
-    if (v.Loading() && Capsule) SetCapsuleDimensions(CapsuleRadius, CapsuleHeight, CapsuleYOffset);
+    Settings.Fields(v);
+    if (v.Loading() && Capsule)
+        SetCapsuleDimensions(Settings.CapsuleRadius, Settings.CapsuleHeight, Settings.CapsuleYOffset);
 }
 
 // ---------------------------------------------------------------- public operations
 
 void KinematicCharacterMotor::SetPosition(const Vector3& position, bool /*bypassInterpolation*/) {
-    TransientPosition = position;
+    transientPosition_ = position;
     hasMoveRequest_ = false;
     WriteTransform();
 }
@@ -94,7 +85,7 @@ void KinematicCharacterMotor::SetRotation(const Quaternion& rotation, bool /*byp
 
 void KinematicCharacterMotor::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation,
                                                      bool /*bypassInterpolation*/) {
-    TransientPosition = position;
+    transientPosition_ = position;
     SetTransientRotation(rotation.normalized());
     hasMoveRequest_ = false;
     hasRotateRequest_ = false;
@@ -124,14 +115,14 @@ void KinematicCharacterMotor::SetCapsuleDimensions(float radius, float height, f
         Log::Error("KinematicCharacterMotor '{0}': capsule radius {1} is not positive", name(), radius);
         return;
     }
-    CapsuleRadius = radius;
-    CapsuleHeight = std::max(height, 2.0f * radius);
-    CapsuleYOffset = yOffset;
+    Settings.CapsuleRadius = radius;
+    Settings.CapsuleHeight = std::max(height, 2.0f * radius);
+    Settings.CapsuleYOffset = yOffset;
     if (Capsule) {
-        Capsule->set_radius(CapsuleRadius);
-        Capsule->set_height(CapsuleHeight);
+        Capsule->set_radius(Settings.CapsuleRadius);
+        Capsule->set_height(Settings.CapsuleHeight);
         Capsule->set_direction(1);
-        Capsule->set_center({0, CapsuleYOffset, 0});
+        Capsule->set_center({0, Settings.CapsuleYOffset, 0});
     }
 }
 
@@ -145,12 +136,12 @@ void KinematicCharacterMotor::SetMovementCollisionsSolvingActivation(bool active
 
 void KinematicCharacterMotor::SetGroundSolvingActivation(bool active) {
     groundSolving_ = active;
-    if (!active) GroundingStatus = CharacterGroundingReport{};
+    if (!active) groundingStatus_ = CharacterGroundingReport{};
 }
 
 Vector3 KinematicCharacterMotor::GetDirectionTangentToSurface(const Vector3& direction,
                                                               const Vector3& surfaceNormal) const {
-    Vector3 right = Vector3::Cross(direction, CharacterUp);
+    Vector3 right = Vector3::Cross(direction, characterUp_);
     return Vector3::Cross(surfaceNormal, right).normalized();
 }
 
@@ -162,7 +153,7 @@ Vector3 KinematicCharacterMotor::GetVelocityForMovePosition(const Vector3& fromP
 }
 
 bool KinematicCharacterMotor::IsStableOnNormal(const Vector3& normal) const {
-    return Vector3::Angle(CharacterUp, normal) <= MaxStableSlopeAngle;
+    return Vector3::Angle(characterUp_, normal) <= Settings.MaxStableSlopeAngle;
 }
 
 int KinematicCharacterMotor::CharacterOverlap(const Vector3& position, const Quaternion& rotation,
@@ -185,14 +176,27 @@ int KinematicCharacterMotor::CharacterOverlap(const Vector3& position, const Qua
 
 // ---------------------------------------------------------------- the step
 
+bool KinematicCharacterMotor::SiblingsAlive() {
+    const char* lost = !Capsule ? "capsule" : CharacterController.expired() ? "controller" : nullptr;
+    if (!lost) {
+        stopped_ = false;  // a new sibling was given
+        return true;
+    }
+    if (!stopped_)
+        Log::Warning("KinematicCharacterMotor '{0}': its {1} was destroyed; the motor stops", name(), lost);
+    stopped_ = true;
+    return false;
+}
+
 void KinematicCharacterMotor::Simulate(float dt) {
+    if (!SiblingsAlive()) return;
     if (!physics_) physics_ = &World::Get().System<PhysicsWorld>();
     AdoptMovedTransform();
-    ICharacterController* ctrl = CharacterController;
-    if (ctrl) ctrl->BeforeCharacterUpdate(dt);
+    // The controller is read again before each call: one of its callbacks may destroy it.
+    if (ICharacterController* c = CharacterController.get()) c->BeforeCharacterUpdate(dt);
 
-    LastGroundingStatus = GroundingStatus;
-    GroundingStatus = CharacterGroundingReport{};
+    lastGroundingStatus_ = groundingStatus_;
+    groundingStatus_ = CharacterGroundingReport{};
     bool solid = movementSolving_ && Capsule && !Capsule->isTrigger();
     clearKnown_ = false;
     if (solid) ResolveOverlaps();
@@ -201,50 +205,53 @@ void KinematicCharacterMotor::Simulate(float dt) {
     } else if (groundSolving_) {
         ProbeGround();
     }
-    if (ctrl) ctrl->PostGroundingUpdate(dt);
+    if (ICharacterController* c = CharacterController.get()) c->PostGroundingUpdate(dt);
 
-    Quaternion rot = TransientRotation;
-    if (ctrl) ctrl->UpdateRotation(rot, dt);
+    Quaternion rot = transientRotation_;
+    if (ICharacterController* c = CharacterController.get()) c->UpdateRotation(rot, dt);
     if (hasRotateRequest_) {
         rot = rotateTarget_;
         hasRotateRequest_ = false;
     }
     SetTransientRotation(rot.normalized());
 
-    Vector3 velocity = BaseVelocity;
-    if (ctrl) ctrl->UpdateVelocity(velocity, dt);
-    BaseVelocity = velocity;
+    Vector3 velocity = baseVelocity_;
+    if (ICharacterController* c = CharacterController.get()) c->UpdateVelocity(velocity, dt);
+    baseVelocity_ = velocity;
     if (hasMoveRequest_) {
-        BaseVelocity = GetVelocityForMovePosition(TransientPosition, moveTarget_, dt);
+        baseVelocity_ = GetVelocityForMovePosition(transientPosition_, moveTarget_, dt);
         hasMoveRequest_ = false;
     }
     if (movementSolving_)
-        SolveMovement(BaseVelocity * dt);
+        SolveMovement(baseVelocity_ * dt);
     else
-        TransientPosition += BaseVelocity * dt;
+        transientPosition_ += baseVelocity_ * dt;
 
-    if (ctrl) ctrl->AfterCharacterUpdate(dt, BaseVelocity);
+    if (ICharacterController* c = CharacterController.get()) c->AfterCharacterUpdate(dt, baseVelocity_);
     WriteTransform();
-    if (CharacterController) CharacterController->AfterCharacterMove(TransientPosition);
-    AfterCharacterMoved.Raise(TransientPosition);
+    if (ICharacterController* after = CharacterController.get())
+        after->AfterCharacterMove(transientPosition_);
+    AfterCharacterMoved.Raise(transientPosition_);
 }
 
 // ---------------------------------------------------------------- helpers
 
 QueryShape KinematicCharacterMotor::CapsuleAt(const Vector3& position, const Quaternion& rotation,
                                               float inflate) const {
-    Vector3 center = position + rotation * Vector3(0, CapsuleYOffset, 0);
-    return QueryShape::Capsule(center, rotation, CapsuleRadius + inflate, CapsuleHeight + 2.0f * inflate);
+    Vector3 center = position + rotation * Vector3(0, Settings.CapsuleYOffset, 0);
+    return QueryShape::Capsule(center, rotation, Settings.CapsuleRadius + inflate,
+                               Settings.CapsuleHeight + 2.0f * inflate);
 }
 
 bool KinematicCharacterMotor::AcceptCollider(void* self, Collider* collider) {
     auto* motor = static_cast<KinematicCharacterMotor*>(self);
-    return !motor->CharacterController || motor->CharacterController->IsColliderValidForCollisions(collider);
+    ICharacterController* c = motor->CharacterController.get();
+    return !c || c->IsColliderValidForCollisions(collider);
 }
 
 QueryFilter KinematicCharacterMotor::MovementFilter() {
     QueryFilter f;
-    f.layerMask = CollidableLayers & physics_->LayerCollisionMask(gameObject()->layer());
+    f.layerMask = Settings.CollidableLayers & physics_->LayerCollisionMask(gameObject()->layer());
     f.hitTriggers = false;
     f.ignoreHierarchy = transform();
     f.accept = &KinematicCharacterMotor::AcceptCollider;
@@ -254,39 +261,41 @@ QueryFilter KinematicCharacterMotor::MovementFilter() {
 
 bool KinematicCharacterMotor::Sweep(const Vector3& from, const Vector3& direction, float distance,
                                     RaycastHit& hit) {
-    return physics_->SweepClosest(CapsuleAt(from, TransientRotation), direction, distance, MovementFilter(),
+    return physics_->SweepClosest(CapsuleAt(from, transientRotation_), direction, distance, MovementFilter(),
                                   &hit, false);
 }
 
 bool KinematicCharacterMotor::IsStableGroundHit(const RaycastHit& hit, Vector3& stableNormal) {
     stableNormal = hit.normal;
     int layer = hit.collider->gameObject()->layer();
-    if (!(StableGroundLayers & (1 << layer))) return false;
+    if (!(Settings.StableGroundLayers & (1 << layer))) return false;
     if (IsStableOnNormal(hit.normal)) return true;
     // A rounded capsule meeting an edge sees a tilted normal; the surface just inside the edge
     // decides.
-    Vector3 inward = -Vector3::ProjectOnPlane(hit.normal, CharacterUp);
+    Vector3 inward = -Vector3::ProjectOnPlane(hit.normal, characterUp_);
     if (inward.sqrMagnitude() > 1e-8f) inward = inward.normalized();
-    Vector3 origin = hit.point + CharacterUp * kEdgeRayUp + inward * kEdgeRayInward;
+    Vector3 origin = hit.point + characterUp_ * kEdgeRayUp + inward * kEdgeRayInward;
     RaycastHit ray;
-    if (!physics_->RaycastClosest(origin, -CharacterUp, kEdgeRayUp * 2, MovementFilter(), &ray)) return false;
-    if (!IsStableOnNormal(ray.normal) || !(StableGroundLayers & (1 << ray.collider->gameObject()->layer())))
+    if (!physics_->RaycastClosest(origin, -characterUp_, kEdgeRayUp * 2, MovementFilter(), &ray))
+        return false;
+    if (!IsStableOnNormal(ray.normal) ||
+        !(Settings.StableGroundLayers & (1 << ray.collider->gameObject()->layer())))
         return false;
     stableNormal = ray.normal;
     return true;
 }
 
 void KinematicCharacterMotor::SetTransientRotation(const Quaternion& q) {
-    TransientRotation = q;
-    CharacterUp = q * Vector3::up();
-    CharacterForward = q * Vector3::forward();
-    CharacterRight = q * Vector3::right();
+    transientRotation_ = q;
+    characterUp_ = q * Vector3::up();
+    characterForward_ = q * Vector3::forward();
+    characterRight_ = q * Vector3::right();
 }
 
 void KinematicCharacterMotor::AdoptMovedTransform() {
     // Code that moved the transform directly (spawning, a cut-scene) wins over the last step.
     Vector3 p = transform()->position();
-    if ((p - writtenPosition_).sqrMagnitude() > 1e-10f) TransientPosition = p;
+    if ((p - writtenPosition_).sqrMagnitude() > 1e-10f) transientPosition_ = p;
     Quaternion q = transform()->rotation();
     // Exact: the quaternion operator would swallow small turns made by other code.
     const Quaternion& w = writtenRotation_;
@@ -294,7 +303,7 @@ void KinematicCharacterMotor::AdoptMovedTransform() {
 }
 
 void KinematicCharacterMotor::WriteTransform() {
-    transform()->SetPositionAndRotation(TransientPosition, TransientRotation);
+    transform()->SetPositionAndRotation(transientPosition_, transientRotation_);
     writtenPosition_ = transform()->position();
     writtenRotation_ = transform()->rotation();
     if (physics_ && Capsule) physics_->SyncCollider(Capsule);
@@ -302,25 +311,26 @@ void KinematicCharacterMotor::WriteTransform() {
 
 void KinematicCharacterMotor::ResolveOverlaps() {
     QueryFilter f = MovementFilter();
-    int iterations = std::max(1, MaxDecollisionIterations);
+    int iterations = std::max(1, Settings.MaxDecollisionIterations);
     for (int i = 0; i < iterations; ++i) {
-        physics_->Penetrations(CapsuleAt(TransientPosition, TransientRotation), f, penetrations_);
+        physics_->Penetrations(CapsuleAt(transientPosition_, transientRotation_), f, penetrations_);
         if (penetrations_.empty()) {
-            clearAt_ = TransientPosition;
+            clearAt_ = transientPosition_;
             clearKnown_ = true;
             break;
         }
         for (const Penetration& p : penetrations_) {
-            if (i == 0 && CharacterController) CharacterController->OnDiscreteCollisionDetected(p.collider);
-            TransientPosition += p.normal * (p.depth + kSkin * 0.5f);
+            if (ICharacterController* c = i == 0 ? CharacterController.get() : nullptr)
+                c->OnDiscreteCollisionDetected(p.collider);
+            transientPosition_ += p.normal * (p.depth + kSkin * 0.5f);
         }
     }
 }
 
 void KinematicCharacterMotor::ProbeGround() {
-    float probe =
-        LastGroundingStatus.IsStableOnGround ? std::max(MaxStepHeight, kMinGroundProbe) : kMinGroundProbe;
-    probe += std::max(GroundDetectionExtraDistance, 0.0f);
+    float probe = lastGroundingStatus_.IsStableOnGround ? std::max(Settings.MaxStepHeight, kMinGroundProbe)
+                                                        : kMinGroundProbe;
+    probe += std::max(Settings.GroundDetectionExtraDistance, 0.0f);
     RaycastHit hit;
     Vector3 stableNormal;
     HitStabilityReport report;
@@ -328,62 +338,65 @@ void KinematicCharacterMotor::ProbeGround() {
         stableNormal = hit.normal;
         report.IsStable = true;
     } else {
-        if (!Sweep(TransientPosition, -CharacterUp, probe + kSkin, hit)) return;
+        if (!Sweep(transientPosition_, -characterUp_, probe + kSkin, hit)) return;
         report.IsStable = IsStableGroundHit(hit, stableNormal);
     }
+    if (CharacterController) CharacterController->OnGroundHit(hit.collider, hit.normal, hit.point, report);
     if (CharacterController) {
-        CharacterController->OnGroundHit(hit.collider, hit.normal, hit.point, report);
-        CharacterController->ProcessHitStabilityReport(hit.collider, hit.normal, hit.point, TransientPosition,
-                                                       TransientRotation, report);
+        CharacterController->ProcessHitStabilityReport(hit.collider, hit.normal, hit.point,
+                                                       transientPosition_, transientRotation_, report);
     }
     // Far unstable ground is not ground: the long probe exists only to keep to stable ground.
     if (!report.IsStable && hit.distance > kMinGroundProbe + kSkin) return;
-    GroundingStatus.FoundAnyGround = true;
-    GroundingStatus.IsStableOnGround = report.IsStable;
-    GroundingStatus.GroundCollider = hit.collider;
-    GroundingStatus.GroundPoint = hit.point;
-    GroundingStatus.OuterGroundNormal = hit.normal;
-    GroundingStatus.InnerGroundNormal = stableNormal;
-    GroundingStatus.GroundNormal = report.IsStable ? stableNormal : hit.normal;
-    if (report.IsStable) TransientPosition -= CharacterUp * std::max(hit.distance - kSkin, 0.0f);
+    groundingStatus_.FoundAnyGround = true;
+    groundingStatus_.IsStableOnGround = report.IsStable;
+    groundingStatus_.GroundCollider = hit.collider;
+    groundingStatus_.GroundPoint = hit.point;
+    groundingStatus_.OuterGroundNormal = hit.normal;
+    groundingStatus_.InnerGroundNormal = stableNormal;
+    groundingStatus_.GroundNormal = report.IsStable ? stableNormal : hit.normal;
+    if (report.IsStable) transientPosition_ -= characterUp_ * std::max(hit.distance - kSkin, 0.0f);
 }
 
 bool KinematicCharacterMotor::FastGroundProbe(float probe, RaycastHit& hit) {
     // Most steps stand on a plain surface: a ray from the bottom sphere's centre finds it, and the
     // sphere's travel to touch a plane follows from the ray distance and the slope. It holds only
     // if the capsule, lowered that far, touches nothing; otherwise the full sweep decides.
-    float cosMax = std::cos(std::min(MaxStableSlopeAngle, 89.0f) * 0.0174532925f);
-    Vector3 bottom = TransientPosition +
-                     TransientRotation * Vector3(0, CapsuleYOffset - CapsuleHeight * 0.5f + CapsuleRadius, 0);
+    float cosMax = std::cos(std::min(Settings.MaxStableSlopeAngle, 89.0f) * 0.0174532925f);
+    Vector3 bottom =
+        transientPosition_ +
+        transientRotation_ *
+            Vector3(0, Settings.CapsuleYOffset - Settings.CapsuleHeight * 0.5f + Settings.CapsuleRadius, 0);
     RaycastHit ray;
     QueryFilter f = MovementFilter();
-    if (!physics_->RaycastClosest(bottom, -CharacterUp, CapsuleRadius / cosMax + probe + kSkin, f, &ray))
+    if (!physics_->RaycastClosest(bottom, -characterUp_, Settings.CapsuleRadius / cosMax + probe + kSkin, f,
+                                  &ray))
         return false;
-    float cosSlope = Vector3::Dot(ray.normal, CharacterUp);
+    float cosSlope = Vector3::Dot(ray.normal, characterUp_);
     if (cosSlope < cosMax || cosSlope <= 0 ||
-        !(StableGroundLayers & (1 << ray.collider->gameObject()->layer())))
+        !(Settings.StableGroundLayers & (1 << ray.collider->gameObject()->layer())))
         return false;
-    float travel = ray.distance - CapsuleRadius / cosSlope;
+    float travel = ray.distance - Settings.CapsuleRadius / cosSlope;
     if (travel > probe + kSkin || travel < 0) return false;
-    Vector3 lowered = TransientPosition - CharacterUp * std::max(travel - kSkin, 0.0f);
+    Vector3 lowered = transientPosition_ - characterUp_ * std::max(travel - kSkin, 0.0f);
     // Resting in place: the start-of-step overlap test already found the capsule clear there.
     bool knownClear = clearKnown_ && (lowered - clearAt_).sqrMagnitude() < 1e-10f;
     if (!knownClear) {
-        physics_->Penetrations(CapsuleAt(lowered, TransientRotation), f, penetrations_);
+        physics_->Penetrations(CapsuleAt(lowered, transientRotation_), f, penetrations_);
         if (!penetrations_.empty()) return false;
     }
     hit.collider = ray.collider;
     hit.normal = ray.normal;
-    hit.point = bottom - CharacterUp * travel - ray.normal * CapsuleRadius;
+    hit.point = bottom - characterUp_ * travel - ray.normal * Settings.CapsuleRadius;
     hit.distance = travel;
     return true;
 }
 
 bool KinematicCharacterMotor::TryStep(const Vector3& direction, Vector3& remaining) {
-    Vector3 horizontal = Vector3::ProjectOnPlane(remaining, CharacterUp);
+    Vector3 horizontal = Vector3::ProjectOnPlane(remaining, characterUp_);
     float length = horizontal.magnitude();
     if (length < 1e-4f) {
-        horizontal = Vector3::ProjectOnPlane(direction, CharacterUp);
+        horizontal = Vector3::ProjectOnPlane(direction, characterUp_);
         if (horizontal.sqrMagnitude() < 1e-8f) return false;
         length = 0;
     }
@@ -391,62 +404,66 @@ bool KinematicCharacterMotor::TryStep(const Vector3& direction, Vector3& remaini
     // Even a nearly spent move gets a little way onto the step.
     float ahead = std::max(length, 2.0f * kSkin);
     RaycastHit hit;
-    float up = MaxStepHeight;
-    if (Sweep(TransientPosition, CharacterUp, MaxStepHeight + kSkin, hit))
+    float up = Settings.MaxStepHeight;
+    if (Sweep(transientPosition_, characterUp_, Settings.MaxStepHeight + kSkin, hit))
         up = std::max(hit.distance - kSkin, 0.0f);
     if (up < 1e-4f) return false;
-    Vector3 raised = TransientPosition + CharacterUp * up;
+    Vector3 raised = transientPosition_ + characterUp_ * up;
     float travel = ahead;
     if (Sweep(raised, forward, ahead + kSkin, hit)) travel = std::max(hit.distance - kSkin, 0.0f);
     if (travel < 1e-4f) return false;
     Vector3 moved = raised + forward * travel;
-    if (!Sweep(moved, -CharacterUp, up + kSkin, hit)) return false;
+    if (!Sweep(moved, -characterUp_, up + kSkin, hit)) return false;
     // The capsule's rounded bottom can rest on an edge higher than the step limit; the contact
     // height is what counts.
-    if (Vector3::Dot(hit.point - TransientPosition, CharacterUp) > MaxStepHeight + kSkin) return false;
+    if (Vector3::Dot(hit.point - transientPosition_, characterUp_) > Settings.MaxStepHeight + kSkin)
+        return false;
     Vector3 stableNormal;
     if (!IsStableGroundHit(hit, stableNormal)) return false;
-    TransientPosition = moved - CharacterUp * std::max(hit.distance - kSkin, 0.0f);
+    transientPosition_ = moved - characterUp_ * std::max(hit.distance - kSkin, 0.0f);
     remaining = forward * std::max(length - travel, 0.0f);
     return true;
 }
 
 void KinematicCharacterMotor::SolveMovement(Vector3 move) {
-    bool grounded = GroundingStatus.IsStableOnGround;
-    Vector3 velocity = BaseVelocity;
+    bool grounded = groundingStatus_.IsStableOnGround;
+    Vector3 velocity = baseVelocity_;
     Vector3 previousNormal;
     bool hadHit = false;
-    int iterations = std::max(1, MaxMovementIterations);
+    int iterations = std::max(1, Settings.MaxMovementIterations);
     for (int i = 0; i < iterations; ++i) {
         float dist = move.magnitude();
         if (dist < 1e-6f) break;
         Vector3 dir = move / dist;
         RaycastHit hit;
-        if (!Sweep(TransientPosition, dir, dist + kSkin, hit)) {
-            TransientPosition += move;
+        if (!Sweep(transientPosition_, dir, dist + kSkin, hit)) {
+            transientPosition_ += move;
             break;
         }
         float travel = std::clamp(hit.distance - kSkin, 0.0f, dist);
-        TransientPosition += dir * travel;
+        transientPosition_ += dir * travel;
         move = dir * (dist - travel);
 
         HitStabilityReport report;
-        report.IsStable =
-            IsStableOnNormal(hit.normal) && (StableGroundLayers & (1 << hit.collider->gameObject()->layer()));
-        if (CharacterController) {
+        report.IsStable = IsStableOnNormal(hit.normal) &&
+                          (Settings.StableGroundLayers & (1 << hit.collider->gameObject()->layer()));
+        if (CharacterController)
             CharacterController->OnMovementHit(hit.collider, hit.normal, hit.point, report);
+        if (CharacterController) {
             CharacterController->ProcessHitStabilityReport(hit.collider, hit.normal, hit.point,
-                                                           TransientPosition, TransientRotation, report);
+                                                           transientPosition_, transientRotation_, report);
         }
         // Only an obstacle touched within step height can be a step.
-        bool low = Vector3::Dot(hit.point - TransientPosition, CharacterUp) <= MaxStepHeight + kSkin;
-        if (grounded && !report.IsStable && StepHandling && MaxStepHeight > 0 && low && TryStep(dir, move))
+        bool low =
+            Vector3::Dot(hit.point - transientPosition_, characterUp_) <= Settings.MaxStepHeight + kSkin;
+        if (grounded && !report.IsStable && Settings.StepHandling && Settings.MaxStepHeight > 0 && low &&
+            TryStep(dir, move))
             continue;
 
         Vector3 normal = hit.normal;
         if (grounded && !report.IsStable) {
             // A grounded character treats steep surfaces as walls: no climbing them by sliding.
-            Vector3 flat = Vector3::ProjectOnPlane(normal, CharacterUp);
+            Vector3 flat = Vector3::ProjectOnPlane(normal, characterUp_);
             if (flat.sqrMagnitude() > 1e-8f) normal = flat.normalized();
         }
         move = Vector3::ProjectOnPlane(move, normal);
@@ -465,7 +482,7 @@ void KinematicCharacterMotor::SolveMovement(Vector3 move) {
         previousNormal = normal;
         hadHit = true;
     }
-    BaseVelocity = velocity;
+    baseVelocity_ = velocity;
 }
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/motor/CharacterGroundingReport.h"
+#include "engine/motor/CharacterMotorSettings.h"
 #include "engine/motor/HitStabilityReport.h"
 #include "engine/motor/ICharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,32 +26,28 @@ class PhysicsWorld;
 // interpolation between steps.
 class KinematicCharacterMotor : public Behaviour {
 public:
-    // Set by the controller (a sibling component) when it wakes.
-    ICharacterController* CharacterController = nullptr;
+    // Set by the controller (a sibling component) when it wakes. Siblings can be destroyed on their
+    // own: once the controller or the capsule is gone the motor stops stepping, with one warning.
+    Ref<ICharacterController> CharacterController;
     // The capsule on this object; made when missing.
-    CapsuleCollider* Capsule = nullptr;
+    Ref<CapsuleCollider> Capsule;
 
-    float CapsuleRadius = 0.5f;
-    float CapsuleHeight = 2.0f;
-    float CapsuleYOffset = 1.0f;
-    float MaxStableSlopeAngle = 60.0f;
-    bool StepHandling = true;
-    float MaxStepHeight = 0.5f;
-    float GroundDetectionExtraDistance = 0.0f;
-    int StableGroundLayers = -1;
-    int CollidableLayers = -1;
-    int MaxMovementIterations = 5;
-    int MaxDecollisionIterations = 1;
+    // Tuning; the capsule's dimensions change through SetCapsuleDimensions.
+    CharacterMotorSettings Settings;
 
-    // Read-only state of the current step.
-    CharacterGroundingReport GroundingStatus;
-    CharacterGroundingReport LastGroundingStatus;
-    Vector3 TransientPosition;
-    Quaternion TransientRotation;
-    Vector3 CharacterUp{0, 1, 0};
-    Vector3 CharacterForward{0, 0, 1};
-    Vector3 CharacterRight{1, 0, 0};
-    Vector3 BaseVelocity;
+    // The results of the current step.
+    const CharacterGroundingReport& GroundingStatus() const { return groundingStatus_; }
+    const CharacterGroundingReport& LastGroundingStatus() const { return lastGroundingStatus_; }
+    const Vector3& TransientPosition() const { return transientPosition_; }
+    const Quaternion& TransientRotation() const { return transientRotation_; }
+    const Vector3& CharacterUp() const { return characterUp_; }
+    const Vector3& CharacterForward() const { return characterForward_; }
+    const Vector3& CharacterRight() const { return characterRight_; }
+    // The velocity the last step moved by (the controller sets it through UpdateVelocity).
+    const Vector3& BaseVelocity() const { return baseVelocity_; }
+    // For a controller's UpdateRotation that turns the character about another point than its
+    // origin: where the step goes on from.
+    void SetTransientPosition(const Vector3& position) { transientPosition_ = position; }
     // Raised after each step once the transform has moved, with the new position.
     Delegate<Vector3> AfterCharacterMoved;
 
@@ -104,9 +102,20 @@ private:
     bool TryStep(const Vector3& direction, Vector3& remaining);
     void WriteTransform();
     static bool AcceptCollider(void* self, Collider* collider);
+    // False while a sibling the step needs is destroyed (warned once per loss).
+    bool SiblingsAlive();
 
+    CharacterGroundingReport groundingStatus_;
+    CharacterGroundingReport lastGroundingStatus_;
+    Vector3 transientPosition_;
+    Quaternion transientRotation_;
+    Vector3 characterUp_{0, 1, 0};
+    Vector3 characterForward_{0, 0, 1};
+    Vector3 characterRight_{1, 0, 0};
+    Vector3 baseVelocity_;
     PhysicsWorld* physics_ = nullptr;
     bool registered_ = false;
+    bool stopped_ = false;
     bool movementSolving_ = true;
     bool groundSolving_ = true;
     float mustUngroundTime_ = 0.0f;

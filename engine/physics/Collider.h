@@ -29,7 +29,7 @@ public:
     // The rigid body on this object or the nearest ancestor, or null.
     Rigidbody* attachedRigidbody() const;
     // World-space axis-aligned bounds of the shape (empty at the transform when not enabled).
-    Bounds bounds() const;
+    virtual Bounds bounds() const;
     // The point of the bounds nearest to `position`.
     Vector3 ClosestPointOnBounds(const Vector3& position) const;
 

@@ -5,8 +5,12 @@ namespace engine {
 
 // Stored settings: float, int and string values by key, kept in a JSON file in the persistent data
 // folder. Every change is written through at once (atomically), so settings survive a run that
-// never calls Save. A corrupt or unreadable file is logged and read as empty. The file is read
-// again whenever the persistent data folder changes.
+// never calls Save. A corrupt or unreadable file is logged and read as empty (malformed entries
+// are dropped), and before the first write it is kept beside under the name
+// "playerprefs.json.unreadable" (then "-2", "-3", ...), which is logged. A value out of its type's
+// range (a float beyond float range, an int beyond 32 bits) is kept in the file but reads as
+// absent, with a warning when the file is read. The file is read again whenever the persistent
+// data folder changes.
 class PlayerPrefs {
 public:
     static constexpr const char* kFileName = "playerprefs.json";

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/task/LoggedFailure.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void TaskStateBase::ReportFailure() {
     observed = true;
     try {
         std::rethrow_exception(error);
+    } catch (const LoggedFailure&) {
     } catch (const std::exception& e) {
         Log::Error("UnobservedTaskException: {0}", e.what());
     } catch (...) {

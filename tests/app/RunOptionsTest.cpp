@@ -36,12 +36,45 @@ TEST(RunOptionsTest, RejectsBadCommandLinesNamingTheCulprit) {
         {{"play", "--seconds", "nan"}, "--seconds"},
         {{"play", "--dump-every", "0"}, "--dump-every"},
         {{"play", "--wat"}, "--wat"},
+        {{"play", "--scene", ""}, "--scene needs a value, got an empty one"},
+        {{"play", "--input", ""}, "--input"},
+        {{"play", "--data-dir", ""}, "--data-dir"},
+        {{"play", "--content", ""}, "--content"},
+        {{"play", "--dump", ""}, "--dump"},
+        {{"play", "--frames", "100000001"}, "--frames"},
+        {{"play", "--seconds", "1e7"}, "makes 6e+08 frames, more than the 100000000"},
+        {{"play", "--seconds", "40", "--dt", "1e-8"}, "makes 4e+09 frames"},
+        {{"play", "--dt", "1e-8", "--seconds", "40"}, "makes 4e+09 frames"},
+        {{"play", "--dt", "1e-50"}, "--dt"},  // a float 0
+        {{"play", "--dt", "1e-40"}, "--dt"},  // a denormal float
+        {{"play", "--seconds", "inf"}, "--seconds"},
+        {{"play", "--input", "a/s.txt", "--dump", "a/./s.txt"}, "same file"},
+        {{"play", "--input", "s.txt", "--dump", "b/../s.txt"}, "same file"},
     };
     for (auto& c : cases) {
         RunOptions o;
         std::string error;
         EXPECT_FALSE(RunOptions::Parse(c.args, o, error));
         EXPECT_NE(error.find(c.mention), std::string::npos) << error;
+    }
+}
+
+TEST(RunOptionsTest, FrameCountComesFromFramesOrSecondsAtTheDelta) {
+    struct Case {
+        std::vector<std::string> args;
+        int frames;
+    } cases[] = {
+        {{"play"}, 600},
+        {{"play", "--frames", "7", "--seconds", "100"}, 7},
+        {{"play", "--seconds", "1"}, 60},
+        {{"play", "--seconds", "0.5", "--dt", "0.02"}, 25},
+        {{"play", "--seconds", "1e6", "--dt", "0.01"}, 100000000},
+    };
+    for (auto& c : cases) {
+        RunOptions o;
+        std::string error;
+        ASSERT_TRUE(RunOptions::Parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.FrameCount(), c.frames) << c.args.size();
     }
 }
 

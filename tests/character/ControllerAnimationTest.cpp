@@ -101,19 +101,20 @@ TEST_F(ControllerFixture, LocomotionBlendValues) {
 TEST_F(ControllerFixture, FootStepsRunOnlyWhileSprintingOutsideActions) {
     Spawn({0, 0, 0});
     GameObject* foot = world.CreateGameObject("Foot");
-    auto* step = foot->AddComponent<FootRecorder>();
+    auto* step = foot->AddComponent<FootStep>();
     ctrl->Steps.push_back(step);
+    using ClipType = SurfaceAudio::FootstepClipType;
     PlayerCharacterInputs in = Move(0, 1);
     in.Sprint = true;
     Run(2, in);
-    EXPECT_EQ(step->type, FootstepClipType::run);
+    EXPECT_EQ(step->CurrentFootstepClipType, ClipType::run);
     handler->set_isInteracting_Base(true);
     Run(1, in);
-    EXPECT_EQ(step->type, FootstepClipType::walk);
+    EXPECT_EQ(step->CurrentFootstepClipType, ClipType::walk);
     handler->set_isInteracting_Base(false);
+    step->CurrentFootstepClipType = ClipType::run;  // the next step sets it back
     Run(1, Move(0, 1));
-    EXPECT_EQ(step->type, FootstepClipType::walk);
-    EXPECT_EQ(step->calls, 4);
+    EXPECT_EQ(step->CurrentFootstepClipType, ClipType::walk);
 
     Object::Destroy(foot);  // a destroyed emitter is skipped
     world.Step(dt);
@@ -154,4 +155,24 @@ TEST_F(ControllerFixture, TurnOnTheSpotPlaysOnceOnTheLowerBody) {
     Run(1);
     EXPECT_EQ(State(1), "Right Turn 45");
     EXPECT_TRUE(handler->isInteracting_LowerBody());
+}
+
+TEST_F(ControllerFixture, AWatcherFollowsEveryStateTransition) {
+    Spawn({0, 0, 0});
+    Run(2);
+    std::vector<std::pair<CharacterState, CharacterState>> seen;
+    int key = 0;
+    ctrl->CharacterStateChanged.Add(
+        &key, [&seen](CharacterState from, CharacterState to) { seen.emplace_back(from, to); });
+    // The full-root-motion window as its animation events open and close it.
+    ctrl->gameObject()->SendMessage("HandlerFullRootMotion");
+    Run(3);
+    ctrl->gameObject()->SendMessage("CancelFullRootMotion");
+    // Climbing without a ladder is refused: no transition to report.
+    LogCapture log;
+    ctrl->TransitionToState(CharacterState::Climbing);
+    EXPECT_EQ(seen, (std::vector<std::pair<CharacterState, CharacterState>>{
+                        {CharacterState::Default, CharacterState::FullRootMotion},
+                        {CharacterState::FullRootMotion, CharacterState::Default}}));
+    EXPECT_EQ(ctrl->CurrentCharacterState, CharacterState::Default);
 }

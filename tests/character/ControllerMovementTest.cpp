@@ -23,7 +23,7 @@ TEST_F(ControllerFixture, WalksCameraRelativeAtStableSpeedAndFacesTheMove) {
         in.MoveAmount = 1;
         in.CameraRotation = Quaternion::Euler(0, k.cameraYaw, 0);
         Run(50, in);  // 1 s: well past the velocity smoothing
-        EXPECT_NEAR(motor->BaseVelocity.magnitude(), 10.0f, 0.05f) << k.cameraYaw << " " << k.h;
+        EXPECT_NEAR(motor->BaseVelocity().magnitude(), 10.0f, 0.05f) << k.cameraYaw << " " << k.h;
         Vector3 moved = Pos();
         EXPECT_NEAR(moved.normalized().x, k.dir.x, 0.02f) << k.cameraYaw << " " << k.h;
         EXPECT_NEAR(moved.normalized().z, k.dir.z, 0.02f) << k.cameraYaw << " " << k.h;
@@ -42,11 +42,11 @@ TEST_F(ControllerFixture, SprintUsesSprintSpeedAndCanMoveFalseStopsDead) {
     in.Sprint = true;
     Run(50, in);
     EXPECT_TRUE(ctrl->isSprint);
-    EXPECT_NEAR(motor->BaseVelocity.magnitude(), 16.0f, 0.1f);
+    EXPECT_NEAR(motor->BaseVelocity().magnitude(), 16.0f, 0.1f);
 
     ctrl->CanMove = false;
     Run(1, in);
-    EXPECT_EQ(motor->BaseVelocity, Vector3::zero());
+    EXPECT_EQ(motor->BaseVelocity(), Vector3::zero());
     float z = Pos().z;
     Run(10, in);
     EXPECT_NEAR(Pos().z, z, 1e-4f);
@@ -86,7 +86,7 @@ TEST_F(ControllerFixture, JumpRisesLandsAndIsRefusedDuringABaseLayerAction) {
     EXPECT_TRUE(wasInAir);
     EXPECT_NEAR(peak, 10.0f * 10.0f / (2 * 30.0f), 0.3f);  // JumpUpSpeed 10 against gravity 30
     EXPECT_NEAR(Pos().y, 0, 0.02f);
-    EXPECT_TRUE(motor->GroundingStatus.IsStableOnGround);
+    EXPECT_TRUE(motor->GroundingStatus().IsStableOnGround);
 
     // A second jump after landing works again (the jump was given back on the ground) once the
     // landing action has handed back to locomotion.
@@ -111,9 +111,9 @@ TEST_F(ControllerFixture, CrouchShrinksTheCapsuleAndStandingUpRestoresItUnlessOb
     PlayerCharacterInputs in;
     in.CrouchDown = true;
     Run(2, in);
-    EXPECT_NEAR(motor->CapsuleHeight, 1.0f, 1e-5f);
-    EXPECT_NEAR(motor->CapsuleYOffset, 0.5f, 1e-5f);
-    EXPECT_NEAR(motor->CapsuleRadius, 0.5f, 1e-5f);
+    EXPECT_NEAR(motor->Settings.CapsuleHeight, 1.0f, 1e-5f);
+    EXPECT_NEAR(motor->Settings.CapsuleYOffset, 0.5f, 1e-5f);
+    EXPECT_NEAR(motor->Settings.CapsuleRadius, 0.5f, 1e-5f);
     EXPECT_NEAR(ctrl->MeshRoot->localScale().y, 0.5f, 1e-5f);
 
     // A low ceiling above the crouched head keeps the character down.
@@ -122,15 +122,15 @@ TEST_F(ControllerFixture, CrouchShrinksTheCapsuleAndStandingUpRestoresItUnlessOb
     in.CrouchUp = true;
     Run(5, in);
     EXPECT_TRUE(ctrl->_isCrouching);
-    EXPECT_NEAR(motor->CapsuleHeight, 1.0f, 1e-5f);
+    EXPECT_NEAR(motor->Settings.CapsuleHeight, 1.0f, 1e-5f);
     EXPECT_NEAR(ctrl->MeshRoot->localScale().y, 0.5f, 1e-5f);
 
     Object::Destroy(ceiling->gameObject());
     Run(3);
     EXPECT_FALSE(ctrl->_isCrouching);
-    EXPECT_NEAR(motor->CapsuleRadius, 0.4f, 1e-5f);
-    EXPECT_NEAR(motor->CapsuleHeight, 1.8f, 1e-5f);
-    EXPECT_NEAR(motor->CapsuleYOffset, 0.9f, 1e-5f);
+    EXPECT_NEAR(motor->Settings.CapsuleRadius, 0.4f, 1e-5f);
+    EXPECT_NEAR(motor->Settings.CapsuleHeight, 1.8f, 1e-5f);
+    EXPECT_NEAR(motor->Settings.CapsuleYOffset, 0.9f, 1e-5f);
     EXPECT_NEAR(ctrl->MeshRoot->localScale().y, 1.0f, 1e-5f);
 }
 
@@ -138,7 +138,7 @@ TEST_F(ControllerFixture, LongFallPlaysFallingOnceThenLands) {
     Spawn({0, 12, 0});  // about 0.9 s of fall
     float fallingTime = 0;
     int frames = 0;
-    while (!motor->GroundingStatus.IsStableOnGround && frames < 200) {
+    while (!motor->GroundingStatus().IsStableOnGround && frames < 200) {
         Run(1);
         ++frames;
         AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
@@ -157,7 +157,7 @@ TEST_F(ControllerFixture, ShortHopDuringADodgeKeepsTheDodge) {
     Spawn({0, 0.6f, 0});  // about 0.2 s of fall
     handler->PlayTargetAnimation("Dodge_LeftDown", true, false, false);
     Run(20);
-    EXPECT_TRUE(motor->GroundingStatus.IsStableOnGround);
+    EXPECT_TRUE(motor->GroundingStatus().IsStableOnGround);
     EXPECT_EQ(BaseState(), "Dodge_LeftDown");
 }
 

@@ -10,7 +10,6 @@
 #include "character/CharacterManger.h"
 #include "character/CharacterTypes.h"
 #include "character/GrimholdTestCharacterController.h"
-#include "character/IFootStepEmitter.h"
 #include "character/IPlayerSoundPlayer.h"
 #include "character/PlayerCharacterInputs.h"
 #include "engine/animation/Animator.h"
@@ -45,16 +44,6 @@ public:
     float GetMaxHp() override { return maxHp; }
     bool IsDie() override { return hp <= 0; }
     void ResetInputHandleState(const PlayerCharacterInputs&) override { ++inputResets; }
-};
-
-class FootRecorder : public Behaviour, public IFootStepEmitter {
-public:
-    FootstepClipType type = FootstepClipType::walk;
-    int calls = 0;
-    void SetFootstepClipType(FootstepClipType t) override {
-        type = t;
-        ++calls;
-    }
 };
 
 class SoundRecorder : public Behaviour, public IPlayerSoundPlayer {

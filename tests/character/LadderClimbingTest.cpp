@@ -102,7 +102,7 @@ TEST_F(LadderFixture, ClimbingPastTheTopReleasesOntoThePlatform) {
     EXPECT_NEAR(Vector3::Distance(Pos(), {0, 4, 2}), 0, 0.05f);
     EXPECT_GT(Vector3::Dot(ctrl->transform()->forward(), {1, 0, 0}), 0.99f);  // the release point's facing
     Run(20);
-    EXPECT_TRUE(motor->GroundingStatus.IsStableOnGround);
+    EXPECT_TRUE(motor->GroundingStatus().IsStableOnGround);
     EXPECT_NEAR(Pos().y, 4, 0.03f);
 }
 
@@ -117,7 +117,7 @@ TEST_F(LadderFixture, GrabbingAgainLetsGoWhereTheCharacterIs) {
     Run(14);
     EXPECT_EQ(ctrl->CurrentCharacterState, CharacterState::Default);
     Run(60);  // collision and ground solving are back: it falls to the floor
-    EXPECT_TRUE(motor->GroundingStatus.IsStableOnGround);
+    EXPECT_TRUE(motor->GroundingStatus().IsStableOnGround);
     EXPECT_NEAR(Pos().y, 0, 0.03f);
 }
 

@@ -302,4 +302,35 @@ TEST(OsseryPlay, ProbeFindsTheInteractableInFrontAndLosesItBehind) {
     EXPECT_TRUE(Component(r.dump, "Player", "PlayerManager")["currentInteractableObject"].is_null());
 }
 
+// Straight ahead of the start lie a wooden floor, a stone floor and a meadow terrain: each foot
+// sounds them in that order, with the walk clips when walking and the run clips when sprinting.
+TEST(OsseryPlay, FootstepsSoundEachFloorInTurn) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* kind;
+    } cases[] = {
+        {"steps-walk", "0.5 axis Vertical 1\n", "Walk"},
+        {"steps-run", "0.5 axis Vertical 1\n0.5 hold RollAndSprint\n", "Run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayResult r = Play(c.name, c.script, 240);
+        ASSERT_EQ(r.code, 0) << r.output;
+        for (const char* foot : {"LeftFoot", "RightFoot"}) {
+            std::vector<std::string> surfaces;
+            for (const auto& e : r.dump["audio"]) {
+                if (e["source"] != foot) continue;
+                std::string clip = e["clip"];
+                EXPECT_NE(clip.find(c.kind), std::string::npos) << clip;
+                surfaces.push_back(clip.substr(0, clip.find(c.kind)));
+            }
+            EXPECT_EQ(surfaces, (std::vector<std::string>{"Wood", "Stone", "Grass"})) << foot;
+        }
+        const auto& step =
+            Component(r.dump, "Player/Model/Hips/LeftUpperLeg/LeftLowerLeg/LeftFoot", "FootStep");
+        EXPECT_EQ(step["terrain"], "Meadow#Terrain");
+    }
+}
+
 }  // namespace

@@ -96,6 +96,15 @@ TEST(JsonFieldsTest, FaultsNameTheFileAndTheFieldAndLeaveTheValue) {
         {R"({"speeed": 1})", "file.json: field 'speeed': unknown field"},
         {R"({"inner": []})", "file.json: field 'inner': expected an object"},
         {R"({"id": 3})", ""},
+        // Beyond int: refused, not converted.
+        {R"({"id": 1e39})", "file.json: field 'id': expected an integer from -2147483648 to 2147483647"},
+        {R"({"id": -3e9})", "file.json: field 'id': expected an integer from -2147483648 to 2147483647"},
+        {R"({"id": 99999999999})",
+         "file.json: field 'id': expected an integer from -2147483648 to 2147483647"},
+        {R"({"id": 18446744073709551615})",
+         "file.json: field 'id': expected an integer from -2147483648 to 2147483647"},
+        {R"({"id": 2147483647})", ""},
+        {R"({"id": -2147483648.0})", ""},
     };
     for (auto& c : cases) {
         std::vector<std::string> errors;

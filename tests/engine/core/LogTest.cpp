@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -41,6 +42,31 @@ TEST(LogTest, CaptureRecordsLevels) {
     ASSERT_EQ(log.entries().size(), 3u);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "w 1"));
+}
+
+// Text from outside (script lines, file names, host messages) never reaches the terminal as control
+// sequences, and stays readable where it is ordinary text.
+TEST(LogTest, PrintableTextEscapesControlBytes) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"plain text 1.0", "plain text 1.0"},
+        {"tab\tstays", "tab\tstays"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"},
+        {"two\nlines\r", "two\\nlines\\r"},
+        {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"del\x7f", "del\\x7F"},
+        {"back\\slash", "back\\\\slash"},
+        {"玩家存档 Ülle", "玩家存档 Ülle"},
+        {"\xc2\x9b"
+         "31m",
+         "\\u{9B}31m"},                       // C1 CSI in UTF-8
+        {"\xff\xfe bad", "\\xFF\\xFE bad"},   // not UTF-8
+        {"\xe7\x8e", "\\xE7\\x8E"},           // cut-off sequence
+        {"\xc0\xaf", "\\xC0\\xAF"},           // overlong '/'
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},  // a surrogate
+    };
+    for (const Case& c : cases) EXPECT_EQ(PrintableText(c.in), c.out) << c.out;
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ const char* kSettings = R"({
   "buttons": [
     {"name": "Jump", "keys": ["Space", "joystick button 0"]},
     {"name": "RollAndSprint", "keys": ["LeftShift", "joystick button 1"]}
-  ]
+  ],
+  "virtualButtons": ["Interact"]
 })";
 
 class InputTest : public ::testing::Test {
@@ -277,7 +278,10 @@ TEST(InputSettingsJson, FaultsNameTheirPlaceAndTheRestLoads) {
         {R"({"buttons": {"name": "B"}})", "input.buttons: expected a list"},
         {R"({"button": []})", "input.button: unknown field"},
         {R"([1, 2])", "input: expected an object"},
+        {R"({"virtualButtons": ["Interact", 3]})", "input.virtualButtons[1]: expected a button name"},
+        {R"({"virtualButtons": "Interact"})", "input.virtualButtons: expected a list"},
         {R"({"axes": [], "buttons": [{"name": "B", "keys": "joystick button 7"}]})", ""},
+        {R"({"virtualButtons": ["Interact", "Sprint"]})", ""},
     };
     for (const Case& c : cases) {
         InputSettings settings;
@@ -331,6 +335,8 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirNumbers) {
         {"1.0 axis Vertical fast", "expected an axis value, got \"fast\""},
         {"1.0 key Spacebar", "unknown key \"Spacebar\""},
         {"1.0 Press Jump", "unknown event kind \"Press\""},
+        {"1.0 axis Vertical 1e39", "axis value 1e39 is out of range"},
+        {"1.0 axis Vertical -1e300", "out of range"},
     };
     for (const Case& c : cases) {
         // The line under test comes third, after a valid line and a blank one.
@@ -356,6 +362,94 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirNumbers) {
     EXPECT_EQ(errors[0].line, 2);
     EXPECT_NE(errors[0].message.find("before the previous"), std::string::npos);
     EXPECT_EQ(errors[1].line, 3);
+}
+
+TEST(InputScript, ByteOrderMarkIsSkippedAndErrorsBeyondALimitAreCounted) {
+    std::vector<ScriptError> errors;
+    auto source = ScriptedInputSource::Parse(
+        "\xEF\xBB\xBF"
+        "0.5 press Jump\n",
+        errors);
+    ASSERT_NE(source, nullptr) << (errors.empty() ? "" : errors[0].ToString());
+    EXPECT_EQ(source->events().at(0).name, "Jump");
+    // Only at the start: elsewhere it is part of the line.
+    EXPECT_EQ(ScriptedInputSource::Parse("0 press A\n\xEF\xBB\xBF"
+                                         "1 press B\n",
+                                         errors),
+              nullptr);
+
+    std::string junk;
+    for (int i = 0; i < 50; ++i) junk += "junk\n";
+    errors.clear();
+    size_t total = 0;
+    EXPECT_EQ(ScriptedInputSource::Parse(junk, errors, 3, total), nullptr);
+    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(total, 50u);
+    EXPECT_EQ(errors[2].line, 3);
+}
+
+TEST(InputScript, NamesAndAxisValuesAreCheckedAgainstTheSettings) {
+    InputSettings settings;
+    std::vector<std::string> settingErrors;
+    ASSERT_TRUE(InputSettings::FromJson(Json::parse(kSettings), settings, settingErrors));
+    struct Case {
+        const char* line;
+        const char* error;  // empty: valid
+    };
+    const Case cases[] = {
+        {"1 press Jump", ""},
+        {"1 hold RollAndSprint", ""},
+        {"1 release RollAndSprint", ""},
+        {"1 virtual Interact", ""},
+        {"1 virtual Jump", ""},  // on-screen controls may press named buttons too
+        {"1 axis Horizontal -1", ""},
+        {"1 axis Mouse X 40", ""},
+        {"1 axis RightStickHorizontal 0.5", ""},
+        {"1 key F2", ""},
+        {"1 click Any/Path", ""},
+        {"1 press Bogus", "unknown button \"Bogus\""},
+        {"1 hold Bogus", "unknown button \"Bogus\""},
+        {"1 release Bogus", "unknown button \"Bogus\""},
+        {"1 press Interact", "unknown button \"Interact\""},
+        {"1 virtual Bogus", "unknown virtual button \"Bogus\""},
+        {"1 axis Bogus 1", "unknown axis \"Bogus\""},
+        {"1 axis Vertical 1.01", "axis \"Vertical\" takes values from -1 to 1, got 1.01"},
+        {"1 axis RightStickHorizontal -2", "from -1 to 1"},
+        {"1 axis Mouse X 1e30", "from -1000 to 1000"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptError> errors;
+        auto source = ScriptedInputSource::Parse(std::string("0 press Jump\n") + c.line + "\n", errors);
+        ASSERT_NE(source, nullptr) << c.line;
+        const bool ok = source->CheckNames(settings, errors);
+        if (!*c.error) {
+            EXPECT_TRUE(ok) << c.line << ": " << (errors.empty() ? "" : errors[0].ToString());
+            continue;
+        }
+        EXPECT_FALSE(ok) << c.line;
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        EXPECT_EQ(errors[0].line, 2) << c.line;
+        EXPECT_NE(errors[0].message.find(c.error), std::string::npos) << errors[0].message;
+    }
+}
+
+TEST_F(InputTest, ClickOnAMissingObjectIsAFailureNamingItsLine) {
+    world.CreateGameObject("Button");
+    std::vector<ScriptError> errors;
+    auto source = ScriptedInputSource::Parse("0.1 click Button\n0.3 click Gone\n", errors);
+    ASSERT_NE(source, nullptr);
+    source->clickTargetExists = [](const std::string& path) { return GameObject::Find(path) != nullptr; };
+    input.SetSource(source);
+    Frame();
+    Frame();
+    EXPECT_TRUE(source->failures().empty());
+    EXPECT_EQ(input.PendingClicks().size(), 1u);
+    Frame();
+    Frame();
+    ASSERT_EQ(source->failures().size(), 1u);
+    EXPECT_EQ(source->failures()[0].line, 2);
+    EXPECT_NE(source->failures()[0].message.find("\"Gone\""), std::string::npos);
+    EXPECT_EQ(input.PendingClicks().size(), 1u);
 }
 
 TEST_F(InputTest, ScriptReplaysAcrossFrames) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "MotorTestUtil.h"
+#include "engine/core/JsonFields.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 
@@ -32,9 +33,9 @@ TEST_F(MotorFixture, StandsOnFlatGroundAndCallsControllerInOrder) {
     WalkController* c = Character(world, {0, 0.3f, 0});
     Run(20);
     EXPECT_NEAR(Pos(c).y, 0.0f, 0.02f);
-    EXPECT_TRUE(c->Motor->GroundingStatus.IsStableOnGround);
-    EXPECT_NEAR(c->Motor->GroundingStatus.GroundNormal.y, 1.0f, 1e-3f);
-    EXPECT_EQ(c->Motor->GroundingStatus.GroundCollider, floor);
+    EXPECT_TRUE(c->Motor->GroundingStatus().IsStableOnGround);
+    EXPECT_NEAR(c->Motor->GroundingStatus().GroundNormal.y, 1.0f, 1e-3f);
+    EXPECT_EQ(c->Motor->GroundingStatus().GroundCollider, floor);
     c->logCalls = true;
     Run(1);
     EXPECT_EQ(c->calls, (std::vector<std::string>{"Before", "GroundHit", "Stability", "PostGrounding",
@@ -57,7 +58,7 @@ TEST_F(MotorFixture, WallStopsAndSlidesWithoutTunnellingAtAnySpeed) {
         EXPECT_LT(Pos(c).x, 2.9f - 0.5f + 0.02f) << k.speed;
         EXPECT_GT(Pos(c).x, 2.9f - 0.5f - 0.05f) << k.speed;
         EXPECT_GT(Pos(c).z, 1.0f) << k.speed;  // kept sliding along the wall
-        EXPECT_TRUE(c->Motor->GroundingStatus.IsStableOnGround);
+        EXPECT_TRUE(c->Motor->GroundingStatus().IsStableOnGround);
         Object::Destroy(c->gameObject());
         Run(1);
     }
@@ -77,7 +78,7 @@ TEST_F(MotorFixture, ClimbsStepsUpToMaxStepHeightOnly) {
         if (k.climbs) {
             EXPECT_NEAR(Pos(c).y, k.height, 0.03f) << k.height;
             EXPECT_GT(Pos(c).x, 3.5f) << k.height;
-            EXPECT_TRUE(c->Motor->GroundingStatus.IsStableOnGround);
+            EXPECT_TRUE(c->Motor->GroundingStatus().IsStableOnGround);
         } else {
             EXPECT_NEAR(Pos(c).y, 0.0f, 0.03f) << k.height;
             EXPECT_LT(Pos(c).x, 2.6f) << k.height;
@@ -118,13 +119,13 @@ TEST_F(MotorFixture, WalksUpGentleSlopesAndIsRefusedBySteepOnes) {
 TEST_F(MotorFixture, FallsAndLands) {
     WalkController* c = Character(world, {0, 5, 0});
     Run(1);
-    EXPECT_FALSE(c->Motor->GroundingStatus.FoundAnyGround);
+    EXPECT_FALSE(c->Motor->GroundingStatus().FoundAnyGround);
     bool landed = false;
     for (int i = 0; i < 100 && !landed; ++i) {
         Run(1);
-        landed = c->Motor->GroundingStatus.IsStableOnGround;
+        landed = c->Motor->GroundingStatus().IsStableOnGround;
         if (landed) {
-            EXPECT_FALSE(c->Motor->LastGroundingStatus.IsStableOnGround);
+            EXPECT_FALSE(c->Motor->LastGroundingStatus().IsStableOnGround);
         }
     }
     ASSERT_TRUE(landed);
@@ -132,12 +133,12 @@ TEST_F(MotorFixture, FallsAndLands) {
     EXPECT_GT(Pos(c).y, -0.001f);
     // Jumping: ungrounded for the given time, then back on the ground.
     c->Motor->ForceUnground(0.1f);
-    c->Motor->BaseVelocity = {0, 5, 0};
+    c->impulse = {0, 5, 0};
     Run(1);
-    EXPECT_FALSE(c->Motor->GroundingStatus.FoundAnyGround);
+    EXPECT_FALSE(c->Motor->GroundingStatus().FoundAnyGround);
     EXPECT_GT(Pos(c).y, 0.05f);
     Run(60);
-    EXPECT_TRUE(c->Motor->GroundingStatus.IsStableOnGround);
+    EXPECT_TRUE(c->Motor->GroundingStatus().IsStableOnGround);
 }
 
 TEST_F(MotorFixture, SetPositionAppliesAtOnceAndMovedTransformsAreAdopted) {
@@ -145,8 +146,8 @@ TEST_F(MotorFixture, SetPositionAppliesAtOnceAndMovedTransformsAreAdopted) {
     Run(3);
     c->Motor->SetPositionAndRotation({10, 0, 4}, Quaternion::Euler(0, 90, 0));
     EXPECT_EQ(Pos(c), Vector3(10, 0, 4));
-    EXPECT_EQ(c->Motor->TransientPosition, Vector3(10, 0, 4));
-    EXPECT_NEAR(c->Motor->CharacterForward.x, 1.0f, 1e-4f);
+    EXPECT_EQ(c->Motor->TransientPosition(), Vector3(10, 0, 4));
+    EXPECT_NEAR(c->Motor->CharacterForward().x, 1.0f, 1e-4f);
     // Queries see the capsule at its new place before any step.
     EXPECT_EQ(Physics::OverlapSphere({10, 1, 4}, 0.1f).size(), 1u);
     Run(1);
@@ -160,7 +161,7 @@ TEST_F(MotorFixture, SetPositionAppliesAtOnceAndMovedTransformsAreAdopted) {
         Run(1);
     }
     EXPECT_NEAR(c->transform()->eulerAngles().y, 90.5f, 0.01f);
-    EXPECT_EQ(c->Motor->TransientPosition.x, Pos(c).x);
+    EXPECT_EQ(c->Motor->TransientPosition().x, Pos(c).x);
 }
 
 TEST_F(MotorFixture, IgnoredCollidersAndLayersArePassedThrough) {
@@ -175,11 +176,11 @@ TEST_F(MotorFixture, IgnoredCollidersAndLayersArePassedThrough) {
     c->ignored.clear();
     c->Motor->SetPosition({0, 0, 0});
     wall->gameObject()->set_layer(4);
-    c->Motor->CollidableLayers = ~(1 << 4);
+    c->Motor->Settings.CollidableLayers = ~(1 << 4);
     Run(40);
     EXPECT_GT(Pos(c).x, 5.0f);
     c->Motor->SetPosition({0, 0, 0});
-    c->Motor->CollidableLayers = -1;
+    c->Motor->Settings.CollidableLayers = -1;
     Run(40);
     EXPECT_LT(Pos(c).x, 2.5f);
 }
@@ -193,7 +194,7 @@ TEST_F(MotorFixture, SolvingSwitchesAndCapsuleChanges) {
     c->gravity = Vector3::zero();
     c->walk = {10, 0, 0};
     Run(40);
-    EXPECT_FALSE(c->Motor->GroundingStatus.FoundAnyGround);
+    EXPECT_FALSE(c->Motor->GroundingStatus().FoundAnyGround);
     EXPECT_GT(Pos(c).x, 5.0f);  // straight through the wall
     c->Motor->SetGroundSolvingActivation(true);
     c->Motor->SetMovementCollisionsSolvingActivation(true);
@@ -210,8 +211,8 @@ TEST_F(MotorFixture, CharacterOverlapSkipsSelfAndFiltersLayersAndTriggers) {
     zone->gameObject()->set_layer(7);
     Run(2);
     std::array<Collider*, 8> found{};
-    Vector3 p = c->Motor->TransientPosition;
-    Quaternion r = c->Motor->TransientRotation;
+    Vector3 p = c->Motor->TransientPosition();
+    Quaternion r = c->Motor->TransientRotation();
     EXPECT_EQ(c->Motor->CharacterOverlap(p, r, found, 1 << 7, QueryTriggerInteraction::Collide), 1);
     EXPECT_EQ(found[0], zone);
     EXPECT_EQ(c->Motor->CharacterOverlap(p, r, found, 1 << 7, QueryTriggerInteraction::Ignore), 0);
@@ -237,4 +238,59 @@ TEST_F(MotorFixture, PushedOutOfOverlapsAndMotorsBlockEachOther) {
     EXPECT_NE(std::find(a->calls.begin(), a->calls.end(), "Discrete"), a->calls.end());
     Run(5);
     EXPECT_LT(Pos(a).x, -5.95f);
+}
+
+namespace {
+
+// Answers only what every controller must: the rest of the calls are the interface's defaults.
+class SlideController : public Behaviour, public ICharacterController {
+public:
+    Vector3 velocity{1, 0, 0};
+    void UpdateRotation(Quaternion&, float) override {}
+    void UpdateVelocity(Vector3& v, float) override { v = velocity; }
+};
+
+}  // namespace
+
+TEST_F(MotorFixture, AControllerAnsweringOnlyRotationAndVelocityDrivesTheMotor) {
+    GameObject* go = world.CreateGameObject("Slider");
+    go->transform()->set_position({0, 0.01f, 0});
+    auto* motor = go->AddComponent<KinematicCharacterMotor>();
+    auto* c = go->AddComponent<SlideController>();
+    motor->CharacterController = c;
+    Run(50);
+    EXPECT_NEAR(go->transform()->position().x, 1.0f, 0.05f);
+    EXPECT_TRUE(motor->GroundingStatus().IsStableOnGround);
+    EXPECT_EQ(motor->BaseVelocity(), Vector3(1, 0, 0));
+}
+
+TEST_F(MotorFixture, TuningValuesLoadUnderTheMotorsOwnFieldNames) {
+    struct Case {
+        const char* field;
+        Json value;
+        bool (*holds)(const CharacterMotorSettings&);
+    };
+    const Case cases[] = {
+        {"MaxStepHeight", 0.35, [](const CharacterMotorSettings& s) { return s.MaxStepHeight == 0.35f; }},
+        {"MaxStableSlopeAngle", 45,
+         [](const CharacterMotorSettings& s) { return s.MaxStableSlopeAngle == 45; }},
+        {"StableGroundLayers", 1, [](const CharacterMotorSettings& s) { return s.StableGroundLayers == 1; }},
+        {"CollidableLayers", 513, [](const CharacterMotorSettings& s) { return s.CollidableLayers == 513; }},
+        {"StepHandling", false, [](const CharacterMotorSettings& s) { return !s.StepHandling; }},
+        {"CapsuleRadius", 0.35, [](const CharacterMotorSettings& s) { return s.CapsuleRadius == 0.35f; }},
+    };
+    for (const Case& c : cases) {
+        auto* motor = world.CreateGameObject(c.field)->AddComponent<KinematicCharacterMotor>();
+        Json fields = {{c.field, c.value}};
+        JsonFieldReader reader(fields);
+        motor->Fields(reader);
+        EXPECT_TRUE(c.holds(motor->Settings)) << c.field;
+    }
+    // The capsule follows its loaded dimensions.
+    auto* motor = world.CreateGameObject("Sized")->AddComponent<KinematicCharacterMotor>();
+    Json fields = {{"CapsuleRadius", 0.35}, {"CapsuleHeight", 1.8}, {"CapsuleYOffset", 0.9}};
+    JsonFieldReader reader(fields);
+    motor->Fields(reader);
+    EXPECT_FLOAT_EQ(motor->Capsule->radius(), 0.35f);
+    EXPECT_FLOAT_EQ(motor->Capsule->height(), 1.8f);
 }

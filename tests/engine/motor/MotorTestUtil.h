@@ -21,6 +21,7 @@ public:
     KinematicCharacterMotor* Motor = nullptr;
     Vector3 walk;
     Vector3 gravity{0, -30, 0};
+    Vector3 impulse;  // added once at the next step
     std::vector<Collider*> ignored;
     std::vector<std::string> calls;
     bool logCalls = false;
@@ -32,17 +33,19 @@ public:
     void UpdateRotation(Quaternion&, float) override { Log("Rotation"); }
     void UpdateVelocity(Vector3& v, float dt) override {
         Log("Velocity");
-        if (Motor->GroundingStatus.IsStableOnGround) {
+        if (Motor->GroundingStatus().IsStableOnGround) {
             float speed = walk.magnitude();
-            v = speed > 0
-                    ? Motor->GetDirectionTangentToSurface(walk / speed, Motor->GroundingStatus.GroundNormal) *
-                          speed
-                    : Vector3::zero();
+            v = speed > 0 ? Motor->GetDirectionTangentToSurface(walk / speed,
+                                                                Motor->GroundingStatus().GroundNormal) *
+                                speed
+                          : Vector3::zero();
         } else {
             v.x = walk.x;
             v.z = walk.z;
             v += gravity * dt;
         }
+        v += impulse;
+        impulse = Vector3::zero();
     }
     void BeforeCharacterUpdate(float) override { Log("Before"); }
     void PostGroundingUpdate(float) override { Log("PostGrounding"); }

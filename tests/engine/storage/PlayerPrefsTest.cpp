@@ -70,3 +70,92 @@ TEST_F(PlayerPrefsTest, EachDataFolderHasItsOwnSettings) {
     Application::set_persistentDataPath(dir.string());
     EXPECT_EQ(PlayerPrefs::GetInt("Sen"), 1);
 }
+
+// Whatever made the file unreadable, the first write keeps it beside under a new name, byte for
+// byte, and says so; a second bad file does not replace the first copy.
+TEST_F(PlayerPrefsTest, UnreadableFileIsKeptBesideBeforeTheFirstWrite) {
+    struct Case {
+        const char* name;
+        std::string text;  // empty: the path is a folder
+    } cases[] = {
+        {"truncated", "{\"Sen\": {\"int\": 4}, \"x\": {"},
+        {"not an object", "[1, 2, 3]"},
+        {"malformed entry", "{\"Sen\": {\"int\": 4}, \"Bad\": {\"int\": \"four\"}}"},
+        {"a folder", ""},
+    };
+    const std::string path = PlayerPrefs::FilePath();
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        if (c.text.empty())
+            std::filesystem::create_directories(path);
+        else
+            ASSERT_TRUE(FileUtil::WriteAllAtomic(path, c.text));
+        PlayerPrefs::Reload();
+        engine::LogCapture log;
+        PlayerPrefs::SetInt("Volume", 7);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, path + ".unreadable")) << c.name << log.Dump();
+        if (c.text.empty()) {
+            EXPECT_TRUE(FileUtil::IsDirectory(path + ".unreadable")) << c.name;
+        } else {
+            std::string kept;
+            ASSERT_TRUE(FileUtil::ReadAll(path + ".unreadable", kept)) << c.name;
+            EXPECT_EQ(kept, c.text) << c.name;
+        }
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("Volume"), 7) << c.name;
+        // Later writes of a now readable file keep nothing more.
+        log.Clear();
+        PlayerPrefs::SetInt("Volume", 8);
+        EXPECT_FALSE(log.Contains("unreadable")) << c.name;
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("Sen", -1), -1);
+
+    // The last case left a kept copy (the folder): the next one goes beside it.
+    ASSERT_TRUE(FileUtil::WriteAllAtomic(path, "garbage"));
+    PlayerPrefs::Reload();
+    PlayerPrefs::SetInt("Volume", 9);
+    EXPECT_TRUE(FileUtil::IsDirectory(path + ".unreadable"));
+    std::string second;
+    ASSERT_TRUE(FileUtil::ReadAll(path + ".unreadable-2", second));
+    EXPECT_EQ(second, "garbage");
+}
+
+TEST_F(PlayerPrefsTest, OutOfRangeValuesReadAsAbsentWithOneWarningAndStayInTheFile) {
+    struct Case {
+        const char* key;
+        bool inRange;
+    } cases[] = {
+        {"BigFloat", false}, {"SmallFloat", false}, {"BigInt", false},  {"SmallInt", false},
+        {"MaxInt", true},    {"MinInt", true},      {"MaxFloat", true},
+    };
+    ASSERT_TRUE(FileUtil::WriteAllAtomic(PlayerPrefs::FilePath(), R"({
+        "BigFloat": {"float": 1e39}, "SmallFloat": {"float": -1e39},
+        "BigInt": {"int": 99999999999}, "SmallInt": {"int": -99999999999},
+        "MaxInt": {"int": 2147483647}, "MinInt": {"int": -2147483648}, "MaxFloat": {"float": 3.4e38}})"));
+    engine::LogCapture log;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(PlayerPrefs::HasKey(c.key), c.inRange) << c.key;
+            const bool isFloat = std::string(c.key).find("Float") != std::string::npos;
+            if (isFloat)
+                EXPECT_EQ(PlayerPrefs::GetFloat(c.key, -5.f) == -5.f, !c.inRange) << c.key;
+            else
+                EXPECT_EQ(PlayerPrefs::GetInt(c.key, -5) == -5, !c.inRange) << c.key;
+        }
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("MaxInt"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("MinInt"), -2147483648);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    for (const char* key : {"BigFloat", "SmallFloat", "BigInt", "SmallInt"})
+        EXPECT_EQ(log.Count(std::string("'") + key + "'"), 1) << key;
+
+    // Writing another key neither loses them nor keeps the file aside: it was readable.
+    PlayerPrefs::SetInt("Volume", 1);
+    std::string text;
+    ASSERT_TRUE(FileUtil::ReadAll(PlayerPrefs::FilePath(), text));
+    EXPECT_NE(text.find("99999999999"), std::string::npos) << text;
+    EXPECT_NE(text.find("BigFloat"), std::string::npos) << text;
+    EXPECT_FALSE(FileUtil::Exists(PlayerPrefs::FilePath() + ".unreadable"));
+}

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/task/LoggedFailure.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
 
@@ -130,6 +131,17 @@ TEST_F(TaskTest, ForgottenTaskReportsItsEscapingFailure) {
     failing().Forget();
     world.Step(kDt);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "lost"));
+
+    // A failure logged where it happened is not reported a second time.
+    log.Clear();
+    auto logged = []() -> Task<> {
+        co_await NextFrame();
+        Log::Error("file.json: field 'x': bad");
+        throw LoggedFailure("file.json: field 'x': bad");
+    };
+    logged().Forget();
+    world.Step(kDt);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
 }
 
 TEST_F(TaskTest, WaitUntilPollsEachFrame) {

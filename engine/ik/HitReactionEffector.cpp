@@ -1,0 +1,62 @@
+#include "engine/ik/HitReactionEffector.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+namespace {
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+}  // namespace
+
+void HitReactionEffector::Reaction::Fields(FieldVisitor& v) {
+    v("collider", collider);
+    v("bone", bone);
+    v("weight", weight);
+    v("offset", offset);
+    v("velocity", velocity);
+}
+
+void HitReactionEffector::Hit(Collider* collider, const Vector3& force, const Vector3& point) {
+    if (!collider || !Finite(force)) return;
+    lastHitPoint = point;
+    for (Reaction& r : reactions)
+        if (r.collider.get() == collider) r.velocity += force * r.weight;
+}
+
+bool HitReactionEffector::inProgress() const {
+    for (const Reaction& r : reactions)
+        if (r.offset.sqrMagnitude() > 1e-8f || r.velocity.sqrMagnitude() > 1e-8f) return true;
+    return false;
+}
+
+void HitReactionEffector::LateUpdate() {
+    float dt = Time::deltaTime();
+    if (!(dt > 0)) return;
+    float k = stiffness > 0 ? stiffness : 0;
+    float damping = 2 * std::sqrt(k);
+    for (Reaction& r : reactions) {
+        if (r.offset.sqrMagnitude() < 1e-10f && r.velocity.sqrMagnitude() < 1e-10f) {
+            r.offset = r.velocity = Vector3();
+            continue;
+        }
+        // Semi-implicit step of x'' = -k x - c x'.
+        r.velocity += (r.offset * -k - r.velocity * damping) * dt;
+        r.offset = Vector3::ClampMagnitude(r.offset + r.velocity * dt, maxOffset);
+        if (Transform* bone = r.bone.get()) bone->set_position(bone->position() + r.offset);
+    }
+}
+
+void HitReactionEffector::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v("reactions", reactions);
+    v("stiffness", stiffness);
+    v("maxOffset", maxOffset);
+    v("lastHitPoint", lastHitPoint);
+}
+
+}  // namespace engine

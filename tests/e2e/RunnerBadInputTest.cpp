@@ -1,0 +1,176 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Work(const std::string& name) {
+    return std::string(E2E_WORK_DIR) + "/bad-input/" + name;
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::stringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+// Runs the runner with `args` (shell words) in the Ossery scene's data folder, with a time limit so
+// that a run that blocks fails the test instead of hanging it.
+Result RunGrimhold(const std::string& args) {
+    // Tests run side by side (ctest -j): each keeps its own files.
+    static int n = 0;
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string out = Work(test + "-" + std::to_string(++n) + ".out"), err = out + ".err";
+    fs::create_directories(Work(""));
+    const std::string cmd = "timeout 60 " + std::string(GRIMHOLD_EXE) + " play --data-dir " +
+                            Work(test + "-data") + " " + args + " > " + out + " 2> " + err + " < /dev/null";
+    const int status = std::system(cmd.c_str());
+    Result r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(out);
+    r.err = ReadFile(err);
+    return r;
+}
+
+// Each command line must end with its status, with every expected text in its error output.
+struct Case {
+    std::string args;
+    int code;
+    std::vector<std::string> mentions;
+};
+
+void Check(const Case& c) {
+    const Result r = RunGrimhold(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
+    for (const std::string& m : c.mentions)
+        EXPECT_NE(r.err.find(m), std::string::npos) << c.args << ": " << r.err;
+}
+
+TEST(RunnerBadInput, CommandLines) {
+    fs::create_directories(Work("folder"));
+    const std::string fifo = Work("fifo");
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WriteFile(Work("walk.txt"), "0.5 axis Vertical 1\n");
+    WriteFile(Work("huge.txt"), std::string(17u << 20, '#'));
+    const std::string walk = Work("walk.txt");
+    const Case cases[] = {
+        {"--input " + Work("folder"), 2, {"folder", "it is a folder"}},
+        {"--input " + fifo, 2, {"not a regular file"}},
+        {"--input /dev/zero", 2, {"not a regular file"}},
+        {"--input " + Work("huge.txt"), 2, {"16 MiB"}},
+        {"--input " + Work("none.txt"), 2, {"none.txt"}},
+        {"--seconds 1e7", 2, {"--seconds", "100000000"}},
+        {"--seconds 40 --dt 1e-8", 2, {"--seconds", "100000000"}},
+        {"--dt 1e-50", 2, {"--dt", "1e-50"}},
+        {"--frames 100000001", 2, {"--frames"}},
+        {"--content " + Work("no-such-content"), 2, {"no-such-content", "does not exist"}},
+        {"--scene ''", 2, {"--scene", "empty"}},
+        {"--input ''", 2, {"--input", "empty"}},
+        {"--data-dir ''", 2, {"--data-dir", "empty"}},
+        {"--dump ''", 2, {"--dump", "empty"}},
+        {"--frames 2 --dump " + Work("no-folder/dump.json"), 2, {"no-folder", "does not exist"}},
+        {"--frames 2 --dump " + Work("folder"), 2, {"it is a folder"}},
+        {"--frames 2 --dump /dev/full", 1, {"/dev/full", "No space left"}},
+        {"--frames 2 --input " + walk + " --dump " + Work("./walk.txt"), 2, {"same file"}},
+    };
+    for (const Case& c : cases) Check(c);
+    EXPECT_EQ(ReadFile(walk), "0.5 axis Vertical 1\n");
+}
+
+TEST(RunnerBadInput, ScriptLines) {
+    struct ScriptCase {
+        std::string script;
+        int code;
+        std::vector<std::string> mentions;
+    };
+    const ScriptCase cases[] = {
+        {"\xEF\xBB\xBF"
+         "0.1 press Jump\n",
+         0,
+         {}},
+        {"0.1 press Jump\n0.2 press Bogus\n", 2, {"line 2", "unknown button \"Bogus\""}},
+        {"0.1 hold Bogus\n", 2, {"line 1", "unknown button \"Bogus\""}},
+        {"0.1 axis Bogus 1\n", 2, {"line 1", "unknown axis \"Bogus\""}},
+        {"0.1 virtual Bogus\n", 2, {"line 1", "unknown virtual button \"Bogus\""}},
+        {"0.1 virtual Interact\n0.2 virtual Jump\n", 0, {}},
+        {"0.1 axis Vertical 1e39\n", 2, {"line 1", "out of range"}},
+        {"0.1 axis Vertical 1.5\n", 2, {"line 1", "-1 to 1"}},
+        {"0.1 axis Mouse X 1e30\n", 2, {"line 1", "Mouse X"}},
+        {"0.1 axis Mouse X -20\n", 0, {}},
+        {"0.1 press \x1b]0;title\x07Jump\x1b[2J\n", 2, {"\\x1B]0;title\\x07Jump\\x1B[2J"}},
+        {"\x1b[31m press Jump\n", 2, {"\\x1B[31m"}},
+        {"0.1 click Player\n", 0, {}},
+        {"0.1 press Jump\n0.3 click Nowhere/Button\n", 1, {"line 2", "Nowhere/Button"}},
+    };
+    int n = 0;
+    for (const ScriptCase& c : cases) {
+        const std::string file = Work("script" + std::to_string(++n) + ".txt");
+        WriteFile(file, c.script);
+        const Result r = RunGrimhold("--scene Ossery --frames 30 --input " + file);
+        EXPECT_EQ(r.code, c.code) << c.script << "\n" << r.err;
+        for (const std::string& m : c.mentions)
+            EXPECT_NE(r.err.find(m), std::string::npos) << c.script << ": " << r.err;
+        // Nothing from the script reaches the terminal raw.
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    }
+}
+
+TEST(RunnerBadInput, ManyBadLinesShowTheFirstFewAndACount) {
+    std::string script;
+    for (int i = 0; i < 100000; ++i) script += "junk line\n";
+    WriteFile(Work("junk.txt"), script);
+    const Result r = RunGrimhold("--input " + Work("junk.txt"));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("line 1:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("99990 more errors not shown (100000 in all)"), std::string::npos) << r.err;
+    EXPECT_LT(std::count(r.err.begin(), r.err.end(), '\n'), 20) << r.err;
+}
+
+// A content folder copied from the game's with its data overview cut short: the game logs the
+// error once and goes on, the run ends with 1.
+TEST(RunnerBadInput, ContentThatFailsToLoadEndsTheRunWithOne) {
+    const fs::path root = Work("broken");
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(GRIMHOLD_CONTENT, root / "content", fs::copy_options::recursive);
+    fs::copy(GRIMHOLD_ASSETS, root / "assets", fs::copy_options::recursive);
+    const fs::path overview = root / "content/Resources/Data/OdinAllConfigOverview.json";
+    WriteFile(overview.string(), ReadFile(overview.string()).substr(0, 200));
+
+    const Result r = RunGrimhold("--scene Ossery --frames 30 --content " + (root / "content").string());
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("content error"), std::string::npos) << r.err;
+    std::istringstream lines(r.out);
+    int mentions = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("OdinAllConfigOverview.json") != std::string::npos) ++mentions;
+    EXPECT_EQ(mentions, 1) << r.out;
+    EXPECT_EQ(r.out.find("UnobservedTaskException"), std::string::npos) << r.out;
+
+    // The same run on the intact content ends normally.
+    EXPECT_EQ(RunGrimhold("--scene Ossery --frames 30").code, 0);
+}
+
+}  // namespace
