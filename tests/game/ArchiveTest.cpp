@@ -299,3 +299,19 @@ TEST_F(Archives, ACutWriteLeavesTheOldArchiveReadable) {
     ASSERT_TRUE(archives->SaveCurrentArchive());
     EXPECT_EQ(ReadFile(path), next);
 }
+
+TEST_F(Archives, DeletingTheCurrentArchiveRemovesItsFileAndListsTheRest) {
+    Await(archives->CreateArchive("one"));
+    Await(archives->CreateArchive("two"));
+    int changes = 0;
+    archives->OnArchiveChange = [&] { ++changes; };
+    archives->DelectNowArchive();
+    world->Step(1 / 60.f);
+    EXPECT_EQ(archives->CurrentArchive, nullptr);
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(archives->AllArchive.size(), 1u);
+    EXPECT_EQ(archives->AllArchive[0]->Define.PlayerName, "one");
+    EXPECT_FALSE(std::filesystem::exists(dir / "1700000000_2.save"));
+    archives->DelectNowArchive();  // nothing current: nothing happens
+    EXPECT_EQ(changes, 1);
+}
