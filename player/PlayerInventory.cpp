@@ -140,36 +140,28 @@ bool PlayerInventory::AddItemToInventory(InventoryItem& s) {
         auto eq = e.GetEquipableConfigByID(s.Id);
         if (!eq) eq = e.GetArmorConfigByID(s.Id);
         if (!eq) eq = e.GetAccessoriesConfigByID(s.Id);
-        if (eq) {
-            switch (eq->Slot) {
-                case EquipSlot::Helmet:
-                case EquipSlot::Armour:
-                case EquipSlot::Arm_guards:
-                case EquipSlot::Pants:
-                case EquipSlot::Shoe: {
-                    Armor piece(*eq);
-                    PickUp(piece);
-                    AddArmorToInventory(piece);
-                    s._Guid = piece._Guid;
-                    break;
-                }
-                case EquipSlot::Adornment: {
-                    Accessories piece(*eq);
-                    PickUp(piece);
-                    AddAccessoriesToInventory(piece);
-                    s._Guid = piece._Guid;
-                    break;
-                }
-                case EquipSlot::Weapon: {
-                    Weapon piece(*eq);
-                    PickUp(piece);
-                    AddWeaponToInventory(piece);
-                    s._Guid = piece._Guid;
-                    break;
-                }
-                case EquipSlot::None:
-                    break;
-            }
+        // The stack takes the identity of the piece it stands for.
+        auto take = [&](auto piece, void (PlayerInventory::*add)(const decltype(piece)&)) {
+            PickUp(piece);
+            (this->*add)(piece);
+            s._Guid = piece._Guid;
+        };
+        switch (eq ? eq->Slot : EquipSlot::None) {
+            case EquipSlot::Helmet:
+            case EquipSlot::Armour:
+            case EquipSlot::Arm_guards:
+            case EquipSlot::Pants:
+            case EquipSlot::Shoe:
+                take(Armor(*eq), &PlayerInventory::AddArmorToInventory);
+                break;
+            case EquipSlot::Adornment:
+                take(Accessories(*eq), &PlayerInventory::AddAccessoriesToInventory);
+                break;
+            case EquipSlot::Weapon:
+                take(Weapon(*eq), &PlayerInventory::AddWeaponToInventory);
+                break;
+            case EquipSlot::None:
+                break;
         }
     }
     auto found = std::find_if(InventoryItems.begin(), InventoryItems.end(),
