@@ -2,6 +2,7 @@
 
 #include "character/FootGrounding.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 using engine::AvatarIKGoal;
