@@ -7,6 +7,7 @@
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/ContentSetup.h"
 #include "engine/assets/ProjectSettings.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
@@ -15,9 +16,14 @@
 #include "engine/input/InputSystem.h"
 #include "engine/motor/MotorTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/PointerEventSystem.h"
+#include "engine/ui/StringTable.h"
+#include "engine/ui/UITypes.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameFlowTypes.h"
 #include "player/PlayerTypes.h"
+#include "ui/GameUITypes.h"
 
 namespace {
 
@@ -64,6 +70,8 @@ void RegisterGameTypes() {
     RegisterCharacterTypes();
     RegisterPlayerTypes();
     RegisterGameFlowTypes();
+    engine::RegisterUITypes();
+    RegisterGameUITypes();
     RegisterContentKinds();
 }
 
@@ -79,4 +87,9 @@ void SetUpGameWorld(engine::World& world) {
     engine::InputSettings::FromJson(engine::ProjectSettings::Current().input, settings, errors);
     for (const std::string& e : errors) engine::Log::ContentError("project.json: {0}", e);
     world.System<engine::InputSystem>().Configure(std::move(settings));
+    world.System<engine::PointerEventSystem>();
+    // String tables are built-in resources under "Localization/".
+    engine::Localization::SetTableLoader([](const std::string& table) {
+        return engine::Resources::Load<engine::StringTable>("Localization/" + table);
+    });
 }

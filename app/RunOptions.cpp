@@ -1,17 +1,20 @@
 #include "app/RunOptions.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+
+#include "engine/storage/FileUtil.h"
 
 namespace {
 
 bool ToInt(const std::string& s, long long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(s.c_str(), &end, 10);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno != ERANGE;
 }
 
 bool ToDouble(const std::string& s, double& out) {
@@ -32,16 +35,6 @@ std::string Number(double d) {
     return buf;
 }
 
-// Whether two command-line paths name one file, whether or not it exists yet.
-bool SamePath(const std::string& a, const std::string& b) {
-    namespace fs = std::filesystem;
-    std::error_code ea, eb;
-    const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
-    if (!ea && !eb && ca == cb) return true;
-    std::error_code ec;
-    return fs::equivalent(a, b, ec) && !ec;
-}
-
 }  // namespace
 
 int RunOptions::FrameCount() const {
@@ -58,6 +51,7 @@ output, one line a message prefixed by its level (Log, Warning, Error).
 
 options:
   --scene NAME       start from scene NAME instead of the first scene
+                     (a scene of the build order, or a test arena of content/Test/Scenes)
   --input FILE       drive the run with an input script (see below)
   --frames N         run N frames (at most 100000000)
   --seconds S        run S seconds of game time (default: 10 s when neither is given), at most
@@ -77,7 +71,10 @@ Input scripts are plain text, one event a line, '#' starts a comment, times in s
   3.0  hold    RollAndSprint     button down until released
   3.6  release RollAndSprint
   4.0  key     F2                a key pressed this frame
-  4.5  click   UICanvas/UIStart/StartBtn   a UI button, by object path
+  4.5  click   UICanvas/Level1/UIStart(Clone)/StartBtn
+                                 presses the UI control at that object path where the pointer
+                                 would (a covering panel takes the press); a missing, inactive or
+                                 unpressable object fails the run with status 1
   5.0  virtual Interact          a virtual (on-screen) button press
 A script is a regular file of at most 16 MiB. Button, axis and virtual button names are those of
 the project's input settings, axis values lie within what the axis can read; a malformed line or an
@@ -187,7 +184,8 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             return false;
         }
     }
-    if (!out.inputFile.empty() && !out.dumpFile.empty() && SamePath(out.inputFile, out.dumpFile)) {
+    if (!out.inputFile.empty() && !out.dumpFile.empty() &&
+        engine::FileUtil::SamePath(out.inputFile, out.dumpFile)) {
         error = "--input and --dump name the same file '" + out.inputFile +
                 "': the dump would overwrite the script";
         return false;

@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/PointerEventSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -198,7 +199,8 @@ int RunGame(const RunOptions& options) {
             return 2;
         }
         script->clickTargetExists = [](const std::string& path) {
-            return engine::GameObject::Find(path) != nullptr;
+            // Inactive objects too: the UI then says why they cannot be pressed.
+            return engine::PointerEventSystem::FindPath(engine::World::Get(), path) != nullptr;
         };
         input.SetSource(script);
     }
@@ -210,7 +212,7 @@ int RunGame(const RunOptions& options) {
             return 1;
         }
         scene = world.buildScenes.front();
-    } else if (world.BuildIndexOf(scene) < 0) {
+    } else if (!world.CanLoadScene(scene)) {
         Fail("unknown scene '" + scene + "'");
         return 2;
     }
@@ -235,6 +237,11 @@ int RunGame(const RunOptions& options) {
         }
     }
     world.Quit();
+    // A click the UI could not carry out (an inactive object, nothing to press) fails the run.
+    if (auto* ui = world.FindSystem<engine::PointerEventSystem>(); ui && !ui->failure().empty()) {
+        Fail(options.inputFile + ": " + ui->failure());
+        status = 1;
+    }
 
     if (!options.dumpFile.empty()) {
         nlohmann::json dump = DumpWorld(world);

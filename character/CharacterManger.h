@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ik/AimSolver.h"
+#include "engine/ik/FullBodySolver.h"
 #include "engine/math/Vector3.h"
 
 class AnimatorHandler;
@@ -33,13 +35,13 @@ public:
     bool lockOnFlag = false;
     float breakDefenseAnimLength = 0;
     engine::Ref<BuffManager> _BuffManager;
-    // The IK solver's head effector, full-body solver and aim controller, whatever component
-    // provides them.
+    // The head effector, whatever component provides it; the full-body solver and the aim solver
+    // (which serves as the aim controller: its weight and target) are the engine's.
     engine::Ref<engine::Component> _FbbikHeadEffector;
     engine::Ref<engine::Transform> executeRayCastStartTransform;
     engine::Ref<GrimTestHitReactionTrigger> _GrimTestHitReactionTrigger;
-    engine::Ref<engine::Component> _FullBodyBipedIK;
-    engine::Ref<engine::Component> _AimController;
+    engine::Ref<engine::FullBodySolver> _FullBodyBipedIK;
+    engine::Ref<engine::AimSolver> _AimController;
     engine::Ref<engine::Transform> _AimTarget;
     engine::Ref<ExecuteColliderHelp> executeCollider;
     engine::Ref<ExecuteColliderHelp> backStabCollider;

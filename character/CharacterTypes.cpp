@@ -1,9 +1,14 @@
 #include "character/CharacterTypes.h"
 
+#include "character/AcceptAttack.h"
 #include "character/AnimatorHandler.h"
+#include "character/Arrow.h"
+#include "character/Attacker.h"
 #include "character/BuffManager.h"
 #include "character/CharacterManger.h"
 #include "character/CharacterProperty.h"
+#include "character/ColliderHelp.h"
+#include "character/CombatHelpers.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
 #include "character/FootIk.h"
@@ -15,10 +20,18 @@
 #include "character/IKSetting.h"
 #include "character/IK_test.h"
 #include "character/MyLadder.h"
+#include "character/ParryColliderHelp.h"
 #include "character/RangeDetection.h"
 #include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
+#include "character/SetRangeDetection.h"
 #include "character/SurfaceAudio.h"
+#include "character/ThrowWeaponPool.h"
+#include "character/TrainingEnemy.h"
+#include "character/WeaponHolderSlot.h"
+#include "data/AcceptAttackConfig.h"
+#include "data/AttackConfig.h"
+#include "data/DataTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/DataAsset.h"
@@ -28,6 +41,7 @@
 #include "engine/render/RenderTypes.h"
 
 void RegisterCharacterTypes() {
+    RegisterDataTypes();
     engine::RegisterAnimationTypes();
     engine::RegisterMotorTypes();
     engine::RegisterIkTypes();
@@ -39,6 +53,20 @@ void RegisterCharacterTypes() {
     registry.Register<RangeDetection, engine::Behaviour>("RangeDetection");
     registry.Register<ExecuteColliderHelp, engine::Behaviour>("ExecuteColliderHelp");
     registry.Register<DefenseColliderHelp, engine::Behaviour>("DefenseColliderHelp");
+    registry.Register<ParryColliderHelp, engine::Behaviour>("ParryColliderHelp");
+    registry.Register<ColliderHelp, engine::Behaviour>("ColliderHelp");
+    registry.Register<SetRangeDetection, engine::Behaviour>("SetRangeDetection");
+    registry.Register<Attacker, engine::Behaviour>("Attacker");
+    registry.Register<WeaponHolderSlot, engine::Behaviour>("WeaponHolderSlot");
+    registry.Register<Arrow, engine::Behaviour>("Arrow");
+    registry.Register<ThrowWeaponPool, engine::Behaviour>("ThrowWeaponPool");
+    registry.Register<LineCastPointsHelp, engine::Behaviour>("LineCastPointsHelp");
+    registry.Register<DamageColliderManager, engine::Behaviour>("DamageColliderManager");
+    registry.Register<RangeWeaponHelp, engine::Behaviour>("RangeWeaponHelp");
+    registry.Register<FireBall, engine::Behaviour>("FireBall");
+    registry.Register<TrainingEnemy, CharacterManger>("TrainingEnemy");
+    registry.Register<TrainingAcceptAttack, AcceptAttack>("TrainingAcceptAttack");
+    registry.Register<AcceptAttack, engine::Behaviour>("AcceptAttack");
     registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
     registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");
     registry.Register<GrimTestAimingSystem, engine::Behaviour>("GrimTestAimingSystem");

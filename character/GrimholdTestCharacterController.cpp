@@ -91,7 +91,9 @@ void GrimholdTestCharacterController::OnEnable() {
 }
 
 void GrimholdTestCharacterController::OnDisable() {
-    if (Motor) Motor->set_enabled(false);
+    // Being destroyed is not being switched off: the motor finds its controller gone, says so once
+    // and stops by itself.
+    if (Motor && IsAlive()) Motor->set_enabled(false);
 }
 
 void GrimholdTestCharacterController::OnDestroy() {

@@ -21,8 +21,7 @@ void DataAllCharacter::Init(const OdinAllConfigOverview& data) {
     for (size_t i = 0; i < data.AllEnemyAttackConfig.size(); ++i) {
         const std::string field = "AllEnemyAttackConfig[" + std::to_string(i) + "]";
         const auto& entry = data.AllEnemyAttackConfig[i];
-        DefinitionKeys::NotNull(entry, data, field);
-        DefinitionKeys::AddUnique(AllEnemyAttackConfigDic, DefinitionKeys::KeyOf(data, field, *entry, "id"),
+        DefinitionKeys::AddUnique(AllEnemyAttackConfigDic, DefinitionKeys::NotNull(entry, data, field).id,
                                   entry, data, field + ".id");
     }
     engine::Log::Message("DataAllCharacter初始化3:{0}", data.AllAcceptAttackConfig.size());
@@ -30,8 +29,7 @@ void DataAllCharacter::Init(const OdinAllConfigOverview& data) {
     for (size_t i = 0; i < data.AllAcceptAttackConfig.size(); ++i) {
         const std::string field = "AllAcceptAttackConfig[" + std::to_string(i) + "]";
         const auto& entry = data.AllAcceptAttackConfig[i];
-        DefinitionKeys::NotNull(entry, data, field);
-        DefinitionKeys::AddUnique(allAcceptAttackConfigsDic, DefinitionKeys::KeyOf(data, field, *entry, "Id"),
+        DefinitionKeys::AddUnique(allAcceptAttackConfigsDic, DefinitionKeys::NotNull(entry, data, field).Id,
                                   entry, data, field + ".Id");
     }
     isInit_ = true;
@@ -51,7 +49,7 @@ engine::Task<std::shared_ptr<OdinDataCharacter>> DataAllCharacter::GetCharacterC
     co_return it->second;
 }
 
-engine::Task<std::shared_ptr<engine::DataAsset>> DataAllCharacter::GetEnemyAttackConfigByID(int id) {
+engine::Task<std::shared_ptr<AttackConfig>> DataAllCharacter::GetEnemyAttackConfigByID(int id) {
     co_await EnsureLoaded();
     auto it = AllEnemyAttackConfigDic.find(id);
     if (it == AllEnemyAttackConfigDic.end()) {
@@ -61,14 +59,14 @@ engine::Task<std::shared_ptr<engine::DataAsset>> DataAllCharacter::GetEnemyAttac
     co_return it->second;
 }
 
-engine::Task<std::vector<std::shared_ptr<engine::DataAsset>>> DataAllCharacter::GetConfigByIdList(
+engine::Task<std::vector<std::shared_ptr<AttackConfig>>> DataAllCharacter::GetConfigByIdList(
     std::vector<int> ids) {
-    std::vector<std::shared_ptr<engine::DataAsset>> result;
+    std::vector<std::shared_ptr<AttackConfig>> result;
     for (int id : ids) result.push_back(co_await GetEnemyAttackConfigByID(id));
     co_return result;
 }
 
-engine::Task<std::shared_ptr<engine::DataAsset>> DataAllCharacter::GetAcceptAttackConfigByID(int id) {
+engine::Task<std::shared_ptr<AcceptAttackConfig>> DataAllCharacter::GetAcceptAttackConfigByID(int id) {
     co_await EnsureLoaded();
     auto it = allAcceptAttackConfigsDic.find(id);
     if (it == allAcceptAttackConfigsDic.end()) {

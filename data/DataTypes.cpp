@@ -1,8 +1,12 @@
 #include "data/DataTypes.h"
 
+#include "data/AcceptAttackConfig.h"
 #include "data/BuffHandleBase.h"
 #include "data/DefinitionReader.h"
+#include "data/EenmeyOtherConfig.h"
+#include "data/EnemyAfterAttackConfig.h"
 #include "data/OdinAllConfigOverview.h"
+#include "data/PlayerAttackConfig.h"
 #include "data/WeaponItem.h"
 
 void RegisterDataTypes() {
@@ -13,6 +17,11 @@ void RegisterDataTypes() {
     registry.Register<GrimholdTest::OdinDataEquipableItem>("GrimholdTest.OdinDataEquipableItem");
     registry.Register<GrimholdTest::OdinDataBuff>("GrimholdTest.OdinDataBuff");
     registry.Register<WeaponItem>("WeaponItem");
+    registry.Register<AttackConfig>("AttackConfig");
+    registry.Register<PlayerAttackConfig>("PlayerAttackConfig");
+    registry.Register<AcceptAttackConfig>("AcceptAttackConfig");
+    registry.Register<EnemyAfterAttackConfig>("EnemyAfterAttackConfig");
+    registry.Register<EenmeyOtherConfig>("EenmeyOtherConfig");
 
     DefinitionReader::RegisterSlotType<GrimholdTest::OdinAllConfigOverview>();
     DefinitionReader::RegisterSlotType<GrimholdTest::OdinDataCharacter>();
@@ -20,4 +29,7 @@ void RegisterDataTypes() {
     DefinitionReader::RegisterSlotType<GrimholdTest::OdinDataEquipableItem>();
     DefinitionReader::RegisterSlotType<GrimholdTest::OdinDataBuff>();
     DefinitionReader::RegisterSlotType<BuffHandleBase>();
+    DefinitionReader::RegisterSlotType<AttackConfig>();
+    DefinitionReader::RegisterSlotType<PlayerAttackConfig>();
+    DefinitionReader::RegisterSlotType<AcceptAttackConfig>();
 }

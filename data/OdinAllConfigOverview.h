@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/AcceptAttackConfig.h"
+#include "data/AttackConfig.h"
 #include "data/OdinDataBuff.h"
 #include "data/OdinDataCharacter.h"
 #include "data/OdinDataEquipableItem.h"
@@ -11,8 +13,8 @@
 namespace GrimholdTest {
 
 // The one asset gathering every definition looked up by id; lives at the resource path
-// "Data/OdinAllConfigOverview". Enemy attacks and hit reactions are types of the combat layers,
-// held here as plain data assets and keyed by their "id" / "Id" field.
+// "Data/OdinAllConfigOverview". Enemy attacks are held by their base type; the enemies' own attack
+// type derives from it.
 class OdinAllConfigOverview : public engine::DataAsset {
 public:
     static constexpr const char* ResourcePath = "Data/OdinAllConfigOverview";
@@ -23,8 +25,8 @@ public:
     std::vector<std::shared_ptr<OdinDataEquipableItem>> AllArmorItem;
     std::vector<std::shared_ptr<OdinDataEquipableItem>> AllAccessoriesItem;
     std::vector<std::shared_ptr<OdinDataBuff>> AllBuffs;
-    std::vector<std::shared_ptr<engine::DataAsset>> AllEnemyAttackConfig;
-    std::vector<std::shared_ptr<engine::DataAsset>> AllAcceptAttackConfig;
+    std::vector<std::shared_ptr<AttackConfig>> AllEnemyAttackConfig;
+    std::vector<std::shared_ptr<AcceptAttackConfig>> AllAcceptAttackConfig;
 
     void Fields(engine::FieldVisitor& v) override;
 };

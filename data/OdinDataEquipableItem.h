@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "data/OdinDataItem.h"
+#include "data/PlayerAttackConfig.h"
 #include "engine/math/Vector3.h"
 
 namespace GrimholdTest {
 
-// Definition of a weapon, an armour piece or an accessory. The attack configurations belong to the
-// player layer, which registers their type; here they are held as plain data assets.
+// Definition of a weapon, an armour piece or an accessory, with the player's attacks for a weapon.
 class OdinDataEquipableItem : public OdinDataItem {
 public:
     static constexpr const char* LEFT_VERTICAL_GROUP_Down = "装备详情";
@@ -29,8 +29,8 @@ public:
     std::shared_ptr<engine::Asset> Anim;
     std::string SkinPath;
     StatList Modifiers{500, -500, "属性修改器"};
-    std::vector<std::shared_ptr<engine::DataAsset>> attackConfigList;
-    std::shared_ptr<engine::DataAsset> dashAttack;
+    std::vector<std::shared_ptr<PlayerAttackConfig>> attackConfigList;
+    std::shared_ptr<PlayerAttackConfig> dashAttack;
 
     void Fields(engine::FieldVisitor& v) override;
 };

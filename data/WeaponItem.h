@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/PlayerAttackConfig.h"
 #include "engine/core/DataAsset.h"
 #include "engine/math/Vector3.h"
 
@@ -11,7 +12,7 @@ class WeaponItem : public engine::DataAsset {
 public:
     int weaponId = 0;
     std::shared_ptr<engine::Asset> animator;
-    std::vector<std::shared_ptr<engine::DataAsset>> attackConfigList;
+    std::vector<std::shared_ptr<PlayerAttackConfig>> attackConfigList;
     engine::Vector3 handOverridePosRight;
     engine::Vector3 handOverrideRoRight;
     engine::Vector3 handOverridePosLeft;

@@ -16,7 +16,6 @@
 namespace engine {
 class CapsuleCollider;
 }
-class PlayerManager;
 
 class GameCommon {
 public:
@@ -87,10 +86,6 @@ public:
     static inline const bool firstEnterReset_ = engine::ProcessState::OnReset(
         "GameCommon.firstEnterGameEntry", [] { firstEnterGameEntry = nullptr; });
     static bool IsFirstEnterGame();
-
-    // Adds `count` to the player's current health within its bounds. Defined with the player layer,
-    // which sits above this one.
-    static void RecoverHp(PlayerManager* player, int count);
 
     // True when a line from the target forward over `length` meets the terrain.
     static bool SpaceCheck(const engine::Transform* target, float length);

@@ -34,10 +34,10 @@ engine::Task<void> LoadFromFileExample::Progress(int current, int total) {
 }
 
 engine::Task<void> LoadFromFileExample::DownLoad(std::function<void()> onComplete) {
-    const int count = static_cast<int>(PathArr.size());
-    for (int n = 1; n <= count; ++n) {
-        std::string url = PathArr[static_cast<size_t>(n - 1)];
-        Progress(n, count).Forget();
+    // The list may change while a download is awaited: its length is read again at every turn.
+    for (size_t i = 0; i < PathArr.size(); ++i) {
+        std::string url = PathArr[i];
+        Progress(static_cast<int>(i + 1), static_cast<int>(PathArr.size())).Forget();
         if (url.empty()) continue;
         engine::WebResponse response = co_await engine::WebRequest::Get(url);
         if (!response.ok) {

@@ -27,7 +27,7 @@ public:
 
     engine::Task<void> Progress(int current, int total);
     // Fetches and opens every bundle of `PathArr` in order, then calls `onComplete`; stops at the
-    // first failed download, logging its error.
+    // first failed download, logging its error. Paths added or removed while it runs are honoured.
     engine::Task<void> DownLoad(std::function<void()> onComplete);
 
     const std::vector<std::shared_ptr<engine::AssetBundle>>& downloaded() const { return downloaded_; }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/task/TaskScheduler.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/IInitable.h"
 
 using engine::GameObject;
@@ -58,13 +59,22 @@ void PoolManager::ReleaseDestroyed() {
     eventProcessor.Purge();
 }
 
+namespace {
+
+// A UI element keeps its local layout under its new parent; anything else keeps its world pose.
+bool IsUIElement(const GameObject* go) {
+    return go->GetComponent<engine::RectTransform>() != nullptr;
+}
+
+}  // namespace
+
 GameObject* PoolManager::CreateCopy(PoolConfig& config) {
     GameObject* prefab = config.Prefab.get();
     if (!prefab) return nullptr;
     GameObject* copy =
         engine::Instantiate(prefab, config.wrapper ? config.wrapper->transform() : transform());
     if (!copy) return nullptr;
-    copy->transform()->set_position(Vector3::zero());
+    if (!IsUIElement(copy)) copy->transform()->set_position(Vector3::zero());
     copy->SetActive(false);
     TotalItemsCount++;
     return copy;
@@ -208,8 +218,9 @@ bool PoolManager::ReturnToPool(GameObject* pooledObject) {
         activeItems.end());
     if (IsDebug) debugItemsInUse.erase(pooledObject->GetInstanceID());
     storage[pool].emplace_back(pooledObject);
-    pooledObject->transform()->SetParent(config.wrapper ? config.wrapper->transform() : transform(), true);
-    pooledObject->transform()->set_position(Vector3::zero());
+    const bool ui = IsUIElement(pooledObject);
+    pooledObject->transform()->SetParent(config.wrapper ? config.wrapper->transform() : transform(), !ui);
+    if (!ui) pooledObject->transform()->set_position(Vector3::zero());
     ItemInUseCount--;
     return true;
 }

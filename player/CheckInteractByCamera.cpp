@@ -3,10 +3,27 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/LocalizedStringBinding.h"
 #include "player/Interactable.h"
+#include "player/PlayerHooks.h"
 #include "player/PlayerManager.h"
 
+void CheckInteractByCamera::RefreshLabel() {
+    ++labelRefreshes;
+    engine::GameObject* label = interTex.get();
+    if (auto* binding = label ? label->GetComponent<engine::LocalizedStringBinding>() : nullptr) {
+        binding->entryName = interTexEntry;
+        binding->RefreshString();
+    }
+}
+
 void CheckInteractByCamera::Update() {
+    if ((!interTex || !aimImage) && PlayerHooks::TouchHudParts) {
+        engine::GameObject *label = nullptr, *aim = nullptr;
+        PlayerHooks::TouchHudParts(label, aim);
+        if (!interTex) interTex = label;
+        if (!aimImage) aimImage = aim;
+    }
     // Without the touch HUD there is no label and no aim mark; the probe and the interaction still run.
     engine::Transform* t = mytransform ? mytransform.get() : transform();
     engine::RaycastHit hit;

@@ -28,5 +28,6 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    void RefreshLabel() { ++labelRefreshes; }
+    // Reads the label's entry again (the label is the HUD's localised-string binding).
+    void RefreshLabel();
 };

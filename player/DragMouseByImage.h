@@ -2,9 +2,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/PointerHandlers.h"
 
 // The touch look pad: sums a drag's movement until the touch HUD reads and clears it each frame.
-class DragMouseByImage : public engine::Behaviour {
+class DragMouseByImage : public engine::Behaviour,
+                         public engine::IBeginDragHandler,
+                         public engine::IDragHandler,
+                         public engine::IEndDragHandler {
 public:
     bool isDrag = false;
     engine::Vector3 dragStartPos;
@@ -15,6 +19,10 @@ public:
     }
     void OnDrag(const engine::Vector2& movement) { delta = delta + movement; }
     void OnEndDrag() { delta = engine::Vector2::zero(); }
+    // The pointer's drag on the pad.
+    void OnBeginDrag(engine::PointerEventData& e) override { OnBeginDrag(e.position); }
+    void OnDrag(engine::PointerEventData& e) override { OnDrag(e.delta); }
+    void OnEndDrag(engine::PointerEventData&) override { OnEndDrag(); }
     void ClearDelta() { delta = engine::Vector2::zero(); }
 
     void Fields(engine::FieldVisitor& v) override {

@@ -9,6 +9,7 @@
 #include "foundation/EventCenter.h"
 #include "foundation/GameCommon.h"
 #include "player/CameraHandler.h"
+#include "player/PlayerAttacker.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerManager.h"
 
@@ -23,6 +24,7 @@ KeyCode Joy(int n) {
 
 void InputHandler::Init(PlayerManager* manager) {
     playerManager = manager;
+    playerAttacker = manager ? manager->_PlayerAttacker.get() : nullptr;
     Character = manager ? manager->_GrimholdTestCharacterController.get() : nullptr;
 }
 
@@ -47,6 +49,7 @@ void InputHandler::TickInput(float delta) {
     if (lockTargetInput) HandleLockTargetInput().Forget();
     HandleJumpInput();
     HandleCharacterInput(delta);
+    HandAttackAndDefenseInput(delta);
     if (Input::GetKeyDown(KeyCode::F2)) playerManager->GetMeshRendererClid();
 }
 
@@ -172,6 +175,26 @@ void InputHandler::HandleCharacterInput(float delta) {
     Character->SetInputs(inputs);
 }
 
+void InputHandler::HandAttackAndDefenseInput(float delta) {
+    rb_Input.current = Input::GetButton("LightAttack") || Input::GetKey(Joy(5));
+    rb_InputUp.current = Input::GetButtonUp("LightAttack") || Input::GetKeyUp(Joy(5));
+    lb_Input.current = Input::GetButton("Defense") || Input::GetKey(Joy(4));
+    lb_InputUp.current = Input::GetButtonUp("Defense") || Input::GetKeyUp(Joy(4));
+    lt_Input.current = Input::GetButton("Parry");
+    lt_InputDown.current = Input::GetButtonDown("Parry");
+    lt_Input_Up.current = Input::GetButtonUp("Parry");
+    PlayerAttacker* attacker = playerAttacker.get();
+    if (!attacker) return;
+    if (rb_Input.current || rb_InputUp.current) {
+        if (!attacker->AttemptBackStab(backStabFlag) && !attacker->AttemptExecute(executeFlag))
+            attacker->HandRbAction(delta, rb_Input, rb_InputUp);
+    }
+    if (lb_Input.current) attacker->HandleAttemptDefense(attacker->RightWeapon(), playerManager.get());
+    if (!lb_Input.current || lb_InputUp.current) attacker->HandleEndDefense();
+    if (lt_Input_Up.current || lt_Input.current)
+        attacker->HandleParryInput(delta, lt_Input, lt_Input_Up, preParryFlag);
+}
+
 void InputHandler::HandleEscInput() {
     if (Input::GetButtonDown("Cancel") || Input::GetKeyDown(Joy(7))) {
         esc_Input.current = true;
@@ -212,6 +235,9 @@ void InputHandler::Fields(engine::FieldVisitor& v) {
     v("mouseY", mouseY);
     v("a_Input_Down", a_Input_Down);
     v("b_Input", b_Input);
+    v("rb_Input", rb_Input);
+    v("lb_Input", lb_Input);
+    v("preParryFlag", preParryFlag);
     v("y_Input", y_Input);
     v("esc_Input", esc_Input);
     v("rollFlag", rollFlag);

@@ -6,6 +6,7 @@
 #include "player/InputContentManager.h"
 
 class GrimholdTestCharacterController;
+class PlayerAttacker;
 class PlayerManager;
 
 // Turns device input into the player's intentions once per frame: the movement record for the
@@ -40,6 +41,7 @@ public:
          preParryFlag = false;
     float sprintInputTimer = 0;
     engine::Ref<GrimholdTestCharacterController> Character;
+    engine::Ref<PlayerAttacker> playerAttacker;
     engine::Ref<PlayerManager> playerManager;
     bool isReceiveCache = false;
     InputHandlerCache currentInputHandlerCache = InputHandlerCache::None;
@@ -66,7 +68,9 @@ private:
     void HandleJumpInput();
     void HandleCharacterInput(float delta);
     void HandleEscInput();
-    // Gamepad combat, quick slots, bag, debug panel, scroll-wheel switch, items: these lead into
-    // attacks, inventory and windows, which are reached from here once they exist.
+    // Attack, guard and parry buttons: back-stab, then execution, then the attack itself.
+    void HandAttackAndDefenseInput(float delta);
+    // Quick slots, bag, debug panel, scroll-wheel switch, items: these lead into the inventory and
+    // windows, which are reached from here once they exist.
     void HandleMouseScroll();
 };

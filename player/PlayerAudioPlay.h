@@ -1,20 +1,11 @@
 #pragma once
 #include <memory>
 
+#include "character/IPlayerSoundPlayer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#if __has_include("character/IPlayerSoundPlayer.h")
-#include "character/IPlayerSoundPlayer.h"
-#else
-class IPlayerSoundPlayer {
-public:
-    virtual ~IPlayerSoundPlayer() = default;
-    virtual void PlayWalkSound() = 0;
-    virtual void PlayBreathSound() = 0;
-};
-#endif
 
 // The player's footstep and breathing sounds at limited rates; the movement controller asks for them.
 class PlayerAudioPlay : public engine::Behaviour, public IPlayerSoundPlayer {

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "character/AnimatorHandler.h"
+#include "character/DefenseColliderHelp.h"
+#include "character/ExecuteColliderHelp.h"
 #include "character/GrimTestHitReactionTrigger.h"
 #include "data/DataAllCharacter.h"
 #include "engine/assets/AssetReferences.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ik/AimSolver.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -19,9 +22,12 @@
 #include "player/InputHandler.h"
 #include "player/Interactable.h"
 #include "player/InteractableUI.h"
+#include "player/PlayerAcceptAttack.h"
 #include "player/PlayerAnimatorHandler.h"
+#include "player/PlayerAttacker.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerProperty.h"
+#include "player/PlayerWeaponSlotManager.h"
 #include "player/SaveEntity.h"
 
 using engine::Vector3;
@@ -56,6 +62,11 @@ engine::Task<> PlayerManager::StartUp() {
     _Animator = GetComponent<engine::Animator>();
     _BuffManager = GetComponent<BuffManager>();
     Motor = GetComponent<engine::KinematicCharacterMotor>();
+    playerWeaponSlotManager = GetComponent<PlayerWeaponSlotManager>();
+    _PlayerAttacker = GetComponent<PlayerAttacker>();
+    _PlayerAcceptAttack = GetComponent<PlayerAcceptAttack>();
+    _ModelSkin = GetComponentInChildren<ModelSkin>(true);
+    _AimController = GetComponent<engine::AimSolver>();
     _GrimTestHitReactionTrigger = GetComponentInChildren<GrimTestHitReactionTrigger>();
     if (engine::Transform* aim = transform()->Find("SupportPos/AimTarget")) {
         _AimTarget = aim;
@@ -105,13 +116,22 @@ engine::Task<> PlayerManager::Init() {
             engine::Log::Error("PlayerManager: the camera rig {0} could not be loaded", CameraRigPath);
     }
     if (cameraHandler) cameraHandler->noTargetLockOnTransform = transform();
+    if (auto* aim = dynamic_cast<engine::AimSolver*>(_AimController.get())) {
+        aim->IKPositionWeight = 0;
+        aim->target = _AimTarget.get();
+    }
     if (inputHandler) inputHandler->Init(this);
-    // Attacks, weapon models and hit reception join the start-up here once they exist.
+    if (_PlayerAttacker) _PlayerAttacker->Init(this);
     if (auto* handler = dynamic_cast<PlayerAnimatorHandler*>(_AnimatiorHandler.get()))
         handler->Init(this);
     else if (_AnimatiorHandler)
         _AnimatiorHandler->Init();
+    if (playerWeaponSlotManager) playerWeaponSlotManager->Init(this);
+    if (_PlayerAcceptAttack) _PlayerAcceptAttack->Init(this);
     if (playerProperty) playerProperty->Init(this).Forget();
+    if (backStabCollider) backStabCollider->Init(this, BackStabPosEnemyPos.get());
+    if (executeCollider) executeCollider->Init(this, ExecuteEnemyPos.get());
+    if (defenseCollider) defenseCollider->Init(this);
     if (cameraHandler) cameraHandler->SetFollow(_mytransform.get());
     co_await engine::NextFrame();
 }
@@ -141,8 +161,8 @@ void PlayerManager::UpdatePlayerInput(float delta) {
         static const int moveAmountHash = engine::Animator::StringToHash("targetMoveAmout");
         static const int lockOnHash = engine::Animator::StringToHash("IsLockOn");
         _Animator->SetFloat(moveAmountHash, inputHandler->NoInputTime >= 0.2f ? 0.0f : 1.0f, 0.1f, delta);
-        // The attacker's held-arrow flag also raises it once attacks exist.
-        _Animator->SetFloat(lockOnHash, lockOnFlag ? 1.0f : 0.0f, 0.1f, delta);
+        bool holdingArrow = _PlayerAttacker && _PlayerAttacker->HoldArrowFlag;
+        _Animator->SetFloat(lockOnHash, lockOnFlag || holdingArrow ? 1.0f : 0.0f, 0.1f, delta);
     }
 }
 
@@ -249,6 +269,10 @@ void PlayerManager::GetMeshRendererClid() {
     statue->SetActive(true);
     statue->transform()->SetPositionAndRotation(Vector3::zero(), engine::Quaternion::identity());
     statue->transform()->set_localScale(Vector3::one());
+}
+
+void PlayerManager::InitPlayerData() {
+    if (PlayerHooks::LinkPlayerData) PlayerHooks::LinkPlayerData(this);
 }
 
 void PlayerManager::Fields(engine::FieldVisitor& v) {

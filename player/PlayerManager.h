@@ -17,7 +17,11 @@ class CameraHandler;
 class InputHandler;
 class Interactable;
 class InteractableUI;
+class ModelSkin;
+class PlayerAcceptAttack;
+class PlayerAttacker;
 class PlayerProperty;
+class PlayerWeaponSlotManager;
 class SaveEntity;
 
 // The player's character component: finds and initialises the player's components, drives them each
@@ -28,7 +32,11 @@ public:
     engine::Ref<engine::Animator> _Animator;
     engine::Ref<CameraHandler> cameraHandler;
     engine::Ref<InteractableUI> interactableUI;
+    engine::Ref<ModelSkin> _ModelSkin;
+    engine::Ref<PlayerWeaponSlotManager> playerWeaponSlotManager;
     engine::Ref<PlayerProperty> playerProperty;
+    engine::Ref<PlayerAttacker> _PlayerAttacker;
+    engine::Ref<PlayerAcceptAttack> _PlayerAcceptAttack;
     engine::Ref<SaveEntity> _SaveEntity;
     engine::Ref<engine::KinematicCharacterMotor> Motor;
     engine::Ref<GrimholdTestCharacterController> _GrimholdTestCharacterController;
@@ -76,4 +84,7 @@ private:
     void HandlerCamera(float delta);
     void SetAimPos();
     void MoveToPlayerPos();
+    // Hands the player's scene objects to the player data and builds the worn models; nothing calls
+    // it at start-up, so the inventory's first weapon change builds the first model.
+    void InitPlayerData();
 };

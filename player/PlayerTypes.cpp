@@ -1,6 +1,10 @@
 #include "player/PlayerTypes.h"
 
+#include "character/Arrow.h"
 #include "character/CharacterTypes.h"
+#include "character/WeaponHolderSlot.h"
+#include "data/DefinitionReader.h"
+#include "data/PlayerAttackConfig.h"
 #include "engine/core/TypeRegistry.h"
 #include "player/CameraHandler.h"
 #include "player/CharacterTest.h"
@@ -9,12 +13,17 @@
 #include "player/InputHandler.h"
 #include "player/Interactable.h"
 #include "player/InteractableUI.h"
+#include "player/PlayerAcceptAttack.h"
+#include "player/PlayerAnimatorEvent.h"
 #include "player/PlayerAnimatorHandler.h"
+#include "player/PlayerAttacker.h"
 #include "player/PlayerAudioPlay.h"
 #include "player/PlayerData.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
+#include "player/PlayerWeaponSlotManager.h"
 #include "player/SaveEntity.h"
+#include "player/TrainingLoadout.h"
 
 void RegisterPlayerTypes() {
     RegisterCharacterTypes();
@@ -33,5 +42,12 @@ void RegisterPlayerTypes() {
     r.Register<PlayerAudioPlay, engine::Behaviour>("PlayerAudioPlay");
     r.Register<PlayerAnimatorHandler, AnimatorHandler>("PlayerAnimatorHandler");
     r.Register<CharacterTest, CharacterManger>("CharacterTest");
+    r.Register<PlayerAttacker, Attacker>("PlayerAttacker");
+    r.Register<PlayerAcceptAttack, AcceptAttack>("PlayerAcceptAttack");
+    r.Register<PlayerWeaponSlotManager, engine::Behaviour>("PlayerWeaponSlotManager");
+    r.Register<ModelSkin, engine::Behaviour>("ModelSkin");
+    r.Register<TrainingLoadout, engine::Behaviour>("TrainingLoadout");
+    r.Register<PlayerAnimatorEvent, engine::Behaviour>("PlayerAnimatorEvent");
+    r.Register<PlayerAnimatorSet, engine::Behaviour>("PlayerAnimatorSet");
     PlayerData::InstallHooks();
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and runs every target in fuzz/ over its seed corpus for a bounded time.
-# FUZZ_SECONDS (default 60) bounds the whole run; FUZZ_JOBS (default 4) targets run side by side.
+# FUZZ_SECONDS (default 50, so that the whole step takes about a minute) bounds the fuzzing;
+# FUZZ_JOBS (default 4) targets run side by side, each round of them getting an equal share.
 # Fails on any crash, leak, timeout or sanitizer report; the input that caused it is kept in
 # build/fuzz/artifacts/ and its report in build/fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-total=${FUZZ_SECONDS:-60}
+total=${FUZZ_SECONDS:-50}
 jobs=${FUZZ_JOBS:-4}
 
 cmake --preset fuzz >/dev/null
@@ -32,8 +33,15 @@ run_one() {
   local name=$1
   local bin="$out/fuzz/bin/$name"
   mkdir -p "$out/work/$name" "$out/tmp/$name"
+  # A target's own dictionary, else the JSON one for targets seeded with JSON.
+  local dict=()
+  if [ -f "fuzz/$name/$name.dict" ]; then
+    dict=(-dict="fuzz/$name/$name.dict")
+  elif grep -qls '^[[:space:]]*[{[]' "fuzz/$name/corpus/"* 2>/dev/null; then
+    dict=(-dict=fuzz/json.dict)
+  fi
   # New inputs go to the work folder (the first one given); the seed corpus is only read.
-  if TMPDIR="$PWD/$out/tmp/$name" "$bin" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  if TMPDIR="$PWD/$out/tmp/$name" "$bin" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" \
       -artifact_prefix="$out/artifacts/$name-" "$out/work/$name" "fuzz/$name/corpus" \
       >"$out/logs/$name.log" 2>&1; then
     echo "ok    $name ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" |

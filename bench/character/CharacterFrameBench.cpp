@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchHandler.h"
 #include "character/AnimatorHandler.h"
 #include "character/CharacterManger.h"
 #include "character/CharacterTypes.h"
@@ -21,17 +22,6 @@
 namespace {
 
 using namespace engine;
-
-class BenchHandler : public AnimatorHandler {
-public:
-    void OpenShotFlag() override {}
-    void HandleUsingItem() override {}
-    void HandleBeExecuteEvent() override {}
-    void ResetCanBeParry() override {}
-    void HandleAfterShotArrow() override {}
-    void HandleAfterParry() override {}
-    void ThrowWeapon() override {}
-};
 
 class BenchCharacter : public CharacterManger {
 public:

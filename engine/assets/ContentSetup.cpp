@@ -17,6 +17,11 @@ bool ContentSettings(const std::string& contentDir, const std::string& assetsDir
     settings.contentPath = contentDir;
     settings.streamingAssetsPath = assetsDir;
     settings.buildScenes = project.scenes;
+    for (const std::string& file :
+         FileUtil::ListFiles(SceneLoader::TestSceneFolder(contentDir), ".scene.json")) {
+        std::string name = file.substr(file.find_last_of('/') + 1);
+        settings.extraScenes.push_back(name.substr(0, name.size() - std::string(".scene.json").size()));
+    }
     settings.fixedDeltaTime = project.fixedDeltaTime;
     settings.sceneBuilder = SceneLoader::Make(contentDir);
     return ok;
@@ -28,6 +33,7 @@ bool ContentSetup(World& world, const std::string& contentDir, const std::string
     Application::set_contentPath(settings.contentPath);
     Application::set_streamingAssetsPath(settings.streamingAssetsPath);
     world.buildScenes = settings.buildScenes;
+    world.extraScenes = settings.extraScenes;
     world.time().fixedDeltaTime = settings.fixedDeltaTime;
     world.sceneBuilder = settings.sceneBuilder;
     return ok;

@@ -6,8 +6,15 @@
 
 namespace engine {
 
+std::string SceneLoader::TestSceneFolder(const std::string& contentDir) {
+    return FileUtil::Join(FileUtil::Join(contentDir, "Test"), "Scenes");
+}
+
 std::string SceneLoader::ScenePath(const std::string& contentDir, const std::string& name) {
-    return FileUtil::Join(FileUtil::Join(contentDir, "Scenes"), name + ".scene.json");
+    std::string path = FileUtil::Join(FileUtil::Join(contentDir, "Scenes"), name + ".scene.json");
+    if (FileUtil::Exists(path)) return path;
+    std::string test = FileUtil::Join(TestSceneFolder(contentDir), name + ".scene.json");
+    return FileUtil::Exists(test) ? test : path;
 }
 
 bool SceneLoader::Build(World& world, Scene& scene, const std::string& file) {

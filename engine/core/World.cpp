@@ -25,6 +25,7 @@ World::World(const WorldSettings& settings) {
     if (!settings.streamingAssetsPath.empty())
         Application::set_streamingAssetsPath(settings.streamingAssetsPath);
     buildScenes = settings.buildScenes;
+    extraScenes = settings.extraScenes;
     time_.fixedDeltaTime = settings.fixedDeltaTime;
     sceneBuilder = settings.sceneBuilder;
 }
@@ -442,10 +443,11 @@ GameObject* World::CloneHierarchy(const GameObject* source, Transform* parent, S
     map[source->transform_] = copy->transform_;
     for (auto& c : source->components_) {
         if (c.get() == source->transform_ || !c->IsAlive()) continue;
-        const TypeInfo* info = TypeRegistry::Instance().Of(*c);
+        const Component& original = *c;
+        const TypeInfo* info = TypeRegistry::Instance().Of(original);
         if (!info || !info->create) {
             Log::Error("Instantiate: component type {0} of {1} is not registered; skipped",
-                       TypeRegistry::NameOf(typeid(*c)), source->name());
+                       TypeRegistry::NameOf(typeid(original)), source->name());
             continue;
         }
         Component* made = copy->Attach(info->create());
@@ -534,8 +536,13 @@ int World::BuildIndexOf(const std::string& name) const {
     return -1;
 }
 
+bool World::CanLoadScene(const std::string& name) const {
+    return buildScenes.empty() || BuildIndexOf(name) >= 0 ||
+           std::find(extraScenes.begin(), extraScenes.end(), name) != extraScenes.end();
+}
+
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    if (!buildScenes.empty() && BuildIndexOf(name) < 0) {
+    if (!CanLoadScene(name)) {
         Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
                    name);
         return nullptr;
@@ -558,7 +565,7 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex, LoadSceneM
 }
 
 bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
-    if (!buildScenes.empty() && BuildIndexOf(name) < 0) {
+    if (!CanLoadScene(name)) {
         Log::Error("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
                    name);
         return false;

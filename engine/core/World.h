@@ -43,6 +43,8 @@ struct WorldSettings {
     std::string contentPath;
     std::string streamingAssetsPath;
     std::vector<std::string> buildScenes;
+    // Scenes loadable by name outside the build order (test arenas).
+    std::vector<std::string> extraScenes;
     float fixedDeltaTime = 0.02f;
     SceneBuilder sceneBuilder;
 };
@@ -85,7 +87,11 @@ public:
     Scene* GetSceneByName(const std::string& name) const;
 
     std::vector<std::string> buildScenes;  // scene names in build order
+    // Scenes that may be loaded by name though they are not in the build order (test arenas).
+    std::vector<std::string> extraScenes;
     int BuildIndexOf(const std::string& name) const;
+    // In the build order or among the extra scenes (anything when there is no build order).
+    bool CanLoadScene(const std::string& name) const;
     SceneBuilder sceneBuilder;
     Delegate<Scene*, LoadSceneMode> sceneLoaded;
     Delegate<Scene*> sceneUnloaded;

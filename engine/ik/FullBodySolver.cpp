@@ -64,7 +64,8 @@ void FullBodySolver::UpdateSolver() {
     Skeleton* s = skeleton.get();
     if (!s) return;
     Effector& body = effectors[0];
-    if (Transform* hips = s->hips.get()) {
+    if (Transform* hips = s->hips.get();
+        hips && (body.positionWeight > 0 || body.positionOffset != Vector3())) {
         Vector3 p = hips->position();
         if (body.positionWeight > 0) p = Vector3::Lerp(p, body.position, body.positionWeight);
         hips->set_position(p + body.positionOffset);

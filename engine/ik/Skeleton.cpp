@@ -72,10 +72,11 @@ void Skeleton::ApplyAnimatedPose() {
         CaptureAnimatedPose();
         return;
     }
+    // Only bones that moved are written: every write tells the physics scene to look again.
     for (BonePose& p : pose_)
         if (Transform* t = p.bone.get()) {
-            t->set_localPosition(p.localPosition);
-            t->set_localRotation(p.localRotation);
+            if (t->localPosition() != p.localPosition) t->set_localPosition(p.localPosition);
+            if (t->localRotation() != p.localRotation) t->set_localRotation(p.localRotation);
         }
 }
 

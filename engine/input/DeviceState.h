@@ -9,6 +9,12 @@
 
 namespace engine {
 
+// A UI click by object path, from an input script line (0 when made in code).
+struct ClickRequest {
+    std::string path;
+    int line = 0;
+};
+
 // What the devices (or a script) say right now, written by an InputSource and turned into the
 // frame's input by InputSystem at the start of each frame. Held sets and values persist from frame
 // to frame; taps, deltas and clicks are for one frame and are cleared once read.
@@ -25,7 +31,7 @@ struct DeviceState {
     std::set<std::string> buttonsHeld;
     std::vector<std::string> buttonTaps;
     std::vector<std::string> virtualTaps;  // virtual (on-screen) button presses
-    std::vector<std::string> clicks;       // UI clicks by object path
+    std::vector<ClickRequest> clicks;      // UI clicks by object path
 
     void ClearFrameEvents() {
         keyTaps.clear();

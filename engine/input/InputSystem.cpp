@@ -83,7 +83,7 @@ void InputSystem::PreFrame() {
     scriptAxes_ = device_.axes;
     UpdateAxes(world_.time().unscaledDeltaTime);
 
-    for (std::string& path : device_.clicks) clicks_.push_back(std::move(path));
+    for (ClickRequest& click : device_.clicks) clicks_.push_back(std::move(click));
     device_.ClearFrameEvents();
 }
 

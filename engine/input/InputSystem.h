@@ -67,7 +67,7 @@ public:
     bool cursorVisible = true;
 
     // UI clicks by object path, oldest first, for the UI layer to take.
-    std::deque<std::string>& PendingClicks() { return clicks_; }
+    std::deque<ClickRequest>& PendingClicks() { return clicks_; }
 
 private:
     struct Edge {
@@ -103,7 +103,7 @@ private:
     std::vector<AxisState> axisStates_;  // parallel to settings_.axes
     Vector2 mousePosition_, mouseDelta_;
     float scroll_ = 0;
-    std::deque<std::string> clicks_;
+    std::deque<ClickRequest> clicks_;
     std::set<std::string> reported_;
 };
 

@@ -227,7 +227,7 @@ void ScriptedInputSource::Poll(double unscaledTime, DeviceState& state) {
                 if (clickTargetExists && !clickTargetExists(e.name))
                     failures_.push_back({e.line, "click: no object at \"" + e.name + "\""});
                 else
-                    state.clicks.push_back(e.name);
+                    state.clicks.push_back({e.name, e.line});
                 break;
             case ScriptEvent::Kind::Virtual:
                 state.virtualTaps.push_back(e.name);

@@ -4,8 +4,13 @@ namespace engine {
 
 bool TerrainData::AlphamapsComplete() const {
     if (alphamapWidth < 0 || alphamapHeight < 0) return false;
-    size_t cells = static_cast<size_t>(alphamapWidth) * static_cast<size_t>(alphamapHeight);
-    return alphamaps.size() == cells * terrainLayers.size();
+    // Divisions rather than products, which a huge declared map could wrap round to the real size.
+    size_t layers = terrainLayers.size();
+    if (layers == 0 || alphamapWidth == 0 || alphamapHeight == 0) return alphamaps.empty();
+    size_t w = static_cast<size_t>(alphamapWidth), h = static_cast<size_t>(alphamapHeight);
+    if (alphamaps.size() % layers != 0) return false;
+    size_t cells = alphamaps.size() / layers;
+    return cells % w == 0 && cells / w == h;
 }
 
 std::vector<float> TerrainData::GetAlphamap(int x, int y) const {

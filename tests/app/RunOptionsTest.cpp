@@ -48,6 +48,7 @@ TEST(RunOptionsTest, RejectsBadCommandLinesNamingTheCulprit) {
         {{"play", "--dt", "1e-50"}, "--dt"},  // a float 0
         {{"play", "--dt", "1e-40"}, "--dt"},  // a denormal float
         {{"play", "--seconds", "inf"}, "--seconds"},
+        {{"play", "--seed", "99999999999999999999"}, "--seed"},
         {{"play", "--input", "a/s.txt", "--dump", "a/./s.txt"}, "same file"},
         {{"play", "--input", "s.txt", "--dump", "b/../s.txt"}, "same file"},
     };

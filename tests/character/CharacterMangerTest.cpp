@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "CharacterTestUtil.h"
+#include "character/Attacker.h"
 #include "character/BuffManager.h"
 #include "character/CharacterManger.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
 #include "character/SetBodyPartParent.h"
+#include "character/SetRangeDetection.h"
+#include "character/ThrowWeaponPool.h"
+#include "data/DataBuff.h"
+#include "data/OdinDataCharacter.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -89,9 +94,15 @@ TEST_F(CharacterMangerTest, FlagsComeFromTheHandlerAndInterruptibilityFromBuff60
 
     auto* buffs = go->AddComponent<BuffManager>();
     character->_BuffManager = buffs;
-    buffs->AddBuffId(6002);
+    for (int id : {6001, 6002}) {
+        auto flag = std::make_shared<GrimholdTest::OdinDataBuff>();
+        flag->Id = id;
+        flag->Isforever = true;
+        DataBuff::Instance().AllBuffConfigDic[id] = flag;
+    }
+    buffs->AddBuff(6002, go, go);
     EXPECT_FALSE(character->CanInterruptCurrentAction());
-    buffs->AddBuffId(6001);
+    buffs->AddBuff(6001, go, go);
     EXPECT_TRUE(character->CanInterruptCurrentAction());
 }
 
@@ -104,6 +115,49 @@ TEST_F(CharacterMangerTest, VictimPointsMoveInTheWorld) {
     character->ChangeExecuteEnemyPos({4, 5, 6});  // unset: nothing happens
     EXPECT_FLOAT_EQ(point->transform()->position().x, 1);
     EXPECT_FLOAT_EQ(point->transform()->localPosition().x, -9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterMangerTest, AnExecutionReactionPlaysOnceOnEnemiesAndPlayersOnly) {
+    auto* victim = go->AddComponent<TestCharacter>();
+    victim->_AnimatiorHandler = handler;
+    auto* dealer = world.CreateGameObject("Dealer")->AddComponent<Attacker>();
+    dealer->currBeExecuteEnemy = victim;
+    struct Case {
+        Faction faction;
+        bool plays;
+    } cases[] = {
+        {Faction::Enemy, true}, {Faction::Player, true}, {Faction::Boss, false}, {Faction::NPC, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.faction));
+        auto definition = std::make_shared<GrimholdTest::OdinDataCharacter>();
+        definition->CharacterFaction = c.faction;
+        victim->characterConfig = definition;
+        handler->currentAniName.clear();
+        dealer->SetBeExecuteEvent(victim, "承受处决");
+        dealer->DoBeExecuteEvent();
+        EXPECT_EQ(handler->currentAniName, c.plays ? "承受处决" : "");
+        handler->currentAniName.clear();
+        dealer->DoBeExecuteEvent();  // one shot
+        EXPECT_EQ(handler->currentAniName, "");
+    }
+}
+
+TEST_F(CharacterMangerTest, ThrownWeaponsAreKeptByOwnerUntilTakenBack) {
+    auto* registry = world.CreateGameObject("Throws")->AddComponent<ThrowWeaponPool>();
+    auto* owner = world.CreateGameObject("Thrower");
+    auto* axe = world.CreateGameObject("Axe")->AddComponent<SetRangeDetection>();
+    registry->AddThrowWeapon(owner, axe);
+    EXPECT_EQ(axe->transform()->parent(), registry->transform());
+    EXPECT_EQ(registry->GetWeaponsByGo(owner), axe);
+    registry->ReginWeapon(owner, go->transform());
+    EXPECT_EQ(axe->transform()->parent(), go->transform());
+    engine::LogCapture log;
+    EXPECT_EQ(registry->GetWeaponsByGo(owner), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "不存在当前角色的武器：Thrower"));
 }
 
 }  // namespace

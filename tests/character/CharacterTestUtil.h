@@ -9,6 +9,7 @@
 #include "character/AnimatorHandler.h"
 #include "character/CharacterTypes.h"
 #include "character/RangeDetection.h"
+#include "character/SetRangeDetection.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -114,6 +115,14 @@ protected:
         handler->anim = animator;
         handler->Init();
         volumes = go->AddComponent<RangeDetection>();
+        // The hand's weapon volume, registered under the key the clips switch.
+        auto* sword = world.CreateGameObject("Sword");
+        sword->transform()->SetParent(go->transform());
+        auto* blade = sword->AddComponent<SetRangeDetection>();
+        blade->currConfig.dmkey = "RightHandWeapon";
+        blade->currConfig.radius = 0.1f;
+        blade->currConfig.startTf = sword->transform();
+        blade->Register();
         link = go->AddComponent<FakeMotionLink>();
         world.Step(dt);
     }

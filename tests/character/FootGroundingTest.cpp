@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "character/AnimatorHandler.h"
+#include "character/CharacterManger.h"
 #include "character/CharacterTypes.h"
 #include "character/FootIk.h"
 #include "character/IKSetting.h"
+#include "character/IK_test.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -138,6 +141,63 @@ TEST_F(FeetFixture, StairPlacerPutsTheFootGoalOnTheStep) {
     EXPECT_EQ(feet->leftFootWeight, 1);
     EXPECT_EQ(feet->rightFootWeight, 0);
     EXPECT_NEAR(skeleton->leftFoot->position().y, 0.22f, 1e-3f) << "the IK pass puts the foot on its goal";
+}
+
+class Owner : public CharacterManger {
+public:
+    void ChangeCurrentHP(float) override {}
+    float GetMaxHp() override { return 1; }
+    bool IsDie() override { return false; }
+};
+class Handler : public AnimatorHandler {
+public:
+    void OpenShotFlag() override {}
+    void HandleUsingItem() override {}
+    void HandleBeExecuteEvent() override {}
+    void ResetCanBeParry() override {}
+    void HandleAfterShotArrow() override {}
+    void HandleAfterParry() override {}
+    void ThrowWeapon() override {}
+};
+
+TEST_F(FeetFixture, TestTwinStartsOnlyOnceInitialisedAndLooksAtItsHeadTarget) {
+    Transform* ik = Bone(world, "IK", hero->transform(), {0, 0, 0});
+    const char* names[] = {"IkHead", "IkLeftHand", "IkRightHand", "IkLeftFoot", "IkRightFoot"};
+    for (const char* name : names) Bone(world, name, ik, {0, 1.6f, 2});
+    auto* handler = hero->AddComponent<Handler>();
+    handler->anim = animator;
+    handler->Init();
+    auto* owner = hero->AddComponent<Owner>();
+    owner->_AnimatiorHandler = handler;
+    auto* twin = hero->AddComponent<IK_test>();
+    EXPECT_EQ(twin->IkRightFoot.get(), ik->GetChild(4)) << "found by path when created";
+    twin->environmentLayer = 1;
+    Build({{{0, -0.5f, 0}, {10, 1, 10}}});
+    world.StepFrames(3);
+    EXPECT_EQ(twin->_leftFootIkPosition, Vector3::zero()) << "nothing before Init";
+
+    twin->Init(owner);
+    EXPECT_TRUE(twin->isFinishInit);
+    EXPECT_EQ(twin->enemyManager.get(), owner) << "not tagged Player";
+    EXPECT_EQ(twin->leftFootAnimCurveName, handler->leftFootAnimCurveName);
+    EXPECT_EQ(twin->rightFootAnimAngleOffsetName, handler->rightFootAnimAngleOffsetName);
+    EXPECT_EQ(twin->IKFollowTarget.size(), 10u);
+    EXPECT_EQ(twin->IkHead.get(), ik->GetChild(0));
+    world.StepFrames(3);
+    EXPECT_NE(twin->_leftFootIkPosition, Vector3::zero());
+    EXPECT_EQ(animator->lookAt().weight, 0);
+
+    twin->OpenHandIKSwitchAndSetFollow(ik->GetChild(1));
+    world.StepFrames(1);
+    EXPECT_EQ(animator->lookAt().weight, 1);
+    EXPECT_EQ(animator->lookAt().bodyWeight, 0);
+    EXPECT_EQ(animator->lookAt().position, Vector3(0, 1.6f, 2));
+    twin->OpenBodyIkSwitchAndSetFollow(ik->GetChild(2));
+    twin->SetBodyIkFollow({1, 1.5f, 3});
+    world.StepFrames(1);
+    EXPECT_EQ(animator->lookAt().bodyWeight, 1);
+    EXPECT_EQ(animator->lookAt().position, Vector3(1, 1.5f, 3));
+    EXPECT_EQ(twin->IKFollowTarget[0].get(), ik->GetChild(2));
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ TEST_F(DataStores, ShippedContentLoadsWithTheStartUpLogAndEveryPlaceholder) {
     EXPECT_EQ(lines[0], "数据初始化1");
     EXPECT_EQ(lines[1], "data:true");
     EXPECT_EQ(lines[2], "数据初始化2");
-    EXPECT_EQ(lines[3], "DataAllCharacter初始化1,1");
+    EXPECT_EQ(lines[3], "DataAllCharacter初始化1,2");
     EXPECT_EQ(lines[4], "DataAllCharacter初始化2:0");
-    EXPECT_EQ(lines[5], "DataAllCharacter初始化3:0");
+    EXPECT_EQ(lines[5], "DataAllCharacter初始化3:1");
     EXPECT_EQ(lines[6], "添加了武器：BareHands (GrimholdTest.OdinDataEquipableItem),10000，空手，");
     EXPECT_EQ(lines.back(), "数据初始化4");
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
@@ -225,9 +225,12 @@ TEST_F(DataStores, BadOverviewsFailTheLoadNamingTheField) {
          "field 'AllArmorItem': no definition for the placeholder id 20005"},
         {"empty entry", [](auto& o) { o.AllCharacters.push_back(nullptr); },
          "field 'AllCharacters[1]': empty definition"},
-        {"attack without id",
-         [](auto& o) { o.AllEnemyAttackConfig.push_back(std::make_shared<TestAcceptConfig>()); },
-         "field 'AllEnemyAttackConfig[0]': a Test.AcceptConfig has no int field 'id'"},
+        {"repeated hit reaction",
+         [](auto& o) {
+             for (int i = 0; i < 2; ++i)
+                 o.AllAcceptAttackConfig.push_back(std::make_shared<TestAcceptConfig>());
+         },
+         "field 'AllAcceptAttackConfig[1].Id': duplicate id 0"},
     };
     for (const Case& c : cases) {
         DataManager::Instance().Reset();

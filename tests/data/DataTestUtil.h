@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "data/AcceptAttackConfig.h"
+#include "data/AttackConfig.h"
 #include "data/DataManager.h"
 #include "data/DataTypes.h"
 #include "data/OdinAllConfigOverview.h"
@@ -13,18 +15,9 @@
 #include "engine/core/World.h"
 
 // Stand-ins for the combat layers' attack and hit-reaction assets: keyed by "id" and "Id".
-struct TestAttackConfig : engine::DataAsset {
-    int id = 0;
-    std::string AttackAnimtionName;
-    void Fields(engine::FieldVisitor& v) override {
-        v("id", id);
-        v("AttackAnimtionName", AttackAnimtionName);
-    }
-};
-struct TestAcceptConfig : engine::DataAsset {
-    int Id = 0;
-    void Fields(engine::FieldVisitor& v) override { v("Id", Id); }
-};
+// An enemy layer's attack and hit-reaction types, as the stores see them.
+struct TestAttackConfig : AttackConfig {};
+struct TestAcceptConfig : AcceptAttackConfig {};
 
 // A fresh world, the data types registered, empty stores, the log captured, and a scratch content
 // folder that tests write definition files into.

@@ -121,7 +121,7 @@ TEST(RunnerBadInput, ScriptLines) {
         {"0.1 axis Mouse X -20\n", 0, {}},
         {"0.1 press \x1b]0;title\x07Jump\x1b[2J\n", 2, {"\\x1B]0;title\\x07Jump\\x1B[2J"}},
         {"\x1b[31m press Jump\n", 2, {"\\x1B[31m"}},
-        {"0.1 click Player\n", 0, {}},
+        {"0.1 click Player\n", 1, {"line 1", "\"Player\" has no button"}},
         {"0.1 press Jump\n0.3 click Nowhere/Button\n", 1, {"line 2", "Nowhere/Button"}},
     };
     int n = 0;

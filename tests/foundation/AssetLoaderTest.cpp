@@ -360,4 +360,33 @@ TEST_F(AssetLoaderTest, SampleDownloadOpensLocalBundlesAndStopsAtRemoteOnes) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no network")) << log.Dump();
 }
 
+TEST_F(AssetLoaderTest, SampleDownloadFollowsAPathListChangedWhileItWaits) {
+    WriteContent();
+    const std::string ui = engine::FileUtil::Join(dir, "ui.ab");
+    const std::string data = engine::FileUtil::Join(dir, "data.ab");
+    const std::string common = engine::FileUtil::Join(dir, "common.ab");
+    struct Case {
+        const char* what;
+        std::vector<std::string> changedTo;  // the list once the first fetch is under way
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"shrunk", {ui}, {"ui.ab"}},
+        {"emptied", {}, {"ui.ab"}},
+        {"grown", {ui, data, common}, {"ui.ab", "data.ab", "common.ab"}},
+    };
+    for (const Case& c : cases) {
+        auto* sample = world.CreateGameObject(c.what)->AddComponent<LoadFromFileExample>();
+        sample->PathArr = {ui, data};
+        int completions = 0;
+        sample->DownLoad([&] { ++completions; }).Forget();
+        sample->PathArr = c.changedTo;
+        world.StepFrames(6, 1 / 60.f);
+        EXPECT_EQ(completions, 1) << c.what;
+        std::vector<std::string> opened;
+        for (const auto& bundle : sample->downloaded()) opened.push_back(bundle->name());
+        EXPECT_EQ(opened, c.opened) << c.what;
+    }
+}
+
 }  // namespace

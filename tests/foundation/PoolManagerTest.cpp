@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITypes.h"
 #include "foundation/IInitable.h"
 #include "foundation/PoolManager.h"
 
@@ -295,6 +297,30 @@ TEST_F(PoolTest, ItemsInUseAreListedInLendingOrderUpToTheArraySize) {
     std::vector<Arrowish*> room(5, nullptr);
     EXPECT_EQ(pools->GetItemInUse(room), 3);
     EXPECT_EQ(room[2], c->GetComponent<Arrowish>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PoolTest, ReturnedUIElementsKeepTheirLocalLayoutOtherObjectsGoToTheOrigin) {
+    engine::RegisterUITypes();
+    GameObject* cell = world.CreateGameObject("Cell", nullptr, world.templateScene());
+    cell->AddComponent<engine::RectTransform>();
+    GameObject* list = world.CreateGameObject("List");
+    list->transform()->set_position({50, 0, 0});
+    struct Case {
+        GameObject* tmpl;
+        Vector3 world;  // world position once back in the pool from local (7, 8, 0) under the list
+    };
+    for (Case c : {Case{cell, {7, 8, 0}}, Case{prefab, {0, 0, 0}}}) {
+        GameObject* lent = pools->GetFromPool(c.tmpl);
+        ASSERT_NE(lent, nullptr);
+        lent->transform()->SetParent(list->transform(), false);
+        lent->transform()->set_localPosition({7, 8, 0});
+        pools->ReturnToPool(lent);
+        EXPECT_EQ(lent->transform()->position(), c.world) << c.tmpl->name();
+    }
 }
 
 }  // namespace

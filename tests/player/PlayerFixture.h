@@ -51,7 +51,10 @@ protected:
                           "buttons": [{"name": "RollAndSprint", "keys": ["LeftShift"]},
                                       {"name": "LockTarget", "keys": ["Q"]},
                                       {"name": "Interaction", "keys": ["E"]},
-                                      {"name": "Jump", "keys": ["Space"]}]})");
+                                      {"name": "Jump", "keys": ["Space"]},
+                                      {"name": "LightAttack", "keys": ["Mouse0"]},
+                                      {"name": "Defense", "keys": ["Mouse1"]},
+                                      {"name": "Parry", "keys": ["F"]}]})");
     }
 
     static std::shared_ptr<GrimholdTest::OdinDataCharacter> Definition(int id, Faction faction, int hp,

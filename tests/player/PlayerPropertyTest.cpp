@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "foundation/GameCommon.h"
+#include "player/GameCommonPlayer.h"
 #include "player/PlayerHooks.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -176,10 +177,10 @@ TEST_F(PlayerPropertyTest, RecoverHpHealsWithinBoundsAndNotTheDead) {
     } cases[] = {{40, 30, 70}, {90, 30, 100}, {50, -80, 0}, {0, 30, 0}};
     for (auto& c : cases) {
         property->hp.current = c.start;
-        GameCommon::RecoverHp(manager, c.count);
+        GameCommonPlayer::RecoverHp(manager, c.count);
         EXPECT_FLOAT_EQ(property->hp.current, c.want) << c.start << " + " << c.count;
     }
-    GameCommon::RecoverHp(nullptr, 10);  // no player: nothing happens
+    GameCommonPlayer::RecoverHp(nullptr, 10);  // no player: nothing happens
 }
 
 }  // namespace

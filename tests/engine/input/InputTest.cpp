@@ -501,7 +501,7 @@ TEST_F(InputTest, ScriptReplaysAcrossFrames) {
         EXPECT_EQ(VirtualInput::GetButtonDown("Interact"), e.interact) << "frame " << e.frame;
         EXPECT_EQ(input.PendingClicks().size(), e.clicks) << "frame " << e.frame;
     }
-    EXPECT_EQ(input.PendingClicks().front(), "UICanvas/UIStart/StartBtn");
+    EXPECT_EQ(input.PendingClicks().front().path, "UICanvas/UIStart/StartBtn");
     EXPECT_TRUE(source->finished());
 }
 

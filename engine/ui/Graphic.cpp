@@ -1,0 +1,10 @@
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void Graphic::Fields(FieldVisitor& v) {
+    v("color", color);
+    v("raycastTarget", raycastTarget);
+}
+
+}  // namespace engine

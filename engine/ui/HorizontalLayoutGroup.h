@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+// Children in a line from left to right.
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+}  // namespace engine

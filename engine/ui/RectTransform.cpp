@@ -1,0 +1,49 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+Vector2 RectTransform::anchoredPosition() const {
+    Vector3 p = transform()->localPosition();
+    return {p.x, p.y};
+}
+
+void RectTransform::set_anchoredPosition(const Vector2& position) {
+    Vector3 p = transform()->localPosition();
+    transform()->set_localPosition({position.x, position.y, p.z});
+}
+
+Rect RectTransform::CanvasRect() const {
+    return CanvasRectOf(gameObject());
+}
+
+Rect RectTransform::CanvasRectOf(const GameObject* go) {
+    const Transform* parentTransform = go->transform()->parent();
+    const Canvas* canvas = go->GetComponent<Canvas>();
+    // A root canvas (or a canvas without a canvas above it) spans its reference resolution.
+    if (canvas && (!parentTransform || !parentTransform->gameObject()->GetComponentInParent<Canvas>()))
+        return Rect(0, 0, canvas->referenceResolution.x, canvas->referenceResolution.y);
+    Rect parent = parentTransform ? CanvasRectOf(parentTransform->gameObject()) : Rect();
+    const RectTransform* rt = go->GetComponent<RectTransform>();
+    Vector3 local = go->transform()->localPosition();
+    if (!rt) return Rect(parent.x + local.x, parent.y + local.y, parent.width, parent.height);
+    Vector2 aMin(parent.x + parent.width * rt->anchorMin.x, parent.y + parent.height * rt->anchorMin.y);
+    Vector2 aMax(parent.x + parent.width * rt->anchorMax.x, parent.y + parent.height * rt->anchorMax.y);
+    Vector3 scale = go->transform()->localScale();
+    Vector2 size((aMax.x - aMin.x + rt->sizeDelta.x) * scale.x,
+                 (aMax.y - aMin.y + rt->sizeDelta.y) * scale.y);
+    Vector2 pivotAt(aMin.x + (aMax.x - aMin.x) * rt->pivot.x + local.x,
+                    aMin.y + (aMax.y - aMin.y) * rt->pivot.y + local.y);
+    return Rect(pivotAt.x - size.x * rt->pivot.x, pivotAt.y - size.y * rt->pivot.y, size.x, size.y);
+}
+
+void RectTransform::Fields(FieldVisitor& v) {
+    v("anchorMin", anchorMin);
+    v("anchorMax", anchorMax);
+    v("pivot", pivot);
+    v("sizeDelta", sizeDelta);
+}
+
+}  // namespace engine

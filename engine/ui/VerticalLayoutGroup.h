@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+// Children in a line from top to bottom.
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include "character/AcceptAttack.h"
+#include "engine/core/Ref.h"
+
+class CharacterManger;
+class PlayerManager;
+
+// The player's hit receiver: a parry attempt, a guarded hit or an accepted attack.
+class PlayerAcceptAttack : public AcceptAttack {
+public:
+    engine::Ref<PlayerManager> _playerManager;
+
+    void Init(PlayerManager* manager);
+    engine::Task<> AttempAccpetAttack(CharacterProperty* fromProp, CharacterProperty* ToProp,
+                                      AttackConfig* attackConfig, engine::Collider* acceptCollider,
+                                      engine::Vector3 hitpos, engine::Vector3 hitVolcity) override;
+    // The enemy's attack in progress is passed by the enemy's attacker. A blow that does not qualify
+    // as a parry (the attack cannot be parried) or as a guarded hit (the attack cannot be guarded, or
+    // the player is busy in another action) is an accepted hit.
+    void AttempParry(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos);
+    void AttempDefense(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos);
+
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    engine::Task<> Parry(engine::Ref<CharacterManger> enemy);
+    void Accept(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos);
+};

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlayUtil.h"
+
+namespace {
+
+using namespace e2e;
+
+// The combat arena: the player at the origin facing +z with a longsword (a bow after one press of
+// "ChangeRightWeapon"), a training enemy of 100 health 1.5 m in front; its variants turn the enemy
+// or set it guarding or parrying.
+PlayResult Arena(const std::string& name, const std::string& script, int frames,
+                 const std::string& scene = "Arena", int every = 30) {
+    return Play("arena-" + name, script, frames, scene, every);
+}
+
+const nlohmann::json& Enemy(const nlohmann::json& dump, const std::string& type) {
+    return Component(dump, "TrainingEnemy", type);
+}
+
+float Health(const nlohmann::json& dump) {
+    return Enemy(dump, "CharacterProperty")["hp"]["current"].get<float>();
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+const char* kHitLine = "攻击者Player：,受击者:TrainingEnemy, 受击碰撞体：Body.";
+
+TEST(ArenaPlay, ALightAttackHitsTheEnemyOncePerSwing) {
+    PlayResult r = Arena("light", "1.0 press LightAttack\n", 180, "Arena", 6);
+    ASSERT_EQ(r.code, 0) << r.output;
+    // The blade overlaps the body for the whole hit window: one hit, by the damage rule's 10.
+    for (const auto& sample : Samples(r.dump)) {
+        float hp = Health(sample);
+        EXPECT_TRUE(hp == 100 || hp == 90) << sample["frame"] << ": " << hp;
+    }
+    EXPECT_FLOAT_EQ(Health(r.dump), 90);
+    EXPECT_EQ(Enemy(r.dump, "TrainingAcceptAttack")["hitCount"], 1);
+    EXPECT_EQ(Count(r.output, kHitLine), 1) << r.output;
+    EXPECT_EQ(Component(r.dump, "Player", "PlayerAttacker")["currentAttack"],
+              "Assets/AB/Data/Attack/Player/Sword_Light1.asset");
+    // The swing's stamina cost, still regenerating 2 s after it.
+    EXPECT_LT(Component(r.dump, "Player", "PlayerProperty")["stamina"]["current"].get<float>(), 100);
+}
+
+TEST(ArenaPlay, AComboChainsInsideItsWindowAndRestartsOutsideIt) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* lastAttack;
+        float health;
+    } cases[] = {
+        {"combo-in", "1.0 press LightAttack\n1.65 press LightAttack\n", "Sword_Light2", 80},
+        {"combo-early", "1.0 press LightAttack\n1.3 press LightAttack\n", "Sword_Light1", 90},
+        {"combo-after", "1.0 press LightAttack\n2.6 press LightAttack\n", "Sword_Light1", 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayResult r = Arena(c.name, c.script, 240);
+        ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(Component(r.dump, "Player", "PlayerAttacker")["currentAttack"],
+                  std::string("Assets/AB/Data/Attack/Player/") + c.lastAttack + ".asset");
+        EXPECT_FLOAT_EQ(Health(r.dump), c.health);
+        // The window closed with the follow-up or the end of the swing.
+        EXPECT_EQ(Component(r.dump, "Player", "BuffManager")["currBuffIds"], nlohmann::json::array());
+    }
+}
+
+TEST(ArenaPlay, TheHitReactionFollowsTheHitsDirection) {
+    struct Case {
+        const char* scene;
+        const char* reaction;
+    } cases[] = {{"Arena", "Hit_Front"},
+                 {"ArenaBack", "Hit_Back"},
+                 {"ArenaLeft", "Hit_Left"},
+                 {"ArenaRight", "Hit_Right"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        PlayResult r = Arena(std::string("dir-") + c.scene, "1.0 press LightAttack\n", 120, c.scene);
+        ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(Enemy(r.dump, "TrainingAcceptAttack")["lastReaction"], c.reaction);
+        EXPECT_NE(r.output.find(std::string("播放了受击动画：") + c.reaction), std::string::npos);
+        EXPECT_FLOAT_EQ(Health(r.dump), 90);
+    }
+}
+
+TEST(ArenaPlay, AGuardOrAParryTurnsTheBlow) {
+    for (const char* scene : {"ArenaGuard", "ArenaParry"}) {
+        SCOPED_TRACE(scene);
+        PlayResult r = Arena(std::string("turn-") + scene, "1.0 press LightAttack\n1.65 press LightAttack\n",
+                             180, scene);
+        ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_FLOAT_EQ(Health(r.dump), 100);
+        EXPECT_EQ(Enemy(r.dump, "TrainingAcceptAttack")["hitCount"], 0);
+        EXPECT_EQ(Enemy(r.dump, "TrainingAcceptAttack")["lastReaction"], "");
+    }
+}
+
+TEST(ArenaPlay, ThePlayersParryAndGuardWindowsFollowTheButtons) {
+    PlayResult r =
+        Arena("windows", "1.0 hold Parry\n1.3 release Parry\n1.8 hold Defense\n2.6 release Defense\n", 200,
+              "Arena", 6);
+    ASSERT_EQ(r.code, 0) << r.output;
+    // frame -> parrying, guarding, guard volume on
+    struct Expect {
+        int frame;
+        bool parrying, guarding, volume;
+    } expected[] = {{30, false, false, false},
+                    {84, true, false, false},
+                    {120, false, true, true},
+                    {180, false, false, false}};
+    for (const Expect& e : expected) {
+        for (const auto& sample : Samples(r.dump)) {
+            if (sample["frame"] != e.frame) continue;
+            SCOPED_TRACE(e.frame);
+            const auto& player = Component(sample, "Player", "PlayerManager");
+            EXPECT_EQ(player["isParrying"], e.parrying);
+            EXPECT_EQ(player["isDefense"], e.guarding);
+            EXPECT_EQ(Component(sample, "Player/CombatColliders/Defense", "BoxCollider")["enabled"],
+                      e.volume);
+        }
+    }
+}
+
+TEST(ArenaPlay, TheBlowPushesTheEnemyAlongTheAttackersFacing) {
+    PlayResult r = Arena("push", "1.0 press LightAttack\n", 180);
+    ASSERT_EQ(r.code, 0) << r.output;
+    Vec at = Position(r.dump, "TrainingEnemy");
+    // Pushed back from 1.5 m along the player's forward (+z), not sideways.
+    EXPECT_GT(at.z, 1.5f + 0.02f);
+    EXPECT_LT(at.z, 1.5f + 0.5f);
+    EXPECT_NEAR(at.x, 0, 0.001f);
+}
+
+TEST(ArenaPlay, ABowShotFliesHitsAndItsArrowReturnsToThePool) {
+    PlayResult r =
+        Arena("bow", "0.5 press ChangeRightWeapon\n1.0 hold LightAttack\n2.2 release LightAttack\n", 810);
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("Player射出了一只弓箭:初速度为:(0.00, 0.00, 30.00)"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(Count(r.output, kHitLine), 1);
+    EXPECT_FLOAT_EQ(Health(r.dump), 90);
+    // A bow is held in the left hand.
+    EXPECT_TRUE(Object(r.dump, "Player/LeftHand/Override/HunterBow(Clone)"));
+    // In flight a few seconds after the shot, back in the pool and switched off 10 s after it.
+    bool flew = false;
+    for (const auto& sample : Samples(r.dump))
+        if (Object(sample, "WoodArrow(Clone)"))
+            flew = flew || Component(sample, "WoodArrow(Clone)", "Arrow")["currentArrowState"] == 1;
+    EXPECT_TRUE(flew);
+    EXPECT_FALSE(Object(r.dump, "WoodArrow(Clone)"));
+    int pooled = 0;
+    for (const auto& o : r.dump["objects"])
+        if (o["path"] == "Managers/WoodArrow_Pool/WoodArrow(Clone)") {
+            ++pooled;
+            EXPECT_EQ(o["active"], false);
+            EXPECT_EQ(o["components"]["Arrow"]["currentArrowState"], 2);
+        }
+    EXPECT_GE(pooled, 1);
+}
+
+TEST(ArenaPlay, SameCombatScriptSameDump) {
+    std::string script = "1.0 press LightAttack\n1.65 press LightAttack\n2.5 press ChangeRightWeapon\n";
+    PlayResult a = Arena("same-a", script, 200), b = Arena("same-b", script, 200);
+    ASSERT_EQ(a.code, 0) << a.output;
+    EXPECT_EQ(a.dump, b.dump);
+}
+
+}  // namespace

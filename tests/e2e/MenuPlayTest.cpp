@@ -1,0 +1,65 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+// From the start window into the level through the windows, under the shipped menu script.
+namespace {
+
+std::string Work(const std::string& name) {
+    return std::string(E2E_WORK_DIR) + "/" + name;
+}
+
+const nlohmann::json* Find(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return &o;
+    return nullptr;
+}
+
+bool IsOpen(const nlohmann::json& dump, const std::string& window) {
+    const nlohmann::json* o = Find(dump, "UICanvas/Level1/" + window + "(Clone)");
+    return o && (*o)["components"][window]["isOpen"].get<bool>();
+}
+
+TEST(MenuPlay, StartClickLoadsTheLevelWhereTheHudJumpsAndPauses) {
+    std::string dump = Work("menu.json"), out = Work("menu.log");
+    std::remove(dump.c_str());
+    std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + CONTENT_DIR +
+                      "/Scripts/menu-to-ossery.txt --seconds 12 --seed 1 --data-dir " + Work("menu-data") +
+                      " --dump " + dump + " --dump-every 15 > " + out + " 2>&1";
+    int status = std::system(cmd.c_str());
+    std::stringstream log;
+    log << std::ifstream(out).rdbuf();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log.str();
+    std::ifstream in(dump);
+    nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(d.is_object());
+
+    EXPECT_EQ(d["scene"], "Ossery");
+    EXPECT_TRUE(IsOpen(d, "UIPlayerMain"));
+    EXPECT_FALSE(IsOpen(d, "UIStart"));
+    EXPECT_FALSE(IsOpen(d, "UIPause"));
+    // The pause stopped game time for about 1.5 s of the 12 (half a second after it opened until
+    // the resume click).
+    EXPECT_NEAR(d["time"].get<double>(), 10.5, 0.1);
+
+    bool loadingShown = false, jumped = false, startedInMenu = false;
+    for (const auto& h : d["history"]) {
+        double t = h["time"].get<double>();
+        if (h["scene"] == "MainMenu" && t < 0.5) startedInMenu = true;
+        if (const nlohmann::json* l = Find(h, "UICanvas/Level4/UILoading(Clone)"))
+            loadingShown = loadingShown || (*l)["components"]["UILoading"]["isOpen"].get<bool>();
+        if (const nlohmann::json* p = Find(h, "Player"); p && t > 6.0 && t < 7.0)
+            jumped = jumped || (*p)["position"][1].get<float>() > 0.5f;
+    }
+    EXPECT_TRUE(startedInMenu);
+    EXPECT_TRUE(loadingShown);
+    EXPECT_TRUE(jumped) << "the HUD's jump button did not make the player jump";
+}
+
+}  // namespace

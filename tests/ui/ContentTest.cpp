@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "UIFixture.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/PointerEventSystem.h"
+#include "engine/ui/StringTable.h"
+#include "player/PlayerTypes.h"
+#include "ui/UILoading.h"
+#include "ui/UIPause.h"
+#include "ui/UIPlayerMain.h"
+#include "ui/UISetting.h"
+#include "ui/UISettlement.h"
+#include "ui/UIStart.h"
+
+// The shipped window templates and string table, read from the content folder.
+namespace {
+
+class ContentTest : public UIFixture {
+protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+        RegisterPlayerTypes();
+        engine::Application::set_contentPath(CONTENT_DIR);
+        UIManager::templateLoader = nullptr;  // the built-in resources
+        engine::Localization::Reset();
+        engine::Localization::SetTableLoader([](const std::string& table) {
+            return engine::Resources::Load<engine::StringTable>("Localization/" + table);
+        });
+    }
+    void TearDown() override {
+        engine::Localization::Reset();
+        UIFixture::TearDown();
+    }
+};
+
+TEST_F(ContentTest, EveryRegisteredWindowBuildsFromItsTemplateWithoutErrors) {
+    engine::LogCapture log;
+    UIManager& m = UIManager::Instance();
+    const std::type_index windows[] = {typeid(UIStart),      typeid(UISetting),    typeid(UILoading),
+                                       typeid(UIPlayerMain), typeid(UISettlement), typeid(UIPause)};
+    for (std::type_index w : windows) {
+        UIWindow* window = m.ShowWindow(w, {std::string("MainMenu"), engine::LoadSceneMode::Single});
+        ASSERT_NE(window, nullptr) << w.name() << "\n" << log.Dump();
+        EXPECT_NE(window->GetComponent<engine::CanvasGroup>(), nullptr) << w.name();
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.Dump();
+    // Every window's references reach its own objects.
+    auto* setting = static_cast<UISetting*>(m.GetScriptFromUI(typeid(UISetting)));
+    EXPECT_TRUE(setting->SensitivitySlider && setting->SoundSwitch);
+    auto* hud = static_cast<UIPlayerMain*>(m.GetScriptFromUI(typeid(UIPlayerMain)));
+    EXPECT_TRUE(hud->dragMouseByImage && hud->putDownBtn && hud->interTex && hud->aimImage);
+    EXPECT_EQ(hud->ExcludeRect.size(), 4u);
+}
+
+TEST_F(ContentTest, EachOutcomeShowsItsLocalisedText) {
+    struct Case {
+        const char* locale;
+        const char* outcome;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"zh", "它生气了！！", "它生气了！！"},
+        {"en", "它生气了！！", "It is angry!!"},
+        {"en", "你 逃 出 升 天 ！", "You escaped!"},
+        {"en", "你成为了大蛇的食物！！", "You became the great snake's food!!"},
+    };
+    UIManager& m = UIManager::Instance();
+    for (const Case& c : cases) {
+        engine::Localization::SetLocale(c.locale);
+        auto* w = m.Show<UISettlement>(std::string(c.outcome)).Result();
+        ASSERT_NE(w, nullptr);
+        world.StepFrames(2);
+        EXPECT_EQ(w->SettlementConetnt->text, c.shown) << c.locale << " " << c.outcome;
+        m.Close(typeid(UISettlement));
+    }
+}
+
+TEST_F(ContentTest, SettingsSliderDragStoresTheSensitivityThroughItsBinding) {
+    UIManager& m = UIManager::Instance();
+    auto* w = m.Show<UISetting>().Result();
+    Step(0.3f);  // faded in
+    engine::Rect r = engine::RectTransform::CanvasRectOf(w->SensitivitySlider->gameObject());
+    world.System<engine::PointerEventSystem>().Click({r.x + r.width * 0.8f, r.center().y});
+    EXPECT_NEAR(engine::PlayerPrefs::GetFloat("Sensitivity"), 0.8f, 1e-3);
+    // The sound toggle's binding mutes the audio manager (none here: nothing breaks).
+    engine::Rect t = engine::RectTransform::CanvasRectOf(w->SoundSwitch->gameObject());
+    world.System<engine::PointerEventSystem>().Click(t.center());
+    EXPECT_FALSE(w->SoundSwitch->isOn);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "ui/GameUITypes.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "foundation/GameUtil.h"
+#include "player/PlayerHooks.h"
+#include "ui/ChangeTextColor.h"
+#include "ui/Empty4Raycast.h"
+#include "ui/ItemPopTipUIPanelView.h"
+#include "ui/ListView.h"
+#include "ui/MissionPanel.h"
+#include "ui/MyScrollView.h"
+#include "ui/UIBag.h"
+#include "ui/UICanvas.h"
+#include "ui/UICommonItem.h"
+#include "ui/UIEquip.h"
+#include "ui/UILoading.h"
+#include "ui/UIMain.h"
+#include "ui/UIManager.h"
+#include "ui/UIMessage.h"
+#include "ui/UIPause.h"
+#include "ui/UIPlayerMain.h"
+#include "ui/UISetting.h"
+#include "ui/UISettlement.h"
+#include "ui/UIShowMessage.h"
+#include "ui/UIStart.h"
+#include "ui/UISystem.h"
+#include "ui/UIWorldElement.h"
+
+void RegisterGameUITypes() {
+    auto& r = engine::TypeRegistry::Instance();
+    r.Register<UIWindow, engine::Behaviour>("UIWindow")
+        .Message("OnCloseClick", &UIWindow::OnCloseClick)
+        .Message("OnYesClick", &UIWindow::OnYesClick)
+        .Message("OnNoClick", &UIWindow::OnNoClick);
+    r.Register<UICanvas, engine::Behaviour>("UICanvas");
+    r.Register<Empty4Raycast, engine::Graphic>("Empty4Raycast");
+    r.Register<ChangeTextColor, engine::Behaviour>("ChangeTextColor");
+    r.Register<UIStart, UIWindow>("UIStart")
+        .Message("StartBtnClick", &UIStart::StartBtnClick)
+        .Message("OpenSettingBtnClick", &UIStart::OpenSettingBtnClick);
+    r.Register<UILoading, UIWindow>("UILoading");
+    r.Register<UIPause, UIWindow>("UIPause")
+        .Message("RestartGameBtn", &UIPause::RestartGameBtn)
+        .Message("BackMenu", &UIPause::BackMenu)
+        .Message("SettingBtn", &UIPause::SettingBtn);
+    r.Register<UISetting, UIWindow>("UISetting")
+        .Message("AudioSwitch", &UISetting::AudioSwitch)
+        .Message("SetSensitivity", &UISetting::SetSensitivity);
+    r.Register<UISettlement, UIWindow>("UISettlement")
+        .Message("RestartGame", &UISettlement::RestartGame)
+        .Message("BackMenu", &UISettlement::BackMenu);
+    r.Register<UIPlayerMain, UIWindow>("UIPlayerMain")
+        .Message("PointerDownRunBtn", &UIPlayerMain::PointerDownRunBtn)
+        .Message("OnDragBegin", &UIPlayerMain::OnDragBegin)
+        .Message("OnDragStop", &UIPlayerMain::OnDragStop)
+        .Message("OnJumpBtnDown", &UIPlayerMain::OnJumpBtnDown)
+        .Message("OnJumpBtnUp", &UIPlayerMain::OnJumpBtnUp)
+        .Message("OnInteractBtnDown", &UIPlayerMain::OnInteractBtnDown)
+        .Message("OnInteractBtnUp", &UIPlayerMain::OnInteractBtnUp)
+        .Message("OpenPausePanel", &UIPlayerMain::OpenPausePanel)
+        .Message("OnPutDownBtnOnClick", &UIPlayerMain::OnPutDownBtnOnClick);
+    r.Register<UISystem, UIWindow>("UISystem");
+    r.Register<UIBag, UIWindow>("UIBag");
+    r.Register<UIEquip, UIWindow>("UIEquip");
+    r.Register<UIMain, UIWindow>("UIMain");
+    r.Register<ListView, engine::Behaviour>("ListView");
+    r.Register<ListView::ListViewItem, engine::Behaviour>("ListViewItem");
+    r.Register<UIMyScrollViewItemBase, engine::Behaviour>("UIMyScrollViewItemBase");
+    r.Register<MyScrollView, engine::Behaviour>("MyScrollView");
+    r.Register<UICommonItem, UIMyScrollViewItemBase>("UICommonItem")
+        .Message("CloseItemMenu", &UICommonItem::CloseItemMenu);
+    r.Register<ItemPopTipUIPanelView, engine::Behaviour>("ItemPopTipUIPanelView");
+    r.Register<MissionPanel, engine::Behaviour>("MissionPanel");
+    r.Register<UIWorldElement, engine::Behaviour>("UIWorldElement");
+    r.Register<UIShowMessage, engine::Behaviour>("UIShowMessage");
+    r.Register<UIMessage, engine::Behaviour>("UIMessage");
+
+    // Floating messages go to the classic HUD window's message view.
+    GameUtil::messageSink = [](const std::vector<std::string>& msg) {
+        UIMain* hud = UIManager::Instance().Show<UIMain>().Result();
+        UIShowMessage* view = hud ? hud->_UIShowMessage.get() : nullptr;
+        if (!view) {
+            engine::Log::Error("AddMsg: no message window, {0} message(s) dropped", msg.size());
+            return;
+        }
+        view->AddMsg(msg);
+    };
+    PlayerHooks::TouchHudParts = [](engine::GameObject*& label, engine::GameObject*& aim) {
+        auto* hud = dynamic_cast<UIPlayerMain*>(UIManager::Instance().GetScriptFromUI(typeid(UIPlayerMain)));
+        if (!hud) return;
+        label = hud->interTex ? hud->interTex->gameObject() : nullptr;
+        aim = hud->aimImage.get();
+    };
+    PlayerHooks::HasUIOpenExclude = [] {
+        return UIManager::Instance().HasUIOpenExclude(typeid(UIPlayerMain));
+    };
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include "ui/UIWindow.h"
+
+// The equipment window. It has no registry entry, so the window manager never opens it; the class exists so
+// that its switch can ask for it.
+class UIEquip : public UIWindow {};
