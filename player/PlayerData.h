@@ -38,7 +38,10 @@ public:
     // "获得{0} * {1}" with the item's name and amount; empty for an unknown id.
     static std::string GetItemMsg(const InventoryItem& item);
 
+    // Takes the player's animator, transform, weapon models and model skin, then shows what is worn.
+    void Link(PlayerManager* manager);
+
     // Connects the foundation's item shortcut and the data manager's first-time set-up to this
-    // singleton, and the player's spell switch to its inventory.
+    // singleton, and the player's spell switch, right-hand weapon and link-up to its inventory.
     static void InstallHooks();
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "foundation/GameUtil.h"
 #include "player/PlayerData.h"
+#include "player/PlayerHooks.h"
 #include "player/PlayerInventory.h"
 
 using engine::LogLevel;
@@ -247,4 +248,20 @@ TEST_F(Inventory, PlayerDataAddsItemsWithAMessage) {
     EXPECT_EQ(data._PlayerInventory->InventoryItems[0].Amout, 3);
     EXPECT_EQ(shown, (std::vector<std::string>{"获得Potion * 3"}));
     EXPECT_EQ(PlayerData::GetItemMsg(InventoryItem(defs::Unknown, 1, 0)), "");
+}
+
+TEST_F(Inventory, TheRightHandWeaponComesFromTheInventory) {
+    PlayerData::InstallHooks();
+    PlayerData::Instance()._PlayerInventory = std::make_shared<PlayerInventory>();
+    PlayerInventory& mine = *PlayerData::Instance()._PlayerInventory;
+    mine.FristInit();
+    EXPECT_EQ(PlayerHooks::RightHandWeapon(), DataEquip::Instance().unWeapon);
+    InventoryItem axe(defs::Axe, 1, 0);
+    mine.AddItemToInventory(axe);
+    mine.Equip(&mine.WeaponInventory[0], 0, 0);
+    std::shared_ptr<Weapon> held = PlayerHooks::RightHandWeapon();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->_Guid, axe._Guid);
+    PlayerHooks::RightHandWeapon = nullptr;
+    PlayerHooks::LinkPlayerData = nullptr;
 }
