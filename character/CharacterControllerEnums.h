@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 
 // States of the movement controller and its tuning choices.
 enum class CharacterState : int32_t { Default = 0, Climbing = 1, FullRootMotion = 2 };
@@ -13,3 +14,14 @@ enum class BonusOrientationMethod : int32_t {
     TowardsGravity = 1,
     TowardsGroundSlopeAndGravity = 2
 };
+
+// Loading refuses values outside these ranges.
+constexpr std::pair<CharacterState, CharacterState> EnumRange(CharacterState) {
+    return {CharacterState::Default, CharacterState::FullRootMotion};
+}
+constexpr std::pair<OrientationMethod, OrientationMethod> EnumRange(OrientationMethod) {
+    return {OrientationMethod::TowardsCamera, OrientationMethod::TowardsMovement};
+}
+constexpr std::pair<BonusOrientationMethod, BonusOrientationMethod> EnumRange(BonusOrientationMethod) {
+    return {BonusOrientationMethod::None, BonusOrientationMethod::TowardsGroundSlopeAndGravity};
+}

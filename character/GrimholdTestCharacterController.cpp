@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/AICharacterInputs.h"
 #include "character/AnimatorHandler.h"
 #include "character/CharacterManger.h"
 #include "character/IPlayerSoundPlayer.h"

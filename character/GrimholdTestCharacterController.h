@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "character/AICharacterInputs.h"
 #include "character/AnimationMotionLink.h"
 #include "character/CharacterControllerEnums.h"
 #include "character/FootStep.h"
-#include "character/IPlayerSoundPlayer.h"
 #include "character/PlayerCharacterInputs.h"
 #include "engine/animation/AnimatorHooks.h"
 #include "engine/core/Behaviour.h"
@@ -18,16 +16,18 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/motor/ICharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Dir_Type.h"
 
 namespace engine {
 class Animator;
+class Collider;
 class KinematicCharacterMotor;
 class Transform;
 }  // namespace engine
+struct AICharacterInputs;
+class IPlayerSoundPlayer;
 class AnimatorHandler;
 class CharacterManger;
 class MyLadder;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 
 // Locomotion sub-state of a character's animator.
 enum class LockMoveState : std::int32_t {
@@ -15,3 +16,7 @@ enum class LockMoveState : std::int32_t {
     LockBackRight = 9,
     LockBackLeft = 10,
 };
+// Loading refuses values outside this range.
+constexpr std::pair<LockMoveState, LockMoveState> EnumRange(LockMoveState) {
+    return {LockMoveState::Idle, LockMoveState::LockBackLeft};
+}

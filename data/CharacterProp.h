@@ -35,7 +35,8 @@ struct CharacterProp {
 
     void Fields(engine::FieldVisitor& v) {
         v("InitLevel", InitLevel);
-        v("MaxHealth", MaxHealth);
+        v(
+            "MaxHealth", MaxHealth, [](int h) { return h >= 0; }, "expected a health of 0 or more");
         v("MaxStamina", MaxStamina);
         v("PhysicalAttack", PhysicalAttack);
         v("MagicAttack", MagicAttack);

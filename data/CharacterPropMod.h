@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 
 namespace GrimholdTest {
 
@@ -23,5 +24,9 @@ enum class CharacterPropMod : int {
     MagicAttack = 16,
     PhysicalAttack = 17,
 };
+// Loading refuses values outside this range.
+constexpr std::pair<CharacterPropMod, CharacterPropMod> EnumRange(CharacterPropMod) {
+    return {CharacterPropMod::Level, CharacterPropMod::PhysicalAttack};
+}
 
 }  // namespace GrimholdTest

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 
 // Item kinds and equipment slots, as authored in the definitions (stored as their integer values).
 enum class ItemType : int { NORMAL = 0, TASK = 1, EQUIPABLE = 2 };
@@ -26,3 +27,17 @@ enum class ItemFunction : int {
 };
 
 enum class WeaponProp : int { Attack = 0, Defense = 1 };
+
+// The authored range of each enumeration: loading refuses other values.
+constexpr std::pair<ItemType, ItemType> EnumRange(ItemType) {
+    return {ItemType::NORMAL, ItemType::EQUIPABLE};
+}
+constexpr std::pair<EquipSlot, EquipSlot> EnumRange(EquipSlot) {
+    return {EquipSlot::None, EquipSlot::Adornment};
+}
+constexpr std::pair<ItemFunction, ItemFunction> EnumRange(ItemFunction) {
+    return {ItemFunction::RecoverHp, ItemFunction::Equip};
+}
+constexpr std::pair<WeaponProp, WeaponProp> EnumRange(WeaponProp) {
+    return {WeaponProp::Attack, WeaponProp::Defense};
+}

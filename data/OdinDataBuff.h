@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/BuffHandleBase.h"
@@ -14,6 +15,9 @@ namespace GrimholdTest {
 class OdinDataBuff : public engine::DataAsset {
 public:
     enum class StackUpdata : int { Cover = 0, Effect = 1, CoverAndEffect = 2 };
+    friend constexpr std::pair<StackUpdata, StackUpdata> EnumRange(StackUpdata) {
+        return {StackUpdata::Cover, StackUpdata::CoverAndEffect};
+    }
 
     int Id = 0;
     int Priority = 0;

@@ -1,8 +1,13 @@
 #pragma once
+#include <utility>
 #include "engine/core/FieldVisitor.h"
 #include "foundation/Singleton.h"
 
 enum class InputEngine : int { PC = 0, Mobile = 1 };
+// Loading refuses values outside this range.
+constexpr std::pair<InputEngine, InputEngine> EnumRange(InputEngine) {
+    return {InputEngine::PC, InputEngine::Mobile};
+}
 enum class InputState : int { Normal = 0, InputContent = 1 };
 
 // Whether player input is accepted or a text-entry window has the keyboard.

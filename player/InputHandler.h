@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -28,6 +29,9 @@ public:
         x_Input,
         y_Input
     };
+    friend constexpr std::pair<InputHandlerCache, InputHandlerCache> EnumRange(InputHandlerCache) {
+        return {InputHandlerCache::None, InputHandlerCache::y_Input};
+    }
 
     InputEngine _InputEngine = InputEngine::PC;
     float horizontal = 0, vertical = 0, moveAmount = 0, mouseX = 0, mouseY = 0;

@@ -3,6 +3,7 @@
 #include "character/Arrow.h"
 #include "character/BuffManager.h"
 #include "character/GrimholdTestCharacterController.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"

@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/ik/AimSolver.h"
 #include "engine/math/MathFormat.h"
+#include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/task/TaskScheduler.h"
@@ -71,7 +72,8 @@ void PlayerAttacker::HandRbAction(float delta, const InputBool& rb_Input, const 
         DoRbShotArrow(delta, rb_Input, rb_InputUp);
     else if (definition->isMeleeWeapon)
         DoRbMeleeAttack();
-    // Spell casting belongs to the spells, which the casters reach once they exist.
+    else if (definition->isMagicCaster || definition->isDaoShuCaster)
+        DoRbSpellAttack(weapon).Forget();
 }
 
 void PlayerAttacker::DoRbMeleeAttack() {
@@ -113,6 +115,21 @@ bool PlayerAttacker::HandleLightAttack(PlayerManager* manager, const std::shared
     currentAttack = attack;
     OnAttack.Raise(manager, attack.get(), weapon.get());
     return true;
+}
+
+engine::Task<> PlayerAttacker::DoRbSpellAttack(std::shared_ptr<Weapon> weapon) {
+    if (!playerManager || playerManager->isInteracting_Base()) co_return;
+    auto definition = DefinitionOf(weapon);
+    // A DaoShu caster casts nothing.
+    if (!definition || !definition->isMagicCaster) co_return;
+    if (PlayerHooks::AttemptCastCurrentSpell)
+        PlayerHooks::AttemptCastCurrentSpell(playerManager.get()).Forget();
+}
+
+engine::Task<> PlayerAttacker::SuccessfullyCastSpell() {
+    if (playerManager && PlayerHooks::SuccessfullyCastCurrentSpell)
+        PlayerHooks::SuccessfullyCastCurrentSpell(playerManager.get()).Forget();
+    co_return;
 }
 
 void PlayerAttacker::HandleHeavyAttack(const std::shared_ptr<Weapon>& weapon) {

@@ -52,6 +52,9 @@ public:
     virtual void ResetAimState();
     void ResetAimStateAndClearArrow(bool isReturnPool);
     void OnUpdate() {}
+    // Confirms the current spell's cast; an animation event may call it.
+    engine::Task<> SuccessfullyCastSpell();
+    void SuccessfullyCastSpellEvent() { SuccessfullyCastSpell().Forget(); }
 
     // The right-hand weapon and its definition.
     std::shared_ptr<Weapon> RightWeapon() const { return RightWeaponOf(playerManager.get()); }
@@ -68,6 +71,7 @@ private:
                            const std::shared_ptr<PlayerAttackConfig>& attack);
     void DoRbShotArrow(float delta, const InputBool& rb_Input, const InputBool& rb_InputUp);
     void HandleDrawArrow(const std::shared_ptr<Weapon>& weapon);
+    engine::Task<> DoRbSpellAttack(std::shared_ptr<Weapon> weapon);
     engine::Task<> HandleShotArrow(float power);
     engine::Task<> Approach(engine::Ref<CharacterManger> victim, engine::Ref<engine::Transform> point,
                             std::string aniName);

@@ -6,6 +6,7 @@ class PlayerManager;
 class Weapon;
 
 #include "engine/core/ProcessState.h"
+#include "engine/task/Task.h"
 
 namespace engine {
 class GameObject;
@@ -27,6 +28,10 @@ struct PlayerHooks {
     static inline std::function<std::shared_ptr<Weapon>()> RightHandWeapon;
     // The player data's link-up with the player's scene objects, then the build of the worn models.
     static inline std::function<void(PlayerManager*)> LinkPlayerData;
+    // The inventory's current spell, when there is one and it is a magic spell: its cast attempt (a
+    // magic caster's attack) and its successful cast, each started with the player.
+    static inline std::function<engine::Task<>(PlayerManager*)> AttemptCastCurrentSpell;
+    static inline std::function<engine::Task<>(PlayerManager*)> SuccessfullyCastCurrentSpell;
 
 private:
     // Uninstalled with the rest of the process state (the last world's end).
@@ -37,5 +42,7 @@ private:
         SetNextSpellToCurr = nullptr;
         RightHandWeapon = nullptr;
         LinkPlayerData = nullptr;
+        AttemptCastCurrentSpell = nullptr;
+        SuccessfullyCastCurrentSpell = nullptr;
     });
 };

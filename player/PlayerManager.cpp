@@ -4,17 +4,24 @@
 #include <array>
 
 #include "character/AnimatorHandler.h"
+#include "character/BuffManager.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
 #include "character/GrimTestHitReactionTrigger.h"
+#include "character/GrimholdTestCharacterController.h"
+#include "character/PlayerCharacterInputs.h"
 #include "data/DataAllCharacter.h"
+#include "data/OdinAllConfigOverview.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ik/AimSolver.h"
 #include "engine/input/Input.h"
+#include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "foundation/GameCommon.h"
@@ -44,6 +51,10 @@ float PlayerManager::GetMaxHp() {
     return playerProperty ? playerProperty->hp.Max() : 0;
 }
 
+bool PlayerManager::canDoCombo() const {
+    return _BuffManager && _BuffManager->HasBuff(6002);
+}
+
 bool PlayerManager::IsDie() {
     return !playerProperty || playerProperty->isDie();
 }
@@ -54,6 +65,10 @@ void PlayerManager::Start() {
 
 engine::Task<> PlayerManager::StartUp() {
     characterConfig = co_await GrimholdTest::DataAllCharacter::Instance().GetCharacterConfigByID(characterID);
+    if (!characterConfig)
+        engine::Log::ContentError(
+            "{0}: field 'characterID': no character definition with ID {1} in Resources/{2}.json",
+            transform()->Path(), characterID, GrimholdTest::OdinAllConfigOverview::ResourcePath);
     _AnimatiorHandler = GetComponent<AnimatorHandler>();
     playerProperty = GetComponent<PlayerProperty>();
     _SaveEntity = GetComponent<SaveEntity>();

@@ -1,18 +1,18 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "character/BuffManager.h"
 #include "character/CharacterManger.h"
-#include "character/GrimholdTestCharacterController.h"
-#include "character/PlayerCharacterInputs.h"
-#include "engine/animation/Animator.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/task/Task.h"
 #include "player/IClearScene.h"
 #include "player/SaveParms.h"
 
+namespace engine {
+class Animator;
+class GameObject;
+class KinematicCharacterMotor;
+}  // namespace engine
+class GrimholdTestCharacterController;
 class CameraHandler;
 class InputHandler;
 class Interactable;
@@ -52,7 +52,7 @@ public:
     static constexpr const char* CameraRigPath = "Assets/AB/CommonPrefabs/Player/CameraHolder.prefab";
 
     bool isHolding() const { return holdingGo.get() != nullptr; }
-    bool canDoCombo() const { return _BuffManager && _BuffManager->HasBuff(6002); }
+    bool canDoCombo() const;
 
     void ResetInputHandleState(const PlayerCharacterInputs& input) override;
     void ChangeCurrentHP(float count) override;

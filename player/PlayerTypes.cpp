@@ -28,10 +28,13 @@
 void RegisterPlayerTypes() {
     RegisterCharacterTypes();
     auto& r = engine::TypeRegistry::Instance();
-    r.Register<PlayerManager, CharacterManger>("PlayerManager");
-    r.Register<InputHandler, engine::Behaviour>("InputHandler");
+    r.Register<PlayerManager, CharacterManger>("PlayerManager")
+        .Single()
+        .Needs(
+            {"InputHandler", "GrimholdTestCharacterController", "PlayerProperty", "KinematicCharacterMotor"});
+    r.Register<InputHandler, engine::Behaviour>("InputHandler").Single().Needs({"PlayerManager"});
     r.Register<CameraHandler, engine::Behaviour>("CameraHandler");
-    r.Register<PlayerProperty, CharacterProperty>("PlayerProperty");
+    r.Register<PlayerProperty, CharacterProperty>("PlayerProperty").Single().Needs({"PlayerManager"});
     r.Register<StaminaManager, engine::Behaviour>("StaminaManager");
     r.Register<SliderControl, engine::Behaviour>("SliderControl");
     r.Register<Interactable, engine::Behaviour>("Interactable");
@@ -42,7 +45,8 @@ void RegisterPlayerTypes() {
     r.Register<PlayerAudioPlay, engine::Behaviour>("PlayerAudioPlay");
     r.Register<PlayerAnimatorHandler, AnimatorHandler>("PlayerAnimatorHandler");
     r.Register<CharacterTest, CharacterManger>("CharacterTest");
-    r.Register<PlayerAttacker, Attacker>("PlayerAttacker");
+    r.Register<PlayerAttacker, Attacker>("PlayerAttacker")
+        .Message("SuccessfullyCastSpell", &PlayerAttacker::SuccessfullyCastSpellEvent);
     r.Register<PlayerAcceptAttack, AcceptAttack>("PlayerAcceptAttack");
     r.Register<PlayerWeaponSlotManager, engine::Behaviour>("PlayerWeaponSlotManager");
     r.Register<ModelSkin, engine::Behaviour>("ModelSkin");

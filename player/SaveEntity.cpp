@@ -1,5 +1,7 @@
 #include "player/SaveEntity.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ProcessState.h"
@@ -15,6 +16,9 @@
 class SaveEntity : public engine::Behaviour {
 public:
     enum class saveType : int { UnChangeOnRelivePlayer = 0, ChangeOnRelivePlayer = 1 };
+    friend constexpr std::pair<saveType, saveType> EnumRange(saveType) {
+        return {saveType::UnChangeOnRelivePlayer, saveType::ChangeOnRelivePlayer};
+    }
 
     saveType _SaveType = saveType::UnChangeOnRelivePlayer;
     std::string unique_Id;

@@ -1,6 +1,7 @@
 #include "player/SaveParms.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace {
 

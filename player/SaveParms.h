@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // One saveable component's record: typed lists that the saveable fills and reads by position.
 // An absent list is written as null.

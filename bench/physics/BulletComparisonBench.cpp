@@ -101,6 +101,12 @@ btTransform Pose(const Vector3& p, const Quaternion& q) {
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(p));
 }
 
+btTransform At(const Vector3& p) {
+    btTransform t = btTransform::getIdentity();
+    t.setOrigin(Bt(p));
+    return t;
+}
+
 // The scene built the way a hand-written Bullet program would: one object per box, its layer in the
 // user index, its order in the second user index, triggers without contact response.
 class RawScene {
@@ -133,7 +139,7 @@ public:
     int Overlap(const Vector3& center, float radius, std::span<int> buffer) {
         btSphereShape sphere(radius);
         query_.setCollisionShape(&sphere);
-        query_.setWorldTransform(Pose(center, Quaternion::identity()));
+        query_.setWorldTransform(At(center));
         struct Collect : btCollisionWorld::ContactResultCallback {
             std::vector<int>* found;
             bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -165,8 +171,8 @@ public:
     bool CapsuleCast(const Vector3& center, const Vector3& direction, float distance, int& id, float& at) {
         Vector3 dir = direction / direction.magnitude();
         btCapsuleShape capsule(kCapsuleRadius, 2 * kCapsuleHalfSegment);
-        btTransform from = Pose(center, Quaternion::identity());
-        btTransform to = Pose(center + dir * distance, Quaternion::identity());
+        btTransform from = At(center);
+        btTransform to = At(center + dir * distance);
         query_.setCollisionShape(&capsule);
         query_.setWorldTransform(from);
         btVector3 startMin, startMax;
@@ -301,6 +307,83 @@ struct Scenes {
     std::unique_ptr<EngineScene> engine;
 };
 
+// What one query found: the boxes (Bullet: their order; engine: the colliders, mapped to their order
+// only when answers are compared) and, for the casts, the distance.
+struct Answer {
+    int count = 0;
+    std::array<intptr_t, kBuffer> who;
+    float at = 0;
+};
+
+using Side = Answer (*)(Scenes&, const QuerySpec&);
+
+Answer OverlapBullet(Scenes& s, const QuerySpec& q) {
+    Answer a;
+    std::array<int, kBuffer> ids;
+    a.count = s.raw->Overlap(q.point, kOverlapRadius, ids);
+    std::copy_n(ids.begin(), a.count, a.who.begin());
+    return a;
+}
+
+Answer OverlapEngine(Scenes&, const QuerySpec& q) {
+    Answer a;
+    std::array<Collider*, kBuffer> hits;
+    a.count =
+        Physics::OverlapSphereNonAlloc(q.point, kOverlapRadius, hits, kMask, QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < a.count; ++i) a.who[i] = reinterpret_cast<intptr_t>(hits[i]);
+    return a;
+}
+
+Answer CastBullet(Scenes& s, const QuerySpec& q) {
+    Answer a;
+    int id = -1;
+    a.count = s.raw->CapsuleCast(q.point, q.castDir, kCastDistance, id, a.at);
+    a.who[0] = id;
+    return a;
+}
+
+Answer CastEngine(Scenes&, const QuerySpec& q) {
+    Answer a;
+    RaycastHit hit;
+    a.count = Physics::CapsuleCast(CapsuleEnd(q.point, -1), CapsuleEnd(q.point, 1), kCapsuleRadius, q.castDir,
+                                   hit, kCastDistance, kMask, QueryTriggerInteraction::Ignore);
+    a.who[0] = reinterpret_cast<intptr_t>(hit.collider);
+    a.at = hit.distance;
+    return a;
+}
+
+Answer RayBullet(Scenes& s, const QuerySpec& q) {
+    Answer a;
+    int id = -1;
+    a.count = s.raw->Raycast(q.point, q.rayDir, kRayDistance, id, a.at);
+    a.who[0] = id;
+    return a;
+}
+
+Answer RayEngine(Scenes&, const QuerySpec& q) {
+    Answer a;
+    RaycastHit hit;
+    a.count = Physics::Raycast(q.point, q.rayDir, hit, kRayDistance, kMask, QueryTriggerInteraction::Ignore);
+    a.who[0] = reinterpret_cast<intptr_t>(hit.collider);
+    a.at = hit.distance;
+    return a;
+}
+
+struct Pair {
+    const char* query;
+    Side bullet, engine;
+};
+const Pair kPairs[] = {{"Overlap", OverlapBullet, OverlapEngine},
+                       {"CapsuleCast", CastBullet, CastEngine},
+                       {"Ray", RayBullet, RayEngine}};
+
+bool Same(const Scenes& s, const Answer& raw, const Answer& engine) {
+    if (raw.count != engine.count || std::fabs(raw.at - engine.at) > 1e-4f) return false;
+    for (int i = 0; i < raw.count; ++i)
+        if (raw.who[i] != s.engine->Order(reinterpret_cast<const Collider*>(engine.who[i]))) return false;
+    return true;
+}
+
 Scenes& SceneOf(int n) {
     static std::unique_ptr<Scenes> current;
     if (!current || current->n != n) {
@@ -312,105 +395,23 @@ Scenes& SceneOf(int n) {
         s.engine = std::make_unique<EngineScene>(s.boxes);
         s.raw = std::make_unique<RawScene>(s.boxes);
         // The two sides must agree before their times mean anything.
-        int mismatches = 0;
-        for (const QuerySpec& q : Queries()) {
-            std::array<int, kBuffer> rawIds{};
-            std::array<Collider*, kBuffer> engineHits{};
-            int a = s.raw->Overlap(q.point, kOverlapRadius, rawIds);
-            int b = Physics::OverlapSphereNonAlloc(q.point, kOverlapRadius, engineHits, kMask,
-                                                   QueryTriggerInteraction::Ignore);
-            bool same = a == b;
-            for (int i = 0; same && i < a; ++i) same = rawIds[i] == s.engine->Order(engineHits[i]);
-            int rawId = -1;
-            float rawAt = 0;
-            bool rawHit = s.raw->CapsuleCast(q.point, q.castDir, kCastDistance, rawId, rawAt);
-            RaycastHit hit;
-            bool engineHit =
-                Physics::CapsuleCast(CapsuleEnd(q.point, -1), CapsuleEnd(q.point, 1), kCapsuleRadius,
-                                     q.castDir, hit, kCastDistance, kMask, QueryTriggerInteraction::Ignore);
-            same = same && rawHit == engineHit &&
-                   (!rawHit ||
-                    (rawId == s.engine->Order(hit.collider) && std::fabs(rawAt - hit.distance) < 1e-4f));
-            rawHit = s.raw->Raycast(q.point, q.rayDir, kRayDistance, rawId, rawAt);
-            engineHit = Physics::Raycast(q.point, q.rayDir, hit, kRayDistance, kMask,
-                                         QueryTriggerInteraction::Ignore);
-            same = same && rawHit == engineHit &&
-                   (!rawHit ||
-                    (rawId == s.engine->Order(hit.collider) && std::fabs(rawAt - hit.distance) < 1e-4f));
-            mismatches += same ? 0 : 1;
+        for (const Pair& p : kPairs) {
+            int mismatches = 0;
+            for (const QuerySpec& q : Queries())
+                mismatches += Same(s, p.bullet(s, q), p.engine(s, q)) ? 0 : 1;
+            if (mismatches)
+                std::fprintf(stderr, "%s, %d boxes: %d of %d queries differ\n", p.query, n, mismatches,
+                             kQueries);
         }
-        if (mismatches) std::fprintf(stderr, "%d boxes: %d of %d queries differ\n", n, mismatches, kQueries);
     }
     return *current;
 }
 
-void BM_Overlap_Bullet(benchmark::State& state, int boxes) {
-    Scenes& s = SceneOf(boxes);
-    std::array<int, kBuffer> buffer{};
-    size_t i = 0;
-    int found = 0;
-    for (auto _ : state) found += s.raw->Overlap(Queries()[i++ % kQueries].point, kOverlapRadius, buffer);
-    benchmark::DoNotOptimize(found);
-}
-
-void BM_Overlap_Engine(benchmark::State& state, int boxes) {
-    SceneOf(boxes);
-    std::array<Collider*, kBuffer> buffer{};
-    size_t i = 0;
-    int found = 0;
-    for (auto _ : state)
-        found += Physics::OverlapSphereNonAlloc(Queries()[i++ % kQueries].point, kOverlapRadius, buffer,
-                                                kMask, QueryTriggerInteraction::Ignore);
-    benchmark::DoNotOptimize(found);
-}
-
-void BM_CapsuleCast_Bullet(benchmark::State& state, int boxes) {
+void Run(benchmark::State& state, int boxes, Side side) {
     Scenes& s = SceneOf(boxes);
     size_t i = 0;
-    int found = 0, id = 0;
-    float at = 0;
-    for (auto _ : state) {
-        const QuerySpec& q = Queries()[i++ % kQueries];
-        found += s.raw->CapsuleCast(q.point, q.castDir, kCastDistance, id, at);
-    }
-    benchmark::DoNotOptimize(found);
-}
-
-void BM_CapsuleCast_Engine(benchmark::State& state, int boxes) {
-    SceneOf(boxes);
-    size_t i = 0;
     int found = 0;
-    RaycastHit hit;
-    for (auto _ : state) {
-        const QuerySpec& q = Queries()[i++ % kQueries];
-        found += Physics::CapsuleCast(CapsuleEnd(q.point, -1), CapsuleEnd(q.point, 1), kCapsuleRadius,
-                                      q.castDir, hit, kCastDistance, kMask, QueryTriggerInteraction::Ignore);
-    }
-    benchmark::DoNotOptimize(found);
-}
-
-void BM_Ray_Bullet(benchmark::State& state, int boxes) {
-    Scenes& s = SceneOf(boxes);
-    size_t i = 0;
-    int found = 0, id = 0;
-    float at = 0;
-    for (auto _ : state) {
-        const QuerySpec& q = Queries()[i++ % kQueries];
-        found += s.raw->Raycast(q.point, q.rayDir, kRayDistance, id, at);
-    }
-    benchmark::DoNotOptimize(found);
-}
-
-void BM_Ray_Engine(benchmark::State& state, int boxes) {
-    SceneOf(boxes);
-    size_t i = 0;
-    int found = 0;
-    RaycastHit hit;
-    for (auto _ : state) {
-        const QuerySpec& q = Queries()[i++ % kQueries];
-        found +=
-            Physics::Raycast(q.point, q.rayDir, hit, kRayDistance, kMask, QueryTriggerInteraction::Ignore);
-    }
+    for (auto _ : state) found += side(s, Queries()[i++ % kQueries]).count;
     benchmark::DoNotOptimize(found);
 }
 
@@ -460,21 +461,13 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     // Size by size, each query's two sides one after the other, on the same pair of scenes.
-    using Body = void (*)(benchmark::State&, int);
-    struct Pair {
-        const char* query;
-        Body bullet, engine;
-    } pairs[] = {{"Overlap", BM_Overlap_Bullet, BM_Overlap_Engine},
-                 {"CapsuleCast", BM_CapsuleCast_Bullet, BM_CapsuleCast_Engine},
-                 {"Ray", BM_Ray_Bullet, BM_Ray_Engine}};
     for (int n : {100, 1000, 10000})
-        for (const Pair& p : pairs)
-            for (auto [side, body] : {std::pair{"Bullet", p.bullet}, std::pair{"Engine", p.engine}}) {
-                std::string name = Name(p.query, side, n);
-                benchmark::RegisterBenchmark(name.c_str(), [body, n](benchmark::State& st) {
-                    body(st, n);
+        for (const Pair& p : kPairs)
+            for (auto [name, side] : {std::pair{"Bullet", p.bullet}, std::pair{"Engine", p.engine}})
+                benchmark::RegisterBenchmark(Name(p.query, name, n).c_str(), [side = side,
+                                                                              n](benchmark::State& st) {
+                    Run(st, n, side);
                 })->Unit(benchmark::kMicrosecond);
-            }
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

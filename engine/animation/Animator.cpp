@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorHooks.h"
@@ -83,8 +84,10 @@ void Animator::Bind() {
                     Log::ContentError("Animator '{0}': state behaviour '{1}' is not registered", name(), spec.type);
                     continue;
                 }
-                JsonFieldReader reader(spec.fields, bound_->path);
-                b->Fields(reader);
+                if (spec.fields) {
+                    JsonFieldReader reader(*spec.fields, bound_->path);
+                    b->Fields(reader);
+                }
                 rt.behaviours[s].push_back(std::move(b));
             }
     }
@@ -189,12 +192,32 @@ void Animator::SetLayerWeight(int layer, float weight) {
 
 // ------------------------------------------------------------------ parameters
 
+namespace {
+
+std::unordered_map<int, std::string>& HashedNames() {
+    static std::unordered_map<int, std::string> names;
+    return names;
+}
+
+}  // namespace
+
+int Animator::StringToHash(const std::string& name) {
+    int hash = AnimatorHash(name);
+    HashedNames().try_emplace(hash, name);
+    return hash;
+}
+
 int Animator::ParameterIndex(int hash, ParamType type, bool forWrite) const {
     const AnimatorController* g = graph();
     int index = g ? g->FindParameter(hash) : -1;
     if (index < 0) {
-        if (warned_.insert(hash).second)
-            Log::Warning("Animator '{0}': parameter {1} does not exist", name(), hash);
+        if (warned_.insert(hash).second) {
+            auto known = HashedNames().find(hash);
+            if (known != HashedNames().end())
+                Log::Warning("Animator '{0}': parameter '{1}' does not exist", name(), known->second);
+            else
+                Log::Warning("Animator '{0}': parameter {1} does not exist", name(), hash);
+        }
         return -1;
     }
     ParamType actual = g->parameters[index].type;
@@ -293,9 +316,15 @@ void Animator::Request_(int stateHash, int layer, const Request& request, const 
     int state = FindStateLayer(stateHash, layer, operation);
     if (state < 0) {
         // No controller and a missing layer are reported by the lookup already.
-        if (graph() && layer >= -1 && (requestedLayer == -1 || layer < static_cast<int>(layers_.size())))
-            Log::Warning("Animator '{0}': {1}: state {2} could not be found in layer {3}", name(), operation,
-                         stateHash, requestedLayer);
+        if (graph() && layer >= -1 && (requestedLayer == -1 || layer < static_cast<int>(layers_.size()))) {
+            auto known = HashedNames().find(stateHash);
+            if (known != HashedNames().end())
+                Log::Warning("Animator '{0}': {1}: state '{2}' could not be found in layer {3}", name(),
+                             operation, known->second, requestedLayer);
+            else
+                Log::Warning("Animator '{0}': {1}: state {2} could not be found in layer {3}", name(),
+                             operation, stateHash, requestedLayer);
+        }
         return;
     }
     Request r = request;

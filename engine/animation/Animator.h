@@ -33,7 +33,8 @@ public:
     Animator();
     ~Animator() override;
 
-    static int StringToHash(const std::string& name) { return AnimatorHash(name); }
+    // Hashes a parameter or state name; names hashed here are given by name in warnings.
+    static int StringToHash(const std::string& name);
 
     // The controller; setting it binds at once (as Rebind does).
     const std::shared_ptr<RuntimeAnimatorController>& runtimeAnimatorController() const {
@@ -60,27 +61,27 @@ public:
                               float fixedTimeOffset = 0);
 
     // Parameters. A missing parameter or one of another type is logged once and ignored.
-    void SetBool(const std::string& name, bool value) { SetBool(AnimatorHash(name), value); }
+    void SetBool(const std::string& name, bool value) { SetBool(StringToHash(name), value); }
     void SetBool(int hash, bool value);
-    bool GetBool(const std::string& name) const { return GetBool(AnimatorHash(name)); }
+    bool GetBool(const std::string& name) const { return GetBool(StringToHash(name)); }
     bool GetBool(int hash) const;
-    void SetFloat(const std::string& name, float value) { SetFloat(AnimatorHash(name), value); }
+    void SetFloat(const std::string& name, float value) { SetFloat(StringToHash(name), value); }
     void SetFloat(int hash, float value);
     // Moves towards value with a critically damped spring of dampTime seconds.
     void SetFloat(const std::string& name, float value, float dampTime, float deltaTime) {
-        SetFloat(AnimatorHash(name), value, dampTime, deltaTime);
+        SetFloat(StringToHash(name), value, dampTime, deltaTime);
     }
     void SetFloat(int hash, float value, float dampTime, float deltaTime);
-    float GetFloat(const std::string& name) const { return GetFloat(AnimatorHash(name)); }
+    float GetFloat(const std::string& name) const { return GetFloat(StringToHash(name)); }
     float GetFloat(int hash) const;
-    void SetInteger(const std::string& name, int value) { SetInteger(AnimatorHash(name), value); }
+    void SetInteger(const std::string& name, int value) { SetInteger(StringToHash(name), value); }
     void SetInteger(int hash, int value);
-    int GetInteger(const std::string& name) const { return GetInteger(AnimatorHash(name)); }
+    int GetInteger(const std::string& name) const { return GetInteger(StringToHash(name)); }
     int GetInteger(int hash) const;
     // Triggers stay set until a transition that tests them is taken, or until reset.
-    void SetTrigger(const std::string& name) { SetTrigger(AnimatorHash(name)); }
+    void SetTrigger(const std::string& name) { SetTrigger(StringToHash(name)); }
     void SetTrigger(int hash);
-    void ResetTrigger(const std::string& name) { ResetTrigger(AnimatorHash(name)); }
+    void ResetTrigger(const std::string& name) { ResetTrigger(StringToHash(name)); }
     void ResetTrigger(int hash);
     bool HasParameter(int hash) const;
     int parameterCount() const;

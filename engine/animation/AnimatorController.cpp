@@ -4,11 +4,13 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/JsonFields.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
@@ -59,7 +61,7 @@ public:
     bool Number(const Json& node, const char* key, const std::string& path, float& out) {
         auto it = node.find(key);
         if (it == node.end()) return false;
-        if (!it->is_number() || !std::isfinite(it->get<double>())) {
+        if (!it->is_number() || !std::isfinite(it->get<float>())) {
             Fail(Join(path, key), "expected a number");
             return false;
         }
@@ -191,6 +193,10 @@ public:
             Fail(Join(rp, "keys"), "missing");
             return;
         }
+        if (keys->empty()) {
+            Fail(Join(rp, "keys"), "root motion needs at least one key");
+            return;
+        }
         float last = -1;
         for (size_t i = 0; i < keys->size(); ++i) {
             const Json& k = (*keys)[i];
@@ -210,9 +216,10 @@ public:
             auto p = k.find("position");
             if (p != k.end()) {
                 bool ok = p->is_array() && p->size() == 3;
-                for (size_t j = 0; ok && j < 3; ++j) ok = (*p)[j].is_number();
+                for (size_t j = 0; ok && j < 3; ++j)
+                    ok = (*p)[j].is_number() && std::isfinite((*p)[j].get<float>());
                 if (!ok) {
-                    Fail(Join(kp, "position"), "expected [x, y, z]");
+                    Fail(Join(kp, "position"), "expected [x, y, z] of finite numbers");
                     continue;
                 }
                 key.position = Vector3((*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>());
@@ -240,9 +247,9 @@ public:
             auto f = b.find("fields");
             if (f != b.end()) {
                 if (!Object(*f, Join(bp, "fields"))) continue;
-                spec.fields = *f;
+                spec.fields = std::make_shared<const Json>(*f);
                 // Check the fields now, so a bad entry fails the load rather than every animator.
-                JsonFieldReader reader(spec.fields, source_ + ": " + Join(bp, "fields"));
+                JsonFieldReader reader(*spec.fields, source_ + ": " + Join(bp, "fields"));
                 reader.strict = true;
                 instance->Fields(reader);
                 reader.Finish();
@@ -489,10 +496,9 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFromText(const std::
                                                                      const std::string& sourceName,
                                                                      std::vector<std::string>& errors) {
     Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const std::exception& e) {
-        errors.push_back(sourceName + ": malformed JSON: " + e.what());
+    std::string error;
+    if (!ParseJsonText(text, json, error)) {
+        errors.push_back(sourceName + ": malformed JSON: " + error);
         return nullptr;
     }
     return LoadFromJson(json, sourceName, errors);

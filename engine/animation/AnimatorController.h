@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,7 +40,7 @@ struct AnimatorStateTransition {
 
 struct StateBehaviourSpec {
     std::string type;
-    nlohmann::json fields = nlohmann::json::object();
+    std::shared_ptr<const nlohmann::json> fields;  // the behaviour's fields, null when none
 };
 
 struct AnimatorState {

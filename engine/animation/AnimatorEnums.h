@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -18,6 +19,10 @@ enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigg
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
 enum class AnimatorLayerBlendingMode { Override = 0, Additive = 1 };
 enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2 };
+// Loading refuses values outside this range.
+constexpr std::pair<AnimatorUpdateMode, AnimatorUpdateMode> EnumRange(AnimatorUpdateMode) {
+    return {AnimatorUpdateMode::Normal, AnimatorUpdateMode::UnscaledTime};
+}
 enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
 enum class HumanBodyBones {
     Hips,

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/assets/AssetPath.h"

@@ -12,6 +12,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/DataAsset.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
@@ -77,9 +78,9 @@ std::shared_ptr<Asset> FromPictureJson(const AssetFile&, const Json* json, const
 std::shared_ptr<Asset> FromTemplate(const AssetFile& file, const Json* json, const AssetRequest&,
                                     std::string& error) {
     if (!json) {
-        Json parsed = Json::parse(file.bytes, nullptr, false);
-        if (parsed.is_discarded()) {
-            error = "malformed JSON (truncated or not JSON)";
+        Json parsed;
+        if (!ParseJsonText(file.bytes, parsed, error)) {
+            error = "malformed JSON: " + error;
             return nullptr;
         }
         if (!parsed.is_object()) {
@@ -187,11 +188,13 @@ std::shared_ptr<Asset> AssetKinds::Create(const AssetFile& file, const AssetRequ
     } else if (const AssetFactory* f = ByExtension(file.path)) {
         made = (*f)(file, nullptr, request, error);
     } else if (LooksLikeJsonObject(file.bytes)) {
-        Json json = Json::parse(file.bytes, nullptr, false);
+        Json json;
+        std::string parseError;
+        bool parsed = ParseJsonText(file.bytes, json, parseError);
         bool isAsset = AssetPath::EndsWithNoCase(file.path, ".asset");
-        if (json.is_discarded()) {
+        if (!parsed) {
             if (isAsset) {
-                error = "malformed JSON (truncated or not JSON)";
+                error = "malformed JSON: " + parseError;
                 return nullptr;
             }
             made = AsText(file);

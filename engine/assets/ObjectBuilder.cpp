@@ -1,6 +1,8 @@
 #include "engine/assets/ObjectBuilder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/AssetReferences.h"
@@ -25,6 +27,7 @@ bool ReadFloats(const Json& j, size_t count, float* out) {
     for (size_t i = 0; i < count; ++i) {
         if (!j[i].is_number()) return false;
         out[i] = j[i].get<float>();
+        if (!std::isfinite(out[i])) return false;
     }
     return true;
 }
@@ -126,10 +129,14 @@ GameObject* ObjectBuilder::BuildInstance(const Json& json, Transform* parent, Sc
 
 void ObjectBuilder::ApplyCommon(GameObject* go, const Json& json, const std::string& where) {
     if (json.contains("tag")) {
-        if (json["tag"].is_string())
-            go->set_tag(json["tag"].get<std::string>());
-        else
+        const ProjectSettings& project = ProjectSettings::Current();
+        if (!json["tag"].is_string())
             Error(Sub(where, "tag"), "expected a string");
+        else if (std::string tag = json["tag"].get<std::string>();
+                 tag != "Untagged" && !project.tags.empty() && !project.HasTag(tag))
+            Error(Sub(where, "tag"), "unknown tag '" + tag + "' (not among the project's tags)");
+        else
+            go->set_tag(tag);
     }
     if (json.contains("layer")) {
         const Json& l = json["layer"];
@@ -163,7 +170,7 @@ void ObjectBuilder::ApplyTransform(GameObject* go, const Json& json, const std::
         if (ReadFloats(json["position"], 3, f))
             t->set_localPosition(Vector3(f[0], f[1], f[2]));
         else
-            Error(Sub(where, "position"), "expected [x, y, z]");
+            Error(Sub(where, "position"), "expected [x, y, z] of finite numbers");
     }
     if (json.contains("rotation")) {
         const Json& r = json["rotation"];
@@ -178,7 +185,7 @@ void ObjectBuilder::ApplyTransform(GameObject* go, const Json& json, const std::
         if (ReadFloats(json["scale"], 3, f))
             t->set_localScale(Vector3(f[0], f[1], f[2]));
         else
-            Error(Sub(where, "scale"), "expected [x, y, z]");
+            Error(Sub(where, "scale"), "expected [x, y, z] of finite numbers");
     }
 }
 
@@ -206,6 +213,11 @@ void ObjectBuilder::AddComponents(GameObject* go, const Json& list, const std::s
             Error(Sub(here, "type"), "unknown component type '" + type + "'");
             continue;
         }
+        const TypeInfo* info = TypeRegistry::Instance().Of(*made);
+        if (info && info->single && FindComponent(go, info->name)) {
+            Error(Sub(here, "type"), "the object already has a '" + type + "'; only one is allowed");
+            continue;
+        }
         Component* component = go->AddComponent(std::move(made));
         if (c.contains("enabled")) {
             auto* behaviour = dynamic_cast<Behaviour*>(component);
@@ -219,6 +231,13 @@ void ObjectBuilder::AddComponents(GameObject* go, const Json& list, const std::s
         if (c.contains("fields"))
             pending_.push_back({Ref<Component>(component), c["fields"], Sub(here, "fields")});
     }
+    for (const auto& c : go->components()) {
+        const TypeInfo* info = TypeRegistry::Instance().Of(*c);
+        if (!info) continue;
+        for (const std::string& need : info->needs)
+            if (!FindComponent(go, need))
+                Error(where, "'" + info->name + "' needs a '" + need + "' on the same object");
+    }
 }
 
 void ObjectBuilder::BuildChildren(GameObject* go, const Json& json, const std::string& where) {
@@ -228,8 +247,15 @@ void ObjectBuilder::BuildChildren(GameObject* go, const Json& json, const std::s
         Error(Sub(where, "children"), "expected an array");
         return;
     }
+    if (depth_ >= kMaxDepth) {
+        Error(Sub(where, "children"), "objects nest deeper than " + std::to_string(kMaxDepth) +
+                                          " levels; the deeper ones are left out");
+        return;
+    }
+    ++depth_;
     for (size_t i = 0; i < list.size(); ++i)
         BuildObject(list[i], go->transform(), nullptr, At(Sub(where, "children"), i));
+    --depth_;
 }
 
 void ObjectBuilder::ApplyOverrides(GameObject* root, const Json& list, const std::string& where) {
@@ -346,6 +372,8 @@ void ObjectBuilder::ResolveFields(const std::vector<GameObject*>& roots) {
         reader.assetResolver = AssetReferences::Resolver();
         c->Fields(reader);
         reader.Finish();
+        if (const TypeInfo* info = TypeRegistry::Instance().Of(*c); info && info->check)
+            info->check(*c, reader.errors);
         for (const std::string& e : reader.errors) {
             // The reader names the field inside the component; put the component's place in front.
             ++errors_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ private:
     std::vector<Pending> pending_;
     std::vector<GameObject*> roots_;
     int errors_ = 0;
+    int depth_ = 0;
+    // Content nests a few dozen levels at most; far deeper files are refused before they exhaust
+    // the stack.
+    static constexpr int kMaxDepth = 128;
 };
 
 }  // namespace engine

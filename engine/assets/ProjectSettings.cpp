@@ -1,7 +1,9 @@
 #include "engine/assets/ProjectSettings.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtil.h"
 
@@ -18,9 +20,13 @@ bool ProjectSettings::Load(const std::string& file, ProjectSettings& out) {
         Log::ContentError("Project settings: {0}", error);
         return false;
     }
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::ContentError("{0}: malformed JSON (truncated or not an object)", file);
+    Json j;
+    if (!ParseJsonText(text, j, error)) {
+        Log::ContentError("{0}: malformed JSON: {1}", file, error);
+        return false;
+    }
+    if (!j.is_object()) {
+        Log::ContentError("{0}: malformed JSON (not an object)", file);
         return false;
     }
     bool ok = true;
@@ -63,8 +69,10 @@ bool ProjectSettings::Load(const std::string& file, ProjectSettings& out) {
             for (auto p = v.begin(); p != v.end(); ++p) {
                 if (p.key() != "fixedDeltaTime")
                     fail("physics." + p.key(), "unknown field");
-                else if (!p->is_number() || p->get<double>() <= 0)
-                    fail("physics.fixedDeltaTime", "expected a positive number of seconds");
+                else if (!p->is_number() || !(p->get<double>() >= kMinFixedDeltaTime) ||
+                         !(p->get<double>() <= kMaxFixedDeltaTime))
+                    fail("physics.fixedDeltaTime", fmt::format("expected a step of {0} to {1} seconds",
+                                                               kMinFixedDeltaTime, kMaxFixedDeltaTime));
                 else
                     s.fixedDeltaTime = p->get<float>();
             }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     std::map<std::string, int> layers;
     std::vector<std::string> tags;
     float fixedDeltaTime = 0.02f;
+    // The physics steps a project may ask for: smaller ones cost too many steps a frame, larger
+    // ones leave physics unstepped in most frames.
+    static constexpr double kMinFixedDeltaTime = 0.001;
+    static constexpr double kMaxFixedDeltaTime = 1.0;
     Json input = Json::object();
 
     // The settings last applied (by ContentSetup).

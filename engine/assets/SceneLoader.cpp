@@ -1,6 +1,7 @@
 #include "engine/assets/SceneLoader.h"
 
 #include "engine/assets/ObjectBuilder.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtil.h"
 
@@ -23,9 +24,9 @@ bool SceneLoader::Build(World& world, Scene& scene, const std::string& file) {
         Log::ContentError("Scene '{0}' could not be loaded: {1}", scene.name(), error);
         return false;
     }
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        Log::ContentError("{0}: malformed JSON (truncated or not JSON)", file);
+    Json json;
+    if (!ParseJsonText(text, json, error)) {
+        Log::ContentError("{0}: malformed JSON: {1}", file, error);
         return false;
     }
     ObjectBuilder builder(world, file);

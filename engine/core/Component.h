@@ -75,6 +75,7 @@ private:
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable has run and OnDisable not since
     bool queuedForStart_ = false;
+    size_t worldSlot_ = 0;  // index in the world's component list
 };
 
 }  // namespace engine

@@ -91,10 +91,28 @@ public:
     // Map keys: maps are written as objects keyed by text.
     virtual bool BeginMap(const char* name, std::vector<std::string>& keys) = 0;
     virtual void EndMap() = 0;
+    // A loaded value the type cannot take: readers of outside data report it naming the field.
+    virtual void Refuse(const char* /*name*/, const std::string& /*what*/) {}
+
+    // After a field is loaded: refuses it unless `ok` holds. Fields declarations use it for values
+    // of the right type that still cannot work (a negative size, a radius of zero).
+    void Require(const char* name, bool ok, const char* what) {
+        if (Loading() && !ok) Refuse(name, what);
+    }
 
     template <class T>
     void operator()(const char* name, T& value) {
         Visit(name, value);
+    }
+    // A field whose loaded value must satisfy `ok`: otherwise it is refused and keeps its value.
+    template <class T, class Ok>
+    void operator()(const char* name, T& value, Ok&& ok, const char* what) {
+        T before = value;
+        Visit(name, value);
+        if (Loading() && !ok(value)) {
+            Refuse(name, what);
+            value = before;
+        }
     }
 
     template <class T>
@@ -102,7 +120,16 @@ public:
         if constexpr (std::is_enum_v<T>) {
             int raw = static_cast<int>(value);
             Value(name, raw);
-            if (Loading()) value = static_cast<T>(raw);
+            if (!Loading()) return;
+            if constexpr (requires { EnumRange(T{}); }) {
+                // Enumerations that declare their range refuse values outside it.
+                auto [lowest, highest] = EnumRange(T{});
+                if (raw < static_cast<int>(lowest) || raw > static_cast<int>(highest)) {
+                    Refuse(name, "value " + std::to_string(raw) + " is not one of the enumeration's");
+                    return;
+                }
+            }
+            value = static_cast<T>(raw);
         } else if constexpr (std::is_same_v<T, unsigned> || std::is_same_v<T, short> ||
                              std::is_same_v<T, unsigned char>) {
             int raw = static_cast<int>(value);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,14 @@ public:
     void set_tag(const std::string& value) { tag_ = value; }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void set_layer(int value) { layer_ = value; }
+    void set_layer(int value) {
+        if (layer_ == value) return;
+        layer_ = value;
+        ++layerEpoch_;
+    }
+    // Counts layer changes of any object, so that copies of layers (the physics scene's) know
+    // when to look again.
+    static uint64_t layerEpoch() { return layerEpoch_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -125,10 +133,13 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline uint64_t layerEpoch_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool kept_ = false;
     bool pendingDestroy_ = false;
+    bool tearingDown_ = false;  // its destroy hooks have run; memory goes when the teardown ends
+    size_t worldSlot_ = 0;      // index in the world's object list
     World* world_;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;

@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 
@@ -9,8 +12,38 @@ namespace engine {
 
 // ---------------------------------------------------------------- writer
 
-JsonFieldWriter::JsonFieldWriter() {
-    stack_.push_back(&root_);
+JsonFieldWriter::JsonFieldWriter() : root_(std::make_unique<Json>(Json::object())) {
+    stack_.push_back(root_.get());
+}
+
+JsonFieldWriter::~JsonFieldWriter() = default;
+
+void JsonFieldWriter::Value(const char* name, bool& v) {
+    Put(name, v);
+}
+void JsonFieldWriter::Value(const char* name, int& v) {
+    Put(name, v);
+}
+void JsonFieldWriter::Value(const char* name, int64_t& v) {
+    Put(name, v);
+}
+void JsonFieldWriter::Value(const char* name, std::string& v) {
+    Put(name, v);
+}
+void JsonFieldWriter::Value(const char* name, Vector2& v) {
+    Put(name, Json::array({v.x, v.y}));
+}
+void JsonFieldWriter::Value(const char* name, Vector3& v) {
+    Put(name, Json::array({v.x, v.y, v.z}));
+}
+void JsonFieldWriter::Value(const char* name, Vector4& v) {
+    Put(name, Json::array({v.x, v.y, v.z, v.w}));
+}
+void JsonFieldWriter::Value(const char* name, Quaternion& v) {
+    Put(name, Json::array({v.x, v.y, v.z, v.w}));
+}
+void JsonFieldWriter::Value(const char* name, Color& v) {
+    Put(name, Json::array({v.r, v.g, v.b, v.a}));
 }
 
 Json JsonFieldWriter::DefaultRef(Object* object) {
@@ -126,6 +159,12 @@ static bool ToNumber(const Json& j, double& out) {
     return false;
 }
 
+// A number written in the file must stay finite as a float; "Infinity" and "NaN" spelt out (as the
+// writer spells them) are taken as meant.
+static bool FitsFloat(const Json& j, double d) {
+    return !j.is_number() || std::isfinite(static_cast<float>(d));
+}
+
 void JsonFieldReader::Value(const char* name, bool& v) {
     std::string path;
     const Json* j = Next(name, path);
@@ -171,10 +210,12 @@ void JsonFieldReader::Value(const char* name, float& v) {
     const Json* j = Next(name, path);
     if (!j) return;
     double d;
-    if (ToNumber(*j, d))
-        v = static_cast<float>(d);
-    else
+    if (!ToNumber(*j, d))
         Fail(path, "expected a number");
+    else if (!FitsFloat(*j, d))
+        Fail(path, "number out of range");
+    else
+        v = static_cast<float>(d);
 }
 
 void JsonFieldReader::Value(const char* name, double& v) {
@@ -213,6 +254,10 @@ bool JsonFieldReader::Floats(const char* name, float* out, size_t count) {
         double d;
         if (!ToNumber((*j)[i], d)) {
             Fail(path, "expected an array of " + std::to_string(count) + " numbers");
+            return false;
+        }
+        if (!FitsFloat((*j)[i], d)) {
+            Fail(path + "[" + std::to_string(i) + "]", "number out of range");
             return false;
         }
         tmp[i] = static_cast<float>(d);
@@ -338,6 +383,16 @@ bool JsonFieldReader::BeginMap(const char* name, std::vector<std::string>& keys)
 
 void JsonFieldReader::EndMap() {
     stack_.pop_back();
+}
+
+void JsonFieldReader::Refuse(const char* name, const std::string& what) {
+    const Frame& top = stack_.back();
+    std::string path;
+    if (top.node->is_array())
+        path = top.path + "[" + std::to_string(top.index == 0 ? 0 : top.index - 1) + "]";
+    else
+        path = top.path.empty() ? (name ? name : "") : top.path + "." + (name ? name : "");
+    Fail(path, what);
 }
 
 void JsonFieldReader::Finish() {

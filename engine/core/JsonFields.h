@@ -1,15 +1,14 @@
 #pragma once
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/JsonFwd.h"
 
 namespace engine {
-
-using Json = nlohmann::json;
 
 // Writes fields into JSON. References and assets are written by the given callbacks; by default a
 // reference is its object's path ("Root/Child", with "#Type" for a component) and an asset its path.
@@ -19,20 +18,21 @@ public:
     std::function<Json(const std::shared_ptr<Asset>&)> assetWriter;
 
     JsonFieldWriter();
-    Json& result() { return root_; }
+    ~JsonFieldWriter() override;
+    Json& result() { return *root_; }
 
     bool Loading() const override { return false; }
-    void Value(const char* name, bool& v) override { Put(name, v); }
-    void Value(const char* name, int& v) override { Put(name, v); }
-    void Value(const char* name, int64_t& v) override { Put(name, v); }
+    void Value(const char* name, bool& v) override;
+    void Value(const char* name, int& v) override;
+    void Value(const char* name, int64_t& v) override;
     void Value(const char* name, float& v) override;
     void Value(const char* name, double& v) override;
-    void Value(const char* name, std::string& v) override { Put(name, v); }
-    void Value(const char* name, Vector2& v) override { Put(name, Json::array({v.x, v.y})); }
-    void Value(const char* name, Vector3& v) override { Put(name, Json::array({v.x, v.y, v.z})); }
-    void Value(const char* name, Vector4& v) override { Put(name, Json::array({v.x, v.y, v.z, v.w})); }
-    void Value(const char* name, Quaternion& v) override { Put(name, Json::array({v.x, v.y, v.z, v.w})); }
-    void Value(const char* name, Color& v) override { Put(name, Json::array({v.r, v.g, v.b, v.a})); }
+    void Value(const char* name, std::string& v) override;
+    void Value(const char* name, Vector2& v) override;
+    void Value(const char* name, Vector3& v) override;
+    void Value(const char* name, Vector4& v) override;
+    void Value(const char* name, Quaternion& v) override;
+    void Value(const char* name, Color& v) override;
     void Reference(const char* name, RefSlot& slot) override;
     void AssetReference(const char* name, AssetSlot& slot) override;
     bool BeginObject(const char* name) override;
@@ -46,7 +46,7 @@ public:
 
 private:
     Json& Put(const char* name, Json value);
-    Json root_ = Json::object();
+    std::unique_ptr<Json> root_;
     std::vector<Json*> stack_;
 };
 
@@ -89,6 +89,7 @@ public:
     void EndArray() override;
     bool BeginMap(const char* name, std::vector<std::string>& keys) override;
     void EndMap() override;
+    void Refuse(const char* name, const std::string& what) override;
 
 private:
     struct Frame {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -40,6 +41,11 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;  // null for abstract types
     std::function<bool(const Component&)> isInstance;
     std::unordered_map<std::string, MessageHandler> messages;
+    bool single = false;             // an object carries at most one component of this type
+    std::vector<std::string> needs;  // types that must be on the same object for this one to work
+    // Asked once content has built a component with its fields and its object's other components;
+    // adds a line to `problems` for each thing that cannot work.
+    std::function<void(Component&, std::vector<std::string>& problems)> check;
     // Registered by AddComponent<T> under its C++ name; an explicit registration renames it.
     bool automatic = false;
 
@@ -82,6 +88,20 @@ public:
             else
                 static_assert(sizeof(Arg) == 0, "unsupported message argument type");
         };
+        return *this;
+    }
+    // At most one component of this type an object: content adding a second is refused.
+    TypeBuilder& Single() {
+        info_->single = true;
+        return *this;
+    }
+    // Types this one cannot work without on its object: content lacking one is refused.
+    TypeBuilder& Needs(std::initializer_list<const char*> typeNames) {
+        for (const char* name : typeNames) info_->needs.emplace_back(name);
+        return *this;
+    }
+    TypeBuilder& Check(std::function<void(Component&, std::vector<std::string>&)> check) {
+        info_->check = std::move(check);
         return *this;
     }
     const TypeInfo* info() const { return info_; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/core/Application.h"
 #include "engine/core/JsonFields.h"
@@ -41,10 +43,12 @@ World::~World() {
         for (GameObject* go : scene->roots_) roots.push_back(go);
     for (GameObject* go : keptScene_->roots_) roots.push_back(go);
     for (GameObject* go : templateScene_->roots_) roots.push_back(go);
+    ++teardown_.depth;
     for (GameObject* go : roots) {
         MarkDestroyed(go);
         DestroyNow(go);
     }
+    if (--teardown_.depth == 0) FinishTeardown();
     objects_.clear();
     orderedSystems_.clear();
     systemIndex_.clear();
@@ -87,12 +91,13 @@ void World::ForEachRunnable(F&& f) {
 
 void World::RunStarts() {
     while (!startQueue_.empty()) {
-        std::vector<Component*> batch;
+        std::vector<Ref<Component>> batch;
         batch.swap(startQueue_);
-        for (Component* c : batch) {
+        for (const Ref<Component>& ref : batch) {
+            Component* c = ref.get();
             if (!c) continue;
             c->queuedForStart_ = false;
-            if (c->IsAlive() && c->enabledState_ && !c->started_) {
+            if (c->enabledState_ && !c->started_) {
                 c->started_ = true;
                 c->Start();
             }
@@ -116,7 +121,12 @@ void World::Step(float dt) {
 
     fixedAccumulator_ += t.deltaTime;
     if (t.fixedDeltaTime > 0) {
+        int steps = 0;
         while (fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
+            if (steps++ >= t.maximumFixedStepsPerFrame) {
+                fixedAccumulator_ = 0;
+                break;
+            }
             fixedAccumulator_ -= t.fixedDeltaTime;
             t.fixedTime += t.fixedDeltaTime;
             t.inFixedStep = true;
@@ -137,7 +147,13 @@ void World::Step(float dt) {
     ProcessDestroyed();
 
     if (hasNullComponents_) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        size_t kept = 0;
+        for (Component* c : components_)
+            if (c) {
+                c->worldSlot_ = kept;
+                components_[kept++] = c;
+            }
+        components_.resize(kept);
         hasNullComponents_ = false;
     }
     current_ = saved ? saved : this;
@@ -173,6 +189,7 @@ Object* World::FindByInstanceId(int id) const {
 GameObject* World::CreateGameObject(const std::string& name, Transform* parent, Scene* scene) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(this, name));
     GameObject* go = owned.get();
+    go->worldSlot_ = objects_.size();
     objects_.push_back(std::move(owned));
     RegisterObject(go);
     if (parent) {
@@ -197,6 +214,7 @@ GameObject* World::CreateGameObject(const std::string& name, Transform* parent, 
 
 void World::OnComponentAttached(Component* c) {
     RegisterObject(c);
+    c->worldSlot_ = components_.size();
     components_.push_back(c);
     GameObject* go = c->gameObject();
     if (!building() && go->activeInHierarchy_ && go->scene_ != templateScene_.get()) ActivateComponent(c);
@@ -215,7 +233,7 @@ void World::ActivateComponent(Component* c) {
         c->OnEnable();
         if (!c->started_ && !c->queuedForStart_) {
             c->queuedForStart_ = true;
-            startQueue_.push_back(c);
+            startQueue_.emplace_back(c);
         }
     }
 }
@@ -275,7 +293,7 @@ void World::Destroy(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->pendingDestroy_) return;
         MarkDestroyed(go);
-        pendingDestroy_.push_back(go);
+        pendingDestroy_.push_back({go, go->GetInstanceID()});
         return;
     }
     if (auto* c = dynamic_cast<Component*>(object)) {
@@ -286,7 +304,7 @@ void World::Destroy(Object* object) {
         }
         if (!c->IsAlive()) return;
         c->MarkDead();
-        pendingDestroy_.push_back(c);
+        pendingDestroy_.push_back({c, c->GetInstanceID()});
     }
 }
 
@@ -294,47 +312,50 @@ void World::DestroyImmediate(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (!go->pendingDestroy_) MarkDestroyed(go);
-        pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), object),
-                              pendingDestroy_.end());
         DestroyNow(go);
         return;
     }
     if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c)) return;
         c->MarkDead();
-        pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), object),
-                              pendingDestroy_.end());
         DestroyComponentNow(c);
     }
 }
 
 void World::ProcessDestroyed() {
     // Destroy handlers may destroy more; run until nothing is left.
+    ++teardown_.depth;
     while (!pendingDestroy_.empty()) {
-        std::vector<Object*> batch;
+        std::vector<PendingDestroy> batch;
         batch.swap(pendingDestroy_);
-        for (Object* o : batch) {
-            if (auto* go = dynamic_cast<GameObject*>(o))
+        for (const PendingDestroy& entry : batch) {
+            if (!Registered(entry.object, entry.id)) continue;  // already gone with its object
+            if (auto* go = dynamic_cast<GameObject*>(entry.object))
                 DestroyNow(go);
             else
-                DestroyComponentNow(static_cast<Component*>(o));
+                DestroyComponentNow(static_cast<Component*>(entry.object));
         }
     }
+    if (--teardown_.depth == 0) FinishTeardown();
+}
+
+bool World::Registered(const Object* o, int id) const {
+    auto it = byId_.find(id);
+    return it != byId_.end() && it->second == o;
 }
 
 void World::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject();
+    if (go->tearingDown_) return;  // goes with its object, whose teardown runs its hooks
     if (c->enabledState_) {
         c->enabledState_ = false;
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) {
-        *it = nullptr;
+    if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c) {
+        components_[c->worldSlot_] = nullptr;
         hasNullComponents_ = true;
     }
-    std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
     UnregisterObject(c);
     auto& list = go->components_;
     auto owned = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
@@ -342,54 +363,102 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyNow(GameObject* go) {
-    // The whole subtree: disable and destroy handlers first (parents before children), then memory.
-    std::vector<GameObject*> subtree;
-    std::function<void(GameObject*)> collect = [&](GameObject* g) {
-        subtree.push_back(g);
-        for (Transform* child : g->transform_->children()) collect(child->gameObject());
-    };
-    collect(go);
-    for (GameObject* g : subtree) {
-        for (auto& c : g->components_)
+    if (go->tearingDown_) return;
+    ++teardown_.depth;
+    // The whole subtree, parents before children in hierarchy order.
+    std::vector<GameObject*>& gone = teardown_.objects;
+    const size_t first = gone.size();
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (g->tearingDown_) continue;
+        g->tearingDown_ = true;
+        gone.push_back(g);
+        const auto& children = g->transform_->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    const size_t last = gone.size();
+    // Disable and destroy handlers first; they may destroy more, which joins this teardown. Indexes,
+    // because handlers may add components or grow the teardown list.
+    for (size_t i = first; i < last; ++i) {
+        GameObject* g = gone[i];
+        for (size_t k = 0; k < g->components_.size(); ++k) {
+            Component* c = g->components_[k].get();
             if (c->enabledState_) {
                 c->enabledState_ = false;
                 c->OnDisable();
             }
-        for (auto& c : g->components_)
+        }
+        for (size_t k = 0; k < g->components_.size(); ++k) {
+            Component* c = g->components_[k].get();
             if (c->awoken_) {
                 c->awoken_ = false;
                 c->OnDestroy();
             }
+        }
     }
-    // Detach the subtree's root.
-    if (Transform* parent = go->transform_->parent_) {
-        auto& s = parent->children_;
-        s.erase(std::remove(s.begin(), s.end(), go->transform_), s.end());
-    } else if (go->scene_) {
-        auto& roots = go->scene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
-    }
-    for (GameObject* g : subtree) {
+    for (size_t i = first; i < last; ++i) {
+        GameObject* g = gone[i];
         for (auto& c : g->components_) {
-            auto it = std::find(components_.begin(), components_.end(), c.get());
-            if (it != components_.end()) {
-                *it = nullptr;
+            c->MarkDead();
+            if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c.get()) {
+                components_[c->worldSlot_] = nullptr;
                 hasNullComponents_ = true;
             }
-            std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
             UnregisterObject(c.get());
         }
+        g->MarkDead();
         UnregisterObject(g);
-        std::replace(pendingDestroy_.begin(), pendingDestroy_.end(), static_cast<Object*>(g),
-                     static_cast<Object*>(nullptr));
     }
-    pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), nullptr),
-                          pendingDestroy_.end());
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    // The subtree's root leaves its parent's or scene's list when the teardown ends.
+    if (Transform* parent = go->transform_->parent_) {
+        if (teardown_.parents.empty() || teardown_.parents.back() != parent)
+            teardown_.parents.push_back(parent);
+    } else if (go->scene_) {
+        if (teardown_.scenes.empty() || teardown_.scenes.back() != go->scene_)
+            teardown_.scenes.push_back(go->scene_);
+    }
+    if (--teardown_.depth == 0) FinishTeardown();
+}
+
+void World::FinishTeardown() {
+    Teardown done;
+    std::swap(done, teardown_);
+    auto leaving = [](auto* item) {
+        if constexpr (std::is_same_v<decltype(item), Transform*>)
+            return item->gameObject()->tearingDown_;
+        else
+            return item->tearingDown_;
+    };
+    std::sort(done.parents.begin(), done.parents.end());
+    done.parents.erase(std::unique(done.parents.begin(), done.parents.end()), done.parents.end());
+    for (Transform* parent : done.parents) {
+        if (parent->gameObject()->tearingDown_) continue;  // goes as a whole
+        auto& s = parent->children_;
+        s.erase(std::remove_if(s.begin(), s.end(), leaving), s.end());
+    }
+    std::sort(done.scenes.begin(), done.scenes.end());
+    done.scenes.erase(std::unique(done.scenes.begin(), done.scenes.end()), done.scenes.end());
+    for (Scene* scene : done.scenes) {
+        // A handler may have unloaded the scene meanwhile.
+        bool exists =
+            scene == keptScene_.get() || scene == templateScene_.get() ||
+            std::any_of(scenes_.begin(), scenes_.end(), [scene](auto& p) { return p.get() == scene; });
+        if (!exists) continue;
+        auto& roots = scene->roots_;
+        roots.erase(std::remove_if(roots.begin(), roots.end(), leaving), roots.end());
+    }
+    // Memory, children before parents.
+    for (auto it = done.objects.rbegin(); it != done.objects.rend(); ++it) {
         GameObject* g = *it;
         g->components_.clear();
-        auto owned = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
-        if (owned != objects_.end()) objects_.erase(owned);
+        size_t slot = g->worldSlot_;
+        if (slot < objects_.size() && objects_[slot].get() == g) {
+            std::swap(objects_[slot], objects_.back());
+            objects_[slot]->worldSlot_ = slot;
+            objects_.pop_back();
+        }
     }
 }
 
@@ -580,10 +649,12 @@ bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
 
 void World::UnloadScene(Scene* scene) {
     std::vector<GameObject*> roots = scene->roots_;
+    ++teardown_.depth;
     for (GameObject* go : roots) {
         if (!go->pendingDestroy_) MarkDestroyed(go);
         DestroyNow(go);
     }
+    if (--teardown_.depth == 0) FinishTeardown();
     scene->loaded_ = false;
     sceneUnloaded.Raise(scene);
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& p) { return p.get() == scene; });

@@ -11,6 +11,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WorldSystem.h"
 
@@ -26,6 +27,9 @@ struct TimeState {
     double fixedTime = 0;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
+    // Physics steps one frame may catch up; time beyond them is dropped, so a long frame or a tiny
+    // step slows the game down instead of stalling it.
+    int maximumFixedStepsPerFrame = 50;
     int frameCount = 0;
     bool inFixedStep = false;
 };
@@ -182,6 +186,8 @@ private:
     void ProcessDestroyed();
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    void FinishTeardown();
+    bool Registered(const Object* o, int id) const;
     void MarkDestroyed(GameObject* go);
     void ProcessSceneLoads();
     void UnloadScene(Scene* scene);
@@ -209,9 +215,25 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<int, Object*> byId_;
     std::vector<Component*> components_;
-    std::vector<Component*> startQueue_;
-    std::vector<Object*> pendingDestroy_;
+    std::vector<Ref<Component>> startQueue_;
+    // Entries are checked against the instance registry before use, so an object destroyed some
+    // other way meanwhile is skipped without searching the list.
+    struct PendingDestroy {
+        Object* object;
+        int id;
+    };
+    std::vector<PendingDestroy> pendingDestroy_;
     bool hasNullComponents_ = false;
+
+    // Objects whose destroy hooks ran in the current teardown; they leave their lists in one pass
+    // and their memory goes when the outermost teardown ends.
+    struct Teardown {
+        int depth = 0;
+        std::vector<GameObject*> objects;
+        std::vector<Transform*> parents;
+        std::vector<Scene*> scenes;
+    };
+    Teardown teardown_;
 
     struct SceneLoadRequest {
         std::string name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace engine {
@@ -30,7 +31,7 @@ struct Reader {
         }
     }
     void Number(const Json& node, const std::string& where, float& out) {
-        if (!node.is_number() || !std::isfinite(node.get<double>())) return Fail(where, "expected a number");
+        if (!node.is_number() || !std::isfinite(node.get<float>())) return Fail(where, "expected a number");
         out = node.get<float>();
     }
     void Flag(const Json& node, const std::string& where, bool& out) {
@@ -66,9 +67,13 @@ struct Reader {
                 Number(value, at, axis.sensitivity);
             else if (key == "gravity")
                 Number(value, at, axis.gravity);
-            else if (key == "deadZone")
+            else if (key == "deadZone") {
                 Number(value, at, axis.deadZone);
-            else if (key == "snap")
+                if (!(axis.deadZone >= 0 && axis.deadZone < 1)) {
+                    Fail(at, "expected a dead zone from 0 up to (not including) 1");
+                    axis.deadZone = 0;
+                }
+            } else if (key == "snap")
                 Flag(value, at, axis.snap);
             else if (key == "invert")
                 Flag(value, at, axis.invert);
@@ -102,6 +107,7 @@ struct Reader {
         if (!entry.is_object()) return Fail(where, "expected an object");
         InputButton button;
         if (!Name(entry, where, button.name)) return;
+        const size_t faults = errors.size();
         for (auto& [key, value] : entry.items()) {
             const std::string at = where + "." + key;
             if (key == "name") continue;
@@ -109,6 +115,10 @@ struct Reader {
                 Keys(value, at, button.keys);
             else
                 Fail(at, "unknown field");
+        }
+        if (button.keys.empty()) {
+            if (errors.size() == faults) Fail(where + ".keys", "a button needs at least one key");
+            return;
         }
         out.push_back(std::move(button));
     }

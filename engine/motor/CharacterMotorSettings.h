@@ -19,8 +19,11 @@ struct CharacterMotorSettings {
     int MaxDecollisionIterations = 1;
 
     void Fields(FieldVisitor& v) {
-        v("CapsuleRadius", CapsuleRadius);
-        v("CapsuleHeight", CapsuleHeight);
+        v(
+            "CapsuleRadius", CapsuleRadius, [](float r) { return r > 0; }, "expected a radius above zero");
+        v(
+            "CapsuleHeight", CapsuleHeight, [this](float h) { return h >= 2 * CapsuleRadius; },
+            "expected a height of at least twice the radius");
         v("CapsuleYOffset", CapsuleYOffset);
         v("MaxStableSlopeAngle", MaxStableSlopeAngle);
         v("StepHandling", StepHandling);

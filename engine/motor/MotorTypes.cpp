@@ -8,7 +8,7 @@ namespace engine {
 
 void RegisterMotorTypes() {
     RegisterPhysicsTypes();
-    TypeRegistry::Instance().Register<KinematicCharacterMotor, Behaviour>("KinematicCharacterMotor");
+    TypeRegistry::Instance().Register<KinematicCharacterMotor, Behaviour>("KinematicCharacterMotor").Single();
 }
 
 }  // namespace engine

@@ -19,7 +19,9 @@ void BoxCollider::set_size(const Vector3& v) {
 void BoxCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
     v("center", center_);
-    v("size", size_);
+    v(
+        "size", size_, [](const Vector3& s) { return s.x > 0 && s.y > 0 && s.z > 0; },
+        "expected a size above zero on every axis");
     if (v.Loading()) MarkShapeDirty();
 }
 

@@ -34,8 +34,11 @@ void CapsuleCollider::set_direction(int axis) {
 void CapsuleCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
     v("center", center_);
-    v("radius", radius_);
-    v("height", height_);
+    v(
+        "radius", radius_, [](float r) { return r > 0; }, "expected a radius above zero");
+    v(
+        "height", height_, [this](float h) { return h >= 2 * radius_; },
+        "expected a height of at least twice the radius");
     v("direction", direction_);
     if (v.Loading()) {
         if (direction_ < 0 || direction_ > 2) {

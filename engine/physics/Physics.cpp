@@ -29,6 +29,17 @@ int CopyOut(const std::vector<T>& from, std::span<T> to) {
     return static_cast<int>(n);
 }
 
+// The buffer forms fill these and copy out, so that once warmed up they allocate nothing. No query
+// calls out to game code, so one of each serves.
+std::vector<Collider*>& ColliderScratch() {
+    static std::vector<Collider*> scratch;
+    return scratch;
+}
+std::vector<RaycastHit>& HitScratch() {
+    static std::vector<RaycastHit> scratch;
+    return scratch;
+}
+
 }  // namespace
 
 Vector3 Physics::gravity() {
@@ -76,7 +87,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 
 int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
                              float maxDistance, int layerMask, QTI qti) {
-    return CopyOut(RaycastAll(origin, direction, maxDistance, layerMask, qti), results);
+    PhysicsWorld& w = Synced();
+    w.RaycastAll(origin, direction, maxDistance, MakeFilter(w, layerMask, qti), HitScratch());
+    return CopyOut(HitScratch(), results);
 }
 
 bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask, QTI qti) {
@@ -108,7 +121,10 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
 
 int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                                 std::span<RaycastHit> results, float maxDistance, int layerMask, QTI qti) {
-    return CopyOut(SphereCastAll(origin, radius, direction, maxDistance, layerMask, qti), results);
+    PhysicsWorld& w = Synced();
+    w.SweepAll(QueryShape::Sphere(origin, radius), direction, maxDistance, MakeFilter(w, layerMask, qti),
+               HitScratch());
+    return CopyOut(HitScratch(), results);
 }
 
 bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
@@ -133,7 +149,10 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vec
 int Physics::CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, float radius,
                                  const Vector3& direction, std::span<RaycastHit> results, float maxDistance,
                                  int layerMask, QTI qti) {
-    return CopyOut(CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, qti), results);
+    PhysicsWorld& w = Synced();
+    w.SweepAll(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
+               MakeFilter(w, layerMask, qti), HitScratch());
+    return CopyOut(HitScratch(), results);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask, QTI qti) {
@@ -145,7 +164,9 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
 
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
                                    int layerMask, QTI qti) {
-    return CopyOut(OverlapSphere(position, radius, layerMask, qti), results);
+    PhysicsWorld& w = Synced();
+    w.Overlap(QueryShape::Sphere(position, radius), MakeFilter(w, layerMask, qti), ColliderScratch());
+    return CopyOut(ColliderScratch(), results);
 }
 
 std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
@@ -158,7 +179,9 @@ std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vect
 
 int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
                                     std::span<Collider*> results, int layerMask, QTI qti) {
-    return CopyOut(OverlapCapsule(point0, point1, radius, layerMask, qti), results);
+    PhysicsWorld& w = Synced();
+    w.Overlap(QueryShape::Capsule(point0, point1, radius), MakeFilter(w, layerMask, qti), ColliderScratch());
+    return CopyOut(ColliderScratch(), results);
 }
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
@@ -172,11 +195,16 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
 int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
                                 std::span<Collider*> results, const Quaternion& orientation, int layerMask,
                                 QTI qti) {
-    return CopyOut(OverlapBox(center, halfExtents, orientation, layerMask, qti), results);
+    PhysicsWorld& w = Synced();
+    w.Overlap(QueryShape::Box(center, halfExtents, orientation), MakeFilter(w, layerMask, qti),
+              ColliderScratch());
+    return CopyOut(ColliderScratch(), results);
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QTI qti) {
-    return !OverlapSphere(position, radius, layerMask, qti).empty();
+    PhysicsWorld& w = Synced();
+    w.Overlap(QueryShape::Sphere(position, radius), MakeFilter(w, layerMask, qti), ColliderScratch());
+    return !ColliderScratch().empty();
 }
 
 }  // namespace engine

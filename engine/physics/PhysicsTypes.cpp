@@ -16,7 +16,7 @@ void RegisterPhysicsTypes() {
     r.Register<SphereCollider, Collider>("SphereCollider");
     r.Register<CapsuleCollider, Collider>("CapsuleCollider");
     r.Register<MeshCollider, Collider>("MeshCollider");
-    r.Register<Rigidbody, Component>("Rigidbody");
+    r.Register<Rigidbody, Component>("Rigidbody").Single();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -39,29 +40,57 @@ private:
     const PhysicsWorld* world_;
 };
 
+// Layer and trigger are tested on every broadphase candidate; the collider itself is looked at only
+// for a hit that counts, unless the filter needs it to rule candidates out early (a hierarchy to
+// skip, a further test), where skipping the narrow phase pays.
+bool EarlyRest(const QueryFilter& f) {
+    return f.ignoreHierarchy || f.accept;
+}
+
+bool NeedsCollision(const PhysicsWorld* world, const QueryFilter& f, const btBroadphaseProxy* proxy) {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!PhysicsWorld::AcceptsLayerAndTrigger(f, o)) return false;
+    return !EarlyRest(f) || world->AcceptsRest(f, ColliderOf(o));
+}
+
+bool HitCounts(const PhysicsWorld* world, const QueryFilter& f, const Collider* c) {
+    return EarlyRest(f) ? c != nullptr : world->AcceptsRest(f, c);
+}
+
+// Is `a` (fraction fa, collider ca) before the best so far? Ties go to the lower instance id.
+bool Before(float fa, const Collider* ca, float fb, const Collider* cb) {
+    return !cb || fa < fb || (fa == fb && ca->GetInstanceID() < cb->GetInstanceID());
+}
+
+// Bullet passes on only hits strictly nearer than the bound; just above the best, an equal one
+// still comes through for the tie-break.
+btScalar BoundAbove(float fraction) {
+    return std::nextafter(fraction, 2.0f);
+}
+
 class ClosestRay : public btCollisionWorld::RayResultCallback {
 public:
     ClosestRay(const PhysicsWorld* w, const QueryFilter* f) : world(w), filter(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return world->Accepts(*filter, ColliderOf(proxy));
+        return NeedsCollision(world, *filter, proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         Collider* c = ColliderOf(r.m_collisionObject);
         float f = r.m_hitFraction;
-        if (f < m_closestHitFraction ||
-            (best && f == m_closestHitFraction && c->GetInstanceID() < best->GetInstanceID())) {
-            best = c;
-            m_closestHitFraction = f;
-            m_collisionObject = r.m_collisionObject;
-            normal = normalInWorldSpace
-                         ? r.m_hitNormalLocal
-                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        }
+        if (!Before(f, c, fraction, best) || !HitCounts(world, *filter, c)) return m_closestHitFraction;
+        best = c;
+        fraction = f;
+        m_closestHitFraction = BoundAbove(f);
+        m_collisionObject = r.m_collisionObject;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return m_closestHitFraction;
     }
     const PhysicsWorld* world;
     const QueryFilter* filter;
     Collider* best = nullptr;
+    float fraction = 1;
     btVector3 normal{0, 0, 0};
 };
 
@@ -85,13 +114,15 @@ class AllRay : public btCollisionWorld::RayResultCallback {
 public:
     AllRay(const PhysicsWorld* w, const QueryFilter* f) : world(w), filter(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return world->Accepts(*filter, ColliderOf(proxy));
+        return NeedsCollision(world, *filter, proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        Collider* c = ColliderOf(r.m_collisionObject);
+        if (!HitCounts(world, *filter, c)) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace
                           ? r.m_hitNormalLocal
                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        KeepEarliest(hits, {ColliderOf(r.m_collisionObject), r.m_hitFraction, n, btVector3(0, 0, 0)});
+        KeepEarliest(hits, {c, r.m_hitFraction, n, btVector3(0, 0, 0)});
         m_collisionObject = r.m_collisionObject;
         return m_closestHitFraction;  // keep going: every hit counts
     }
@@ -100,96 +131,179 @@ public:
     std::vector<FractionHit> hits;
 };
 
+// Whether a query object touches one other object: contact points at distance 0 or less, as an
+// overlap query counts them.
+struct TouchTest : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0) touching = true;
+        return 0;
+    }
+};
+
 class SweepCallback : public btCollisionWorld::ConvexResultCallback {
 public:
     SweepCallback(const PhysicsWorld* w, const QueryFilter* f, const std::vector<Collider*>* skip, bool all)
         : world(w), filter(f), skip(skip), all(all) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        Collider* c = ColliderOf(proxy);
-        if (!world->Accepts(*filter, c)) return false;
-        return !skip || !std::binary_search(skip->begin(), skip->end(), c);
+        if (!NeedsCollision(world, *filter, proxy)) return false;
+        return !skip || !std::binary_search(skip->begin(), skip->end(), ColliderOf(proxy));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        btVector3 n = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         Collider* c = ColliderOf(r.m_hitCollisionObject);
+        float f = r.m_hitFraction;
         if (all) {
-            KeepEarliest(hits, {c, r.m_hitFraction, n, r.m_hitPointLocal});
+            if (!HitCounts(world, *filter, c)) return m_closestHitFraction;
+            KeepEarliest(hits, {c, f, Normal(r, normalInWorldSpace), r.m_hitPointLocal});
             return m_closestHitFraction;
         }
-        float f = r.m_hitFraction;
-        if (!best || f < bestHit.fraction ||
-            (f == bestHit.fraction && c->GetInstanceID() < best->GetInstanceID())) {
-            best = c;
-            bestHit = {c, f, n, r.m_hitPointLocal};
-            m_closestHitFraction = f;
-        }
+        if (!Before(f, c, bestHit.fraction, best) || !HitCounts(world, *filter, c) ||
+            StartsTouching(r.m_hitCollisionObject))
+            return m_closestHitFraction;
+        best = c;
+        bestHit = {c, f, Normal(r, normalInWorldSpace), r.m_hitPointLocal};
+        m_closestHitFraction = BoundAbove(f);
         return m_closestHitFraction;
+    }
+    static btVector3 Normal(const btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) {
+        return normalInWorldSpace
+                   ? r.m_hitNormalLocal
+                   : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    }
+    // Colliders the shape overlaps where it starts are left out. Only a hit that would be the new
+    // nearest is asked, once per collider: none whose bounds the start pose misses, else one
+    // contact test of the pair.
+    bool StartsTouching(const btCollisionObject* o) {
+        if (!startObject) return false;
+        for (const auto& [known, touching] : startTested)
+            if (known == o) return touching;
+        const btBroadphaseProxy* p = o->getBroadphaseHandle();
+        bool touching = false;
+        if (p && TestAabbAgainstAabb2(startMin, startMax, p->m_aabbMin, p->m_aabbMax)) {
+            TouchTest t;
+            bt->contactPairTest(startObject, const_cast<btCollisionObject*>(o), t);
+            touching = t.touching;
+        }
+        startTested.emplace_back(o, touching);
+        return touching;
     }
     const PhysicsWorld* world;
     const QueryFilter* filter;
     const std::vector<Collider*>* skip;
     bool all;
+    // Set for a single-hit sweep that leaves out what it starts in.
+    btCollisionWorld* bt = nullptr;
+    btCollisionObject* startObject = nullptr;
+    btVector3 startMin, startMax;
+    std::vector<std::pair<const btCollisionObject*, bool>> startTested;
     Collider* best = nullptr;
     FractionHit bestHit{nullptr, 1, {0, 0, 0}, {0, 0, 0}};
     std::vector<FractionHit> hits;
 };
 
 // Contact points of one object against the world, as penetrations of that object.
-template <class Accept>
+// `accept` rules broadphase candidates out; `confirm` is asked of each touching collider.
+template <class Accept, class Confirm>
 class ContactCollector : public btCollisionWorld::ContactResultCallback {
 public:
-    ContactCollector(const btCollisionObject* self, Accept accept, std::vector<Penetration>& out)
-        : self(self), accept(accept), out(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        Collider* c = ColliderOf(proxy);
-        return c && accept(c);
-    }
+    ContactCollector(const btCollisionObject* self, Accept accept, Confirm confirm,
+                     std::vector<Penetration>& out)
+        : self(self), accept(accept), confirm(confirm), out(out) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(proxy); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 0) return 0;
         bool selfFirst = w0->getCollisionObject() == self;
         const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
         Collider* c = ColliderOf(other);
-        if (!c || cp.getDistance() > 0) return 0;
-        btVector3 n = selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-        float depth = -cp.getDistance();
+        if (!c) return 0;
         for (Penetration& p : out)
             if (p.collider == c) {
-                if (depth > p.depth) p = {c, FromBt(n), depth};
+                float depth = -cp.getDistance();
+                if (depth > p.depth)
+                    p = {c, FromBt(selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB), depth};
                 return 0;
             }
-        out.push_back({c, FromBt(n), depth});
+        if (!confirm(c)) return 0;
+        btVector3 n = selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        out.push_back({c, FromBt(n), -cp.getDistance()});
         return 0;
     }
     const btCollisionObject* self;
     Accept accept;
+    Confirm confirm;
     std::vector<Penetration>& out;
 };
 
-// A Bullet shape on the stack for a query shape.
+template <class Accept, class Confirm>
+ContactCollector<Accept, Confirm> MakeCollector(const btCollisionObject* self, Accept accept, Confirm confirm,
+                                                std::vector<Penetration>& out) {
+    return ContactCollector<Accept, Confirm>(self, accept, confirm, out);
+}
+
+// Colliders touching one query object, each once, into `out`. Nothing of the colliders is read
+// during the search: the caller confirms them afterwards, in one pass over the few found, where
+// their look-ups overlap instead of stalling the search one by one.
+template <class Accept>
+class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCollector(const btCollisionObject* self, Accept accept, std::vector<Collider*>& out)
+        : self(self), accept(accept), out(out) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(proxy); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObject* other =
+            w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
+        Collider* c = ColliderOf(other);
+        if (c && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+        return 0;
+    }
+    const btCollisionObject* self;
+    Accept accept;
+    std::vector<Collider*>& out;
+};
+
+template <class Accept>
+OverlapCollector<Accept> MakeOverlapCollector(const btCollisionObject* self, Accept accept,
+                                              std::vector<Collider*>& out) {
+    return OverlapCollector<Accept>(self, accept, out);
+}
+
+// The pose of a query shape; an unturned one (every sphere, most capsules) skips the rotation
+// matrix, which comes out as the identity all the same.
+btTransform QueryPose(const Vector3& center, const Quaternion& rotation) {
+    if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 1) {
+        btTransform t = btTransform::getIdentity();
+        t.setOrigin(ToBt(center));
+        return t;
+    }
+    return ToBt(center, rotation);
+}
+
+// A Bullet shape on the stack for a query shape; only the one needed is built.
 struct StackShape {
-    explicit StackShape(const QueryShape& s)
-        : sphere(s.radius),
-          capsule(s.radius, std::max(s.height - 2.0f * s.radius, 0.0f)),
-          box(ToBt(Vector3::Max(s.halfExtents, Vector3(1e-4f, 1e-4f, 1e-4f)))) {
-        box.setMargin(std::min({0.01f, std::max(s.halfExtents.x, 1e-4f), std::max(s.halfExtents.y, 1e-4f),
-                                std::max(s.halfExtents.z, 1e-4f)}));
+    explicit StackShape(const QueryShape& s) {
         switch (s.kind) {
             case QueryShape::Kind::Sphere:
-                shape = &sphere;
+                shape = &sphere.emplace(s.radius);
                 break;
             case QueryShape::Kind::Capsule:
-                shape = &capsule;
+                shape = &capsule.emplace(s.radius, std::max(s.height - 2.0f * s.radius, 0.0f));
                 break;
-            case QueryShape::Kind::Box:
-                shape = &box;
+            case QueryShape::Kind::Box: {
+                btBoxShape& b = box.emplace(ToBt(Vector3::Max(s.halfExtents, Vector3(1e-4f, 1e-4f, 1e-4f))));
+                b.setMargin(std::min({0.01f, std::max(s.halfExtents.x, 1e-4f),
+                                      std::max(s.halfExtents.y, 1e-4f), std::max(s.halfExtents.z, 1e-4f)}));
+                shape = &b;
                 break;
+            }
         }
     }
-    btSphereShape sphere;
-    btCapsuleShape capsule;
-    btBoxShape box;
+    std::optional<btSphereShape> sphere;
+    std::optional<btCapsuleShape> capsule;
+    std::optional<btBoxShape> box;
     btConvexShape* shape = nullptr;
 };
 
@@ -247,7 +361,10 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     layerMatrix_.fill(0xffffffffu);
 }
 
+PhysicsWorld* PhysicsWorld::current_ = nullptr;
+
 PhysicsWorld::~PhysicsWorld() {
+    if (current_ == this) current_ = nullptr;
     for (Collider* c : colliders_) {
         bt_->removeCollisionObject(c->object_.get());
         c->world_ = nullptr;
@@ -256,7 +373,10 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-    return World::Get().System<PhysicsWorld>();
+    // Every query starts here: the system lookup is kept for as long as its world is current.
+    World& world = World::Get();
+    if (!current_ || &current_->world_ != &world) current_ = &world.System<PhysicsWorld>();
+    return *current_;
 }
 
 void PhysicsWorld::Shutdown() {
@@ -308,6 +428,17 @@ bool PhysicsWorld::Accepts(const QueryFilter& filter, const Collider* c) const {
     int layer = c->gameObject()->layer();
     if (layer < 0 || layer > 31 || !(filter.layerMask & (1 << layer))) return false;
     if (c->isTrigger_ && !filter.hitTriggers) return false;
+    return AcceptsRest(filter, c);
+}
+
+bool PhysicsWorld::AcceptsLayerAndTrigger(const QueryFilter& filter, const btCollisionObject* o) {
+    int layer = o->getUserIndex();
+    if (layer < 0 || layer > 31 || !(filter.layerMask & (1 << layer))) return false;
+    return filter.hitTriggers || !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+}
+
+bool PhysicsWorld::AcceptsRest(const QueryFilter& filter, const Collider* c) const {
+    if (!c || !c->world_ || !c->IsAlive()) return false;
     if (filter.ignoreHierarchy)
         for (const Transform* t = c->transform(); t; t = t->parent())
             if (t == filter.ignoreHierarchy) return false;
@@ -335,6 +466,7 @@ void PhysicsWorld::Register(Collider* c) {
     c->object_->setCollisionFlags(flags);
     c->Sync(true);
     c->syncedLayer_ = c->gameObject()->layer();
+    c->object_->setUserIndex(c->syncedLayer_);
     bt_->addCollisionObject(c->object_.get());
     colliders_.push_back(c);
 }
@@ -391,7 +523,15 @@ void PhysicsWorld::SyncCollider(Collider* c) {
     }
 }
 
+void PhysicsWorld::SyncLayers() {
+    uint64_t epoch = GameObject::layerEpoch();
+    if (epoch == syncedLayerEpoch_) return;
+    syncedLayerEpoch_ = epoch;
+    for (Collider* c : colliders_) c->object_->setUserIndex(c->gameObject()->layer());
+}
+
 void PhysicsWorld::Sync(bool layers) {
+    SyncLayers();
     // Queries sync before they run; when no transform or shape changed since, there is nothing to do.
     uint64_t epoch = Transform::changeEpoch();
     if (!layers && epoch == syncedEpoch_ && colliders_.size() == syncedCount_) return;
@@ -420,13 +560,13 @@ bool PhysicsWorld::RaycastClosest(const Vector3& origin, const Vector3& directio
     Vector3 dir = direction / len;
     float dist = std::min(maxDistance, Physics::kMaxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
+    SyncLayers();
     ClosestRay cb(this, &filter);
-    cb.m_closestHitFraction = 1.0f;
     bt_->rayTest(from, to, cb);
     if (!cb.best) return false;
     if (hit) {
         hit->collider = cb.best;
-        hit->distance = cb.m_closestHitFraction * dist;
+        hit->distance = cb.fraction * dist;
         hit->point = origin + dir * hit->distance;
         hit->normal = FromBt(cb.normal.normalized());
     }
@@ -440,6 +580,7 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     if (len < 1e-8f || !(maxDistance > 0)) return;
     Vector3 dir = direction / len;
     float dist = std::min(maxDistance, Physics::kMaxDistance);
+    SyncLayers();
     AllRay cb(this, &filter);
     bt_->rayTest(ToBt(origin), ToBt(origin + dir * dist), cb);
     for (const FractionHit& h : cb.hits) {
@@ -459,16 +600,19 @@ bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& directio
     if (len < 1e-8f || !(maxDistance > 0)) return false;
     Vector3 dir = direction / len;
     float dist = std::min(maxDistance, Physics::kMaxDistance);
-    std::vector<Collider*>& start = scratchColliders_;
-    start.clear();
-    if (skipStartOverlaps) {
-        Overlap(shape, filter, start);
-        std::sort(start.begin(), start.end());
-    }
+    SyncLayers();
     StackShape s(shape);
-    SweepCallback cb(this, &filter, skipStartOverlaps ? &start : nullptr, false);
-    bt_->convexSweepTest(s.shape, ToBt(shape.center, shape.rotation),
-                         ToBt(shape.center + dir * dist, shape.rotation), cb);
+    btTransform from = QueryPose(shape.center, shape.rotation);
+    SweepCallback cb(this, &filter, nullptr, false);
+    if (skipStartOverlaps) {
+        queryObject_->setCollisionShape(s.shape);
+        queryObject_->setWorldTransform(from);
+        s.shape->getAabb(from, cb.startMin, cb.startMax);
+        cb.bt = bt_.get();
+        cb.startObject = queryObject_.get();
+    }
+    bt_->convexSweepTest(s.shape, from, QueryPose(shape.center + dir * dist, shape.rotation), cb);
+    queryObject_->setCollisionShape(nullptr);
     if (!cb.best) return false;
     if (hit) {
         hit->collider = cb.best;
@@ -486,6 +630,7 @@ void PhysicsWorld::SweepAll(const QueryShape& shape, const Vector3& direction, f
     if (len < 1e-8f) return;
     Vector3 dir = direction / len;
     float dist = std::min(std::max(maxDistance, 0.0f), Physics::kMaxDistance);
+    SyncLayers();
     std::vector<Collider*> start;
     Overlap(shape, filter, start);
     for (Collider* c : start) out.push_back({shape.center, -dir, 0.0f, c});
@@ -493,8 +638,8 @@ void PhysicsWorld::SweepAll(const QueryShape& shape, const Vector3& direction, f
         std::sort(start.begin(), start.end());
         StackShape s(shape);
         SweepCallback cb(this, &filter, &start, true);
-        bt_->convexSweepTest(s.shape, ToBt(shape.center, shape.rotation),
-                             ToBt(shape.center + dir * dist, shape.rotation), cb);
+        bt_->convexSweepTest(s.shape, QueryPose(shape.center, shape.rotation),
+                             QueryPose(shape.center + dir * dist, shape.rotation), cb);
         for (const FractionHit& h : cb.hits)
             out.push_back({FromBt(h.point), FromBt(h.normal.normalized()), h.fraction * dist, h.collider});
     }
@@ -503,26 +648,30 @@ void PhysicsWorld::SweepAll(const QueryShape& shape, const Vector3& direction, f
 
 void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, std::vector<Collider*>& out) {
     out.clear();
-    scratchPen_.clear();
+    SyncLayers();
     StackShape s(shape);
     queryObject_->setCollisionShape(s.shape);
-    queryObject_->setWorldTransform(ToBt(shape.center, shape.rotation));
-    auto accept = [this, &filter](Collider* c) { return Accepts(filter, c); };
-    ContactCollector<decltype(accept)> cb(queryObject_.get(), accept, scratchPen_);
+    queryObject_->setWorldTransform(QueryPose(shape.center, shape.rotation));
+    auto cb = MakeOverlapCollector(
+        queryObject_.get(),
+        [this, &filter](const btBroadphaseProxy* p) { return NeedsCollision(this, filter, p); }, out);
     bt_->contactTest(queryObject_.get(), cb);
     queryObject_->setCollisionShape(nullptr);
-    for (const Penetration& p : scratchPen_) out.push_back(p.collider);
+    std::erase_if(out, [this, &filter](const Collider* c) { return !HitCounts(this, filter, c); });
     std::sort(out.begin(), out.end(), ByIdLess);
 }
 
 void PhysicsWorld::Penetrations(const QueryShape& shape, const QueryFilter& filter,
                                 std::vector<Penetration>& out) {
     out.clear();
+    SyncLayers();
     StackShape s(shape);
     queryObject_->setCollisionShape(s.shape);
-    queryObject_->setWorldTransform(ToBt(shape.center, shape.rotation));
-    auto accept = [this, &filter](Collider* c) { return Accepts(filter, c); };
-    ContactCollector<decltype(accept)> cb(queryObject_.get(), accept, out);
+    queryObject_->setWorldTransform(QueryPose(shape.center, shape.rotation));
+    auto cb = MakeCollector(
+        queryObject_.get(),
+        [this, &filter](const btBroadphaseProxy* p) { return NeedsCollision(this, filter, p); },
+        [this, &filter](const Collider* c) { return HitCounts(this, filter, c); }, out);
     bt_->contactTest(queryObject_.get(), cb);
     queryObject_->setCollisionShape(nullptr);
     std::sort(out.begin(), out.end(),
@@ -575,10 +724,13 @@ void PhysicsWorld::Depenetrate(Rigidbody* body) {
         for (Collider* c : own) {
             SyncCollider(c);
             scratchPen_.clear();
-            auto accept = [this, c](Collider* other) {
-                return !other->isTrigger_ && other->body_ != c->body_ && PairAllowed(c, other);
-            };
-            ContactCollector<decltype(accept)> cb(c->object_.get(), accept, scratchPen_);
+            auto cb = MakeCollector(
+                c->object_.get(),
+                [this, c](const btBroadphaseProxy* p) {
+                    Collider* other = ColliderOf(p);
+                    return other && !other->isTrigger_ && other->body_ != c->body_ && PairAllowed(c, other);
+                },
+                [](const Collider*) { return true; }, scratchPen_);
             bt_->contactTest(c->object_.get(), cb);
             for (const Penetration& p : scratchPen_)
                 if (p.depth > deepest.depth) deepest = p;

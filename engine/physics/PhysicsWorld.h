@@ -121,6 +121,11 @@ public:
     void Unregister(Rigidbody* b);
     bool PairAllowed(const Collider* a, const Collider* b) const;
     bool Accepts(const QueryFilter& filter, const Collider* c) const;
+    // The two halves of Accepts, for the query callbacks: layer and trigger as the Bullet object
+    // carries them (so the many candidates these rule out are never looked up), then the rest, on
+    // the collider (alive, hierarchy, the further test).
+    static bool AcceptsLayerAndTrigger(const QueryFilter& filter, const btCollisionObject* o);
+    bool AcceptsRest(const QueryFilter& filter, const Collider* c) const;
 
 private:
     struct ContactRecord {
@@ -133,6 +138,11 @@ private:
 
     // `layers`: also re-filter the contact pairs of colliders whose layer changed.
     void Sync(bool layers);
+    // Copies objects' layers into their Bullet objects after any layer change, so that queries see
+    // the layers of the moment; cheap when nothing changed.
+    void SyncLayers();
+    uint64_t syncedLayerEpoch_ = ~uint64_t{0};
+    static PhysicsWorld* current_;  // the last one looked up, while it exists
     uint64_t syncedEpoch_ = ~uint64_t{0};
     size_t syncedCount_ = 0;
     void IntegrateBodies(float dt);
@@ -151,7 +161,6 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::array<uint32_t, 32> layerMatrix_{};
     std::map<PairKey, ContactRecord> contacts_;
-    std::vector<Collider*> scratchColliders_;
     std::vector<Penetration> scratchPen_;
 };
 

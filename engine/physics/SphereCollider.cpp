@@ -19,7 +19,8 @@ void SphereCollider::set_radius(float r) {
 void SphereCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
     v("center", center_);
-    v("radius", radius_);
+    v(
+        "radius", radius_, [](float r) { return r > 0; }, "expected a radius above zero");
     if (v.Loading()) MarkShapeDirty();
 }
 

@@ -1,4 +1,5 @@
 #include "ControllerTestUtil.h"
+#include "character/AICharacterInputs.h"
 #include "engine/core/Log.h"
 #include "foundation/GameCommon.h"
 

@@ -194,6 +194,35 @@ TEST_F(PlayerCombat, AnEventIsAddedToAClipOnceAndTheAnimatorRebound) {
     }
 }
 
+TEST_F(PlayerCombat, OnlyAMagicCasterCastsTheCurrentSpellAndNotDuringAnAction) {
+    int attempts = 0;
+    PlayerHooks::AttemptCastCurrentSpell = [&](PlayerManager*) -> engine::Task<> {
+        ++attempts;
+        co_return;
+    };
+    struct Case {
+        bool magic, daoShu, busy;
+        int attempts;
+    } cases[] = {{true, false, false, 1}, {false, true, false, 0}, {true, false, true, 0}};
+    int id = 40000;
+    for (const Case& c : cases) {
+        auto definition = std::make_shared<GrimholdTest::OdinDataEquipableItem>();
+        definition->ID = ++id;
+        definition->isMagicCaster = c.magic;
+        definition->isDaoShuCaster = c.daoShu;
+        DataEquip::Instance().AllEquipableConfigDic[id] = definition;
+        auto staff = std::make_shared<Weapon>(*definition);
+        PlayerHooks::RightHandWeapon = [staff] { return staff; };
+        manager->_AnimatiorHandler->set_isInteracting_Base(c.busy);
+        attempts = 0;
+        InputBool held{true}, up;
+        attacker->HandRbAction(1 / 60.f, held, up);
+        EXPECT_EQ(attempts, c.attempts) << id;
+        DataEquip::Instance().AllEquipableConfigDic.erase(id);
+    }
+    PlayerHooks::AttemptCastCurrentSpell = nullptr;
+}
+
 // A victim that can be dead.
 class Mortal : public CharacterManger {
 public:

@@ -1,18 +1,22 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
+#include "character/GrimholdTestCharacterController.h"
 #include "data/DataAllCharacter.h"
 #include "data/OdinAllConfigOverview.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSettings.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "player/CameraHandler.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "character/GrimTestHitReactionTrigger.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -44,6 +46,20 @@ TEST_F(PlayerManagerTest, StartUpPlacesThePlayerAndHoldsTheDriveUntilReady) {
     EXPECT_EQ(manager->_AimTarget->parent(), nullptr) << "the aim target lives in world space";
     EXPECT_EQ(manager->_GrimTestHitReactionTrigger.get(), shake) << "found among the children";
     EXPECT_GT(manager->inputHandler->vertical, 0);
+}
+
+TEST_F(PlayerManagerTest, AnUnknownCharacterIdNamesTheFieldAndTheDefinitionsFile) {
+    engine::LogCapture log;
+    MakePlayer();
+    manager->characterID = 777;
+    world.StepFrames(3);
+    bool named = false;
+    for (const engine::LogEntry& e : log.entries())
+        named =
+            named || (e.level == engine::LogLevel::Error && e.text.find("Player: field 'characterID'") == 0 &&
+                      e.text.find("777") != std::string::npos &&
+                      e.text.find("Resources/Data/OdinAllConfigOverview.json") != std::string::npos);
+    EXPECT_TRUE(named) << log.Dump();
 }
 
 TEST_F(PlayerManagerTest, SavedRecordIsRestoredAtStartUp) {

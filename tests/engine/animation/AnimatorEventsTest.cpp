@@ -180,3 +180,39 @@ TEST_F(EventsTest, AWatcherSeesEveryLayerStateChange) {
 
 }  // namespace
 }  // namespace animtest
+
+namespace animtest {
+namespace {
+
+TEST_F(EventsTest, ContentCheckNamesEventsNoComponentOfTheObjectReceives) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Instance().Of<Animator>();
+    ASSERT_TRUE(info && info->check);
+    std::vector<std::string> problems;
+    info->check(*animator, problems);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+
+    world.DestroyImmediate(recorder);
+    info->check(*animator, problems);
+    ASSERT_FALSE(problems.empty());
+    for (const char* event : {"EnableCombo", "DisableCombo", "SetRotationSharpness"}) {
+        int named = 0;
+        for (const std::string& p : problems)
+            named += p.find(std::string("'") + event + "'") != std::string::npos;
+        EXPECT_EQ(named, 1) << event << "\n" << ::testing::PrintToString(problems);
+    }
+}
+
+TEST_F(EventsTest, MissingParametersAreWarnedByNameWhenTheNameIsKnown) {
+    animator->SetFloat("NoSuchSpeed", 1.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "parameter 'NoSuchSpeed' does not exist"))
+        << log.Dump();
+    const int hash = Animator::StringToHash("AlsoMissing");
+    animator->SetBool(hash, true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "parameter 'AlsoMissing' does not exist"))
+        << log.Dump();
+    animator->SetBool(12345, true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "parameter 12345 does not exist")) << log.Dump();
+}
+
+}  // namespace
+}  // namespace animtest

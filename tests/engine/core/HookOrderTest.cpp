@@ -65,6 +65,40 @@ TEST_F(HookOrder, FixedUpdateRunsOncePerFixedStepOfScaledTime) {
     for (auto& e : journal) EXPECT_NE(e, "r.FixedUpdate");
 }
 
+TEST(PhysicsCatchUp, IsCappedSoALongFrameOrTinyStepCannotStall) {
+    struct Case {
+        float fixedDeltaTime;
+        float frame;
+        int steps;  // physics steps in that first frame
+    };
+    const Case cases[] = {
+        {0.02f, 0.1f, 5},  // catches up as usual
+        {0.001f, 1 / 60.f, 16},
+        {0.001f, 1.0f, 50},      // a long frame (clamped to a third of a second) is capped
+        {1e-12f, 1 / 60.f, 50},  // a step too small to ever catch up
+        {1e6f, 1 / 60.f, 0},
+    };
+    auto stepsIn = [](World& world, float frame) {
+        journal.clear();
+        world.Step(frame);
+        int fixed = 0;
+        for (auto& e : journal) fixed += e == "r.FixedUpdate";
+        return fixed;
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.CreateGameObject("a")->AddComponent<Recorder>();
+        world.time().fixedDeltaTime = c.fixedDeltaTime;
+        EXPECT_NEAR(stepsIn(world, c.frame), c.steps, 1) << c.fixedDeltaTime << " " << c.frame;
+    }
+    // After a capped frame the backlog is dropped: the next frame steps only its own time.
+    World world;
+    world.CreateGameObject("a")->AddComponent<Recorder>();
+    world.time().fixedDeltaTime = 0.001f;
+    stepsIn(world, 1.0f);
+    EXPECT_NEAR(stepsIn(world, 1 / 60.f), 16, 1);
+}
+
 TEST_F(HookOrder, InactiveObjectDefersAwakeUntilActivated) {
     GameObject* go = world.CreateGameObject("a");
     go->SetActive(false);

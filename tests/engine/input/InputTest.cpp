@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -276,6 +277,12 @@ TEST(InputSettingsJson, FaultsNameTheirPlaceAndTheRestLoads) {
         {R"({"axes": [{"name": "H", "sensitivty": 2}]})", "input.axes[0].sensitivty: unknown field"},
         {R"({"buttons": [{"name": "B", "key": "Space"}]})", "input.buttons[0].key: unknown field"},
         {R"({"buttons": {"name": "B"}})", "input.buttons: expected a list"},
+        {R"({"buttons": [{"name": "B"}]})", "input.buttons[0].keys: a button needs at least one key"},
+        {R"({"buttons": [{"name": "B", "keys": []}]})", "input.buttons[0].keys: a button needs"},
+        {R"({"axes": [{"name": "H", "deadZone": 1e39}]})", "input.axes[0].deadZone: expected a number"},
+        {R"({"axes": [{"name": "H", "deadZone": 1}]})", "input.axes[0].deadZone: expected a dead zone"},
+        {R"({"axes": [{"name": "H", "deadZone": -0.1}]})", "input.axes[0].deadZone: expected a dead zone"},
+        {R"({"axes": [{"name": "H", "sensitivity": -1e39}]})", "input.axes[0].sensitivity: expected a number"},
         {R"({"button": []})", "input.button: unknown field"},
         {R"([1, 2])", "input: expected an object"},
         {R"({"virtualButtons": ["Interact", 3]})", "input.virtualButtons[1]: expected a button name"},

@@ -220,3 +220,47 @@ TEST(PhysicsQuery, CapsuleAxisAndMeshColliders) {
     EXPECT_NEAR(hit.normal.y, -1.0f, 1e-3f);
     EXPECT_EQ(Physics::OverlapSphere({0, -2.2f, 0}, 0.3f).size(), 1u);
 }
+
+// Single-hit queries that meet several colliders at the same distance report the lowest instance
+// id, whatever order the bounds tree visits them in.
+TEST(PhysicsQuery, SingleHitTiesGoToTheLowestId) {
+    for (int count : {2, 3, 4, 6}) {
+        World world;
+        RegisterPhysicsTypes();
+        std::vector<Collider*> made;
+        for (int i = 0; i < count; ++i) made.push_back(MakeBox(world, "Same", {0, 0, 5}, {1, 1, 1}));
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 10)) << count;
+        EXPECT_EQ(hit.collider, made[0]) << count << " boxes, ray";
+        ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.25f, {0, 0, 1}, hit, 10)) << count;
+        EXPECT_EQ(hit.collider, made[0]) << count << " boxes, sphere";
+        ASSERT_TRUE(Physics::CapsuleCast({0, -0.2f, 0}, {0, 0.2f, 0}, 0.25f, {0, 0, 1}, hit, 10)) << count;
+        EXPECT_EQ(hit.collider, made[0]) << count << " boxes, capsule";
+    }
+}
+
+// A collider destroyed this frame is gone for every query at once, though it leaves the physics
+// scene only at the end of the frame; one made a trigger after it was placed follows the trigger rule.
+TEST(PhysicsQuery, DestroyedAndNewlyTriggeredCollidersFollowAtOnce) {
+    World world;
+    RegisterPhysicsTypes();
+    BoxCollider* near = MakeBox(world, "Near", {0, 0, 3}, {1, 1, 1});
+    BoxCollider* mid = MakeBox(world, "Mid", {0, 0, 5}, {1, 1, 1});
+    BoxCollider* far = MakeBox(world, "Far", {0, 0, 7}, {1, 1, 1});
+    Object::Destroy(near->gameObject());
+    mid->set_isTrigger(true);
+    RaycastHit hit;
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 20, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider, far);
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.2f, {0, 0, 1}, hit, 20, Physics::AllLayers,
+                                    QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider, mid);
+    std::array<Collider*, 4> buffer{};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 5}, 5, buffer, Physics::AllLayers,
+                                             QueryTriggerInteraction::Ignore),
+              1);
+    EXPECT_EQ(buffer[0], far);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 5, Physics::AllLayers, QueryTriggerInteraction::Collide),
+              (std::vector<Collider*>{mid, far}));
+}
