@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameSetup.h"
+#include "character/AnimatorHandler.h"
+#include "character/CharacterProperty.h"
+#include "data/AcceptAttackConfig.h"
+#include "data/AttackConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "player/PlayerAcceptAttack.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerProperty.h"
+
+namespace {
+
+// The combat arena as the game loads it: the shipped player template at the origin facing +z.
+class ShippedPlayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::WorldSettings settings;
+        settings.persistentDataPath = ::testing::TempDir();
+        ASSERT_TRUE(GameWorldSettings(CONTENT_DIR, ASSETS_DIR, settings));
+        world = std::make_unique<engine::World>(settings);
+        SetUpGameWorld(*world);
+        ASSERT_TRUE(world->LoadSceneNow("Arena"));
+        manager = world->FindObjectOfType<PlayerManager>();
+        ASSERT_TRUE(manager);
+        receiver = manager->GetComponent<PlayerAcceptAttack>();
+        ASSERT_TRUE(receiver);
+        for (int i = 0; i < 30 && !manager->isFinishInit; ++i) world->Step(1 / 60.f);
+        ASSERT_TRUE(manager->isFinishInit);
+    }
+
+    std::unique_ptr<engine::World> world;
+    PlayerManager* manager = nullptr;
+    PlayerAcceptAttack* receiver = nullptr;
+};
+
+TEST_F(ShippedPlayer, AnAcceptedHitPlaysTheReactionOfItsDirection) {
+    ASSERT_TRUE(receiver->_AcceptAttackConfig);
+    auto* enemy = world->CreateGameObject("Enemy")->AddComponent<CharacterProperty>();
+    AttackConfig attack;
+    // The player stands at the origin facing +z.
+    struct Case {
+        const char* side;
+        engine::Vector3 hitpos;
+        const char* reaction;
+    } cases[] = {{"front", {0, 1, 1}, "Hit_Front"},
+                 {"back", {0, 1, -1}, "Hit_Back"},
+                 {"left", {-1, 1, 0}, "Hit_Left"},
+                 {"right", {1, 1, 0}, "Hit_Right"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        manager->_AnimatiorHandler->BackToLocomotion();
+        const float before = manager->playerProperty->hp.current;
+        receiver->HandleAcceptAttack.Raise(enemy, manager->playerProperty.get(), &attack, nullptr, c.hitpos,
+                                           engine::Vector3::zero());
+        EXPECT_LT(manager->playerProperty->hp.current, before);
+        EXPECT_EQ(manager->_AnimatiorHandler->currentAniName, c.reaction);
+        world->StepFrames(2);
+    }
+}
+
+}  // namespace
