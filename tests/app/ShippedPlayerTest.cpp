@@ -8,8 +8,11 @@
 #include "character/CharacterProperty.h"
 #include "data/AcceptAttackConfig.h"
 #include "data/AttackConfig.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "foundation/ABManager.h"
 #include "player/PlayerAcceptAttack.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
@@ -62,6 +65,21 @@ TEST_F(ShippedPlayer, AnAcceptedHitPlaysTheReactionOfItsDirection) {
         EXPECT_EQ(manager->_AnimatiorHandler->currentAniName, c.reaction);
         world->StepFrames(2);
     }
+}
+
+TEST_F(ShippedPlayer, AParryLoadsTheClashSoundThenSlowsThePlayerBriefly) {
+    world->CreateGameObject("ABManager")->AddComponent<ABManager>()->IsUseAb = true;
+    engine::LogCapture log;
+    AttackConfig attack;
+    attack.CanBeParry = true;
+    receiver->AttempParry(nullptr, &attack, {0, 1, 1});
+    for (int i = 0; i < 5 && manager->_Animator->speed() == 1.0f; ++i) world->Step(1 / 60.f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "加载资源：ab包：voice")) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    EXPECT_LT(manager->_Animator->speed(), 0.3f);
+    world->StepFrames(40);
+    EXPECT_FLOAT_EQ(manager->_Animator->speed(), 1.0f);
+    EXPECT_FLOAT_EQ(manager->playerProperty->hp.current, 100);
 }
 
 }  // namespace
