@@ -32,19 +32,7 @@ void WeaponOtherConfig::SetInit(CharacterManger* user, ::SetRangeDetection* setR
 }
 
 void WeaponOtherConfig::Fields(engine::FieldVisitor& v) {
-    engine::DataAsset::Fields(v);
-    v("weaponId", weaponId);
-    v("animator", animator);
-    v("attackConfigList", attackConfigList);
-    v("handOverridePosRight", handOverridePosRight);
-    v("handOverrideRoRight", handOverrideRoRight);
-    v("handOverridePosLeft", handOverridePosLeft);
-    v("handOverrideRoLeft", handOverrideRoLeft);
-    v("isBow", isBow);
-    v("isShieldWeapon", isShieldWeapon);
-    v("isMeleeWeapon", isMeleeWeapon);
-    v("isMagicCaster", isMagicCaster);
-    v("isDaoShuCaster", isDaoShuCaster);
+    WeaponItem::Fields(v);
     v("startTime", startTime);
     v("startPosition", startPosition);
     v("startVelocity", startVelocity);

@@ -2,27 +2,17 @@
 #include <memory>
 #include <vector>
 
-#include "data/PlayerAttackConfig.h"
-#include "engine/core/DataAsset.h"
+#include "data/WeaponItem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 class CharacterManger;
 class SetRangeDetection;
 
-// A weapon's further settings: its animator, attacks, hand offsets and kind, and the values of a
-// ballistic throw that SetInit prepares.
-class WeaponOtherConfig : public engine::DataAsset {
+// A weapon's further settings: the weapon form (animator, attacks, hand offsets and kind) and the
+// values of a ballistic throw that SetInit prepares.
+class WeaponOtherConfig : public WeaponItem {
 public:
-    int weaponId = 0;
-    std::shared_ptr<engine::Asset> animator;
-    std::vector<std::shared_ptr<PlayerAttackConfig>> attackConfigList;
-    engine::Vector3 handOverridePosRight, handOverrideRoRight, handOverridePosLeft, handOverrideRoLeft;
-    bool isBow = false;
-    bool isShieldWeapon = false;
-    bool isMeleeWeapon = false;
-    bool isMagicCaster = false;
-    bool isDaoShuCaster = false;
     float startTime = 0;
     engine::Vector3 startPosition, startVelocity;
     std::shared_ptr<engine::Asset> TrailsMat;
