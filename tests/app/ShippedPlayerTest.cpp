@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,7 +27,10 @@ class ShippedPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::WorldSettings settings;
-        settings.persistentDataPath = ::testing::TempDir();
+        // A data folder of this run's own: other runs of the tests may share the machine.
+        dataDir = std::filesystem::temp_directory_path() / ("grimhold_shipped_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dataDir);
+        settings.persistentDataPath = dataDir.string();
         ASSERT_TRUE(GameWorldSettings(CONTENT_DIR, ASSETS_DIR, settings));
         world = std::make_unique<engine::World>(settings);
         SetUpGameWorld(*world);
@@ -37,6 +43,12 @@ protected:
         ASSERT_TRUE(manager->isFinishInit);
     }
 
+    void TearDown() override {
+        world.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    std::filesystem::path dataDir;
     std::unique_ptr<engine::World> world;
     PlayerManager* manager = nullptr;
     PlayerAcceptAttack* receiver = nullptr;
