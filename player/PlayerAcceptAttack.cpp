@@ -6,9 +6,11 @@
 #include "data/AcceptAttackConfig.h"
 #include "data/AttackConfig.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/GameCommon.h"
 #include "player/InputHandler.h"
 #include "player/PlayerManager.h"
@@ -69,6 +71,11 @@ void PlayerAcceptAttack::AttempParry(CharacterManger* enemy, AttackConfig* enemy
 }
 
 engine::Task<> PlayerAcceptAttack::Parry(engine::Ref<CharacterManger> enemy) {
+    try {
+        co_await AssetLoader::LoadAssetAsync<engine::AudioClip>(WeaponClashSoundPath);
+    } catch (const std::exception&) {
+        // Logged by the loader; a sound that is not played does not cost the parry its effect.
+    }
     PlayerManager* player = _playerManager.get();
     if (!player || !player->_Animator) co_return;
     engine::Ref<engine::Animator> animator(player->_Animator.get());

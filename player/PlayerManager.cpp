@@ -258,6 +258,14 @@ nlohmann::json PlayerManager::PackageInfo() {
 }
 
 void PlayerManager::ParseInfo(const nlohmann::json* obj) {
+    ParseRecord(obj, false);
+}
+
+void PlayerManager::ParseInfoOnRevive(const nlohmann::json* obj) {
+    ParseRecord(obj, true);
+}
+
+void PlayerManager::ParseRecord(const nlohmann::json* obj, bool onRevive) {
     if (!obj || obj->is_null()) return;
     nlohmann::json json = *obj;
     // The record may arrive as its JSON text.
@@ -270,7 +278,7 @@ void PlayerManager::ParseInfo(const nlohmann::json* obj) {
         engine::Log::Warning("PlayerManager: the saved record cannot be read ({0}); it is ignored", error);
         return;
     }
-    if (playerProperty) playerProperty->HandlePropSave(record);
+    if (playerProperty) playerProperty->HandlePropSave(record, onRevive);
 }
 
 void PlayerManager::HandleQuickWeaponSlot() {

@@ -115,7 +115,7 @@ engine::Task<> PlayerProperty::HandleDie() {
         engine::Log::Error("玩家存档还没有加载，请进入游戏");
 }
 
-void PlayerProperty::HandlePropSave(const SaveParms& record) {
+void PlayerProperty::HandlePropSave(const SaveParms& record, bool onRevive) {
     // A record of another shape (older save, damaged archive) would put values in the wrong places:
     // the definition's values stand then.
     if (!record.floatparms || record.floatparms->size() != 6 || !record.intparms ||
@@ -133,8 +133,17 @@ void PlayerProperty::HandlePropSave(const SaveParms& record) {
         }
     }
     // A player saved dead restores dead (and starts dying below); more health than the maximum is
-    // brought down to it.
-    hp.current = std::min(std::max(f[0], 0.0f), hp.Max());
+    // brought down to it. A revive is what follows a death: restoring a dead health there would
+    // start dying again and ask for the next revive, for ever (an archive saved during the death
+    // sequence holds health 0), so a revive brings the player back at full health instead.
+    if (onRevive && f[0] <= 0) {
+        engine::Log::Message(
+            "PlayerProperty: the saved health {0} is a dead player's; the revive restores full health {1}",
+            f[0], hp.Max());
+        hp.current = hp.Max();
+    } else {
+        hp.current = std::min(std::max(f[0], 0.0f), hp.Max());
+    }
     stamina.current = f[1];
     PhysicalAttack.current = f[2];
     MagicAttack.current = f[3];
@@ -148,7 +157,7 @@ void PlayerProperty::HandlePropSave(const SaveParms& record) {
     TuPropInt.current = i[4];
     UpdateHealthBar();
     UpdateStaminaBar();
-    if (hp.current <= 0) HandleDie().Forget();
+    if (hp.current <= 0 && !onRevive) HandleDie().Forget();
 }
 
 void PlayerProperty::Fields(engine::FieldVisitor& v) {
