@@ -1,0 +1,23 @@
+#include "enemy/EnemyTypes.h"
+
+#include "enemy/AIBehaviorManager.h"
+#include "enemy/AllEnemyManager.h"
+#include "enemy/EnemyAttacker.h"
+#include "enemy/EnemyLogic.h"
+#include "enemy/EnemyProperty.h"
+#include "enemy/SingleEnemyManager.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/TypeRegistry.h"
+#include "player/PlayerTypes.h"
+
+void RegisterEnemyTypes() {
+    RegisterPlayerTypes();
+    auto& registry = engine::TypeRegistry::Instance();
+    registry.Register<AllEnemyManager, engine::Behaviour>("AllEnemyManager");
+    registry.Register<SingleEnemyManager, CharacterManger>("SingleEnemyManager");
+    registry.Register<GrimholdTest::AIBehaviorManager, engine::Behaviour>("GrimholdTest.AIBehaviorManager");
+    registry.Register<EnemyLogic, engine::Behaviour>("EnemyLogic");
+    registry.Register<EnemyProperty, CharacterProperty>("EnemyProperty");
+    registry.Register<EnemyAttacker, Attacker>("EnemyAttacker");
+    engine::DataAssetRegistry::Instance().Register<EnemyAttackConfig>("EnemyAttackConfig");
+}
