@@ -2,9 +2,13 @@
 
 #include "enemy/AIBehaviorManager.h"
 #include "enemy/AllEnemyManager.h"
+#include "enemy/EnemyAcceptAttack.h"
+#include "enemy/EnemyAnimatorHandler.h"
 #include "enemy/EnemyAttacker.h"
+#include "enemy/EnemyInventory.h"
 #include "enemy/EnemyLogic.h"
 #include "enemy/EnemyProperty.h"
+#include "enemy/EnemyWeaponSlotManager.h"
 #include "enemy/SingleEnemyManager.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,5 +23,10 @@ void RegisterEnemyTypes() {
     registry.Register<EnemyLogic, engine::Behaviour>("EnemyLogic");
     registry.Register<EnemyProperty, CharacterProperty>("EnemyProperty");
     registry.Register<EnemyAttacker, Attacker>("EnemyAttacker");
+    registry.Register<EnemyAcceptAttack, AcceptAttack>("EnemyAcceptAttack");
+    registry.Register<EnemyWeaponSlotManager, engine::Behaviour>("EnemyWeaponSlotManager");
+    registry.Register<EnemyInventory, engine::Behaviour>("EnemyInventory");
+    registry.Register<EnemyAnimatorHandler, AnimatorHandler>("EnemyAnimatorHandler")
+        .Message("FireFlyProp", &EnemyAnimatorHandler::FireFlyPropEvent);
     engine::DataAssetRegistry::Instance().Register<EnemyAttackConfig>("EnemyAttackConfig");
 }

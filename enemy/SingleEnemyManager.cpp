@@ -6,12 +6,17 @@
 #include "character/BuffManager.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
+#include "character/GrimTestHitReactionTrigger.h"
 #include "character/GrimholdTestCharacterController.h"
 #include "data/DataAllCharacter.h"
 #include "enemy/AIBehaviorManager.h"
 #include "enemy/AllEnemyManager.h"
+#include "enemy/EnemyAcceptAttack.h"
+#include "enemy/EnemyAnimatorHandler.h"
 #include "enemy/EnemyAttacker.h"
+#include "enemy/EnemyInventory.h"
 #include "enemy/EnemyProperty.h"
+#include "enemy/EnemyWeaponSlotManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,12 +58,16 @@ engine::Task<> SingleEnemyManager::StartUp() {
     anim = GetComponent<engine::Animator>();
     enemyProperty = GetComponent<EnemyProperty>();
     _EnemyAttacker = GetComponent<EnemyAttacker>();
+    _EnemyAcceptAttack = GetComponent<EnemyAcceptAttack>();
+    _enemyWeaponSlotManager = GetComponent<EnemyWeaponSlotManager>();
+    _EnemyInventory = GetComponent<EnemyInventory>();
     _BuffManager = GetComponent<BuffManager>();
     _AIBehaviorManager = GetComponent<GrimholdTest::AIBehaviorManager>();
     _GrimholdTestCharacterController = GetComponent<GrimholdTestCharacterController>();
     _Controller = _GrimholdTestCharacterController;
     _SaveEntity = GetComponent<SaveEntity>();
     _MycCollider = GetComponent<engine::Collider>();
+    _GrimTestHitReactionTrigger = GetComponentInChildren<GrimTestHitReactionTrigger>(false);
     if (auto* handler = GetComponent<AnimatorHandler>()) {
         _AnimatiorHandler = handler;
         handler->anim = anim;
@@ -84,10 +93,18 @@ engine::Task<> SingleEnemyManager::Init() {
     if (!self) co_return;
     if (_EnemyAttacker) co_await _EnemyAttacker->Init(this);
     if (!self) co_return;
-    if (_AnimatiorHandler) _AnimatiorHandler->Init();
+    if (_EnemyAcceptAttack) co_await _EnemyAcceptAttack->Init(this);
+    if (!self) co_return;
+    if (_enemyWeaponSlotManager) co_await _enemyWeaponSlotManager->Init(this);
+    if (!self) co_return;
+    if (auto* handler = dynamic_cast<EnemyAnimatorHandler*>(_AnimatiorHandler.get()))
+        handler->Init(this);
+    else if (_AnimatiorHandler)
+        _AnimatiorHandler->Init();
     if (executeCollider) executeCollider->Init(this, ExecuteEnemyPos.get());
     if (backStabCollider) backStabCollider->Init(this, BackStabPosEnemyPos.get());
     if (defenseCollider) defenseCollider->Init(this);
+    if (_EnemyInventory) _EnemyInventory->Init(this);
     co_await engine::NextFrame();
 }
 

@@ -18,7 +18,10 @@ namespace GrimholdTest {
 class AIBehaviorManager;
 }
 class AllEnemyManager;
+class EnemyAcceptAttack;
 class EnemyAttacker;
+class EnemyInventory;
+class EnemyWeaponSlotManager;
 class EnemyProperty;
 class GrimholdTestCharacterController;
 class SaveEntity;
@@ -34,7 +37,9 @@ public:
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Collider> _MycCollider;
     engine::Ref<EnemyAttacker> _EnemyAttacker;
-    engine::Ref<engine::Behaviour> _EnemyAcceptAttack;
+    engine::Ref<EnemyAcceptAttack> _EnemyAcceptAttack;
+    engine::Ref<EnemyWeaponSlotManager> _enemyWeaponSlotManager;
+    engine::Ref<EnemyInventory> _EnemyInventory;
     engine::Ref<SaveEntity> _SaveEntity;
     engine::Ref<GrimholdTest::AIBehaviorManager> _AIBehaviorManager;
     engine::Ref<GrimholdTestCharacterController> _Controller;

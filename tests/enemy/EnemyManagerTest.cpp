@@ -13,33 +13,6 @@ namespace {
 
 using namespace enemytest;
 
-// A bare enemy with statistics and an attacker, plus the registry, without the start-up routine.
-class EnemyParts : public SchedulerFixture {
-protected:
-    void SetUp() override {
-        SchedulerFixture::SetUp();
-        all = world.CreateGameObject("Enemies")->AddComponent<AllEnemyManager>();
-        prop = go->AddComponent<EnemyProperty>();
-        attacker = go->AddComponent<EnemyAttacker>();
-        enemy->enemyProperty = prop;
-        enemy->_EnemyAttacker = attacker;
-        prop->_SingleEnemyManager = enemy;
-        attacker->_SingleEnemyManager = enemy;
-        prop->InitHp(PropFloat(50, 0));
-        all->RegisteredEnemy(go, enemy);
-    }
-    std::shared_ptr<EnemyAttackConfig> Attack(int id, float cool) {
-        auto c = std::make_shared<EnemyAttackConfig>();
-        c->id = id;
-        c->coolTime = cool;
-        c->AttackAnimtionName = "Attack" + std::to_string(id) + "||b";
-        return c;
-    }
-    AllEnemyManager* all = nullptr;
-    EnemyProperty* prop = nullptr;
-    EnemyAttacker* attacker = nullptr;
-};
-
 TEST_F(EnemyParts, AKillingChangeHandsTheDeathOverOnce) {
     int died = 0;
     EventCenter::WhenEnemyDie.Add(this, [&](engine::Transform*) { ++died; });

@@ -9,7 +9,10 @@
 #include "character/Buff.h"
 #include "character/BuffManager.h"
 #include "enemy/AIBehaviorManager.h"
+#include "enemy/AllEnemyManager.h"
+#include "enemy/EnemyAttacker.h"
 #include "enemy/EnemyLogic.h"
+#include "enemy/EnemyProperty.h"
 #include "enemy/EnemyTypes.h"
 #include "enemy/SingleEnemyManager.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +115,33 @@ public:
     GrimholdTest::AIBehaviorManager* scheduler = nullptr;
     SingleEnemyManager* enemy = nullptr;
     std::vector<std::string> journal;
+};
+
+// A bare enemy with statistics and an attacker, plus the registry, without the start-up routine.
+class EnemyParts : public SchedulerFixture {
+public:
+    void SetUp() override {
+        SchedulerFixture::SetUp();
+        all = world.CreateGameObject("Enemies")->AddComponent<AllEnemyManager>();
+        prop = go->AddComponent<EnemyProperty>();
+        attacker = go->AddComponent<EnemyAttacker>();
+        enemy->enemyProperty = prop;
+        enemy->_EnemyAttacker = attacker;
+        prop->_SingleEnemyManager = enemy;
+        attacker->_SingleEnemyManager = enemy;
+        prop->InitHp(PropFloat(50, 0));
+        all->RegisteredEnemy(go, enemy);
+    }
+    std::shared_ptr<EnemyAttackConfig> Attack(int id, float cool) {
+        auto c = std::make_shared<EnemyAttackConfig>();
+        c->id = id;
+        c->coolTime = cool;
+        c->AttackAnimtionName = "Attack" + std::to_string(id) + "||b";
+        return c;
+    }
+    AllEnemyManager* all = nullptr;
+    EnemyProperty* prop = nullptr;
+    EnemyAttacker* attacker = nullptr;
 };
 
 }  // namespace enemytest
