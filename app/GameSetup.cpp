@@ -22,6 +22,7 @@
 #include "engine/ui/StringTable.h"
 #include "engine/ui/UITypes.h"
 #include "foundation/FoundationTypes.h"
+#include "game/GameFlowTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/GameUITypes.h"
 
@@ -70,6 +71,7 @@ void RegisterGameTypes() {
     RegisterCharacterTypes();
     RegisterPlayerTypes();
     RegisterEnemyTypes();
+    RegisterGameFlowTypes();
     engine::RegisterUITypes();
     RegisterGameUITypes();
     RegisterContentKinds();

@@ -8,6 +8,7 @@
 #include "enemy/EnemyAttacker.h"
 #include "enemy/EnemyProperty.h"
 #include "foundation/EventCenter.h"
+#include "player/IClearScene.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ TEST_F(EnemyParts, TheRegistryKeepsOneEntryAnObjectAndDropsTheDestroyed) {
     engine::Object::Destroy(second);
     world.Step(1 / 60.f);
     EXPECT_EQ(all->Count(), 1);
-    all->OnClearScene();
+    // The scene reset reaches the registry through its reset hook.
+    for (IClearScene* c : engine::FindObjectsOfType<IClearScene>()) c->OnClearScene();
     EXPECT_EQ(all->Count(), 0);
 }
 
