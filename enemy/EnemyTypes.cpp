@@ -7,6 +7,7 @@
 #include "enemy/EnemyAttacker.h"
 #include "enemy/EnemyInventory.h"
 #include "enemy/EnemyLogic.h"
+#include "enemy/EnemyLogic_Training.h"
 #include "enemy/EnemyProperty.h"
 #include "enemy/EnemyWeaponSlotManager.h"
 #include "enemy/SingleEnemyManager.h"
@@ -21,6 +22,7 @@ void RegisterEnemyTypes() {
     registry.Register<SingleEnemyManager, CharacterManger>("SingleEnemyManager");
     registry.Register<GrimholdTest::AIBehaviorManager, engine::Behaviour>("GrimholdTest.AIBehaviorManager");
     registry.Register<EnemyLogic, engine::Behaviour>("EnemyLogic");
+    registry.Register<EnemyLogic_Training, EnemyLogic>("EnemyLogic_Training");
     registry.Register<EnemyProperty, CharacterProperty>("EnemyProperty");
     registry.Register<EnemyAttacker, Attacker>("EnemyAttacker");
     registry.Register<EnemyAcceptAttack, AcceptAttack>("EnemyAcceptAttack");
