@@ -91,6 +91,26 @@ TEST(ArenaPlay, TheHitReactionFollowsTheHitsDirection) {
     }
 }
 
+TEST(ArenaPlay, TheEnemyDiesOnceAtZeroHealthAndLeavesTheRegistry) {
+    // Swings of 10 each, stepping after the pushed-back enemy between them; the last ones reach a
+    // dead enemy.
+    std::string script;
+    for (int i = 0; i < 11; ++i) {
+        double t = 1.0 + 1.6 * i;
+        script += std::to_string(t) + " press LightAttack\n";
+        script +=
+            std::to_string(t + 1.1) + " axis Vertical 1\n" + std::to_string(t + 1.25) + " axis Vertical 0\n";
+    }
+    PlayResult r = Arena("kill", script, 1140, "Arena", 300);
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_FLOAT_EQ(Health(r.dump), 0);
+    EXPECT_EQ(Count(r.output, "造成了伤害"), 10);
+    EXPECT_EQ(Enemy(r.dump, "SingleEnemyManager")["dieCount"], 1);
+    EXPECT_EQ(Component(r.dump, "Managers", "AllEnemyManager")["count"], 0);
+    // Alive and registered before the last blow.
+    EXPECT_EQ(Component(Samples(r.dump).front(), "Managers", "AllEnemyManager")["count"], 1);
+}
+
 TEST(ArenaPlay, AGuardOrAParryTurnsTheBlow) {
     for (const char* scene : {"ArenaGuard", "ArenaParry"}) {
         SCOPED_TRACE(scene);
