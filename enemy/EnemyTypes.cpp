@@ -13,6 +13,7 @@
 #include "enemy/SingleEnemyManager.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/TypeRegistry.h"
+#include "player/PlayerHooks.h"
 #include "player/PlayerTypes.h"
 
 void RegisterEnemyTypes() {
@@ -31,4 +32,10 @@ void RegisterEnemyTypes() {
     registry.Register<EnemyAnimatorHandler, AnimatorHandler>("EnemyAnimatorHandler")
         .Message("FireFlyProp", &EnemyAnimatorHandler::FireFlyPropEvent);
     engine::DataAssetRegistry::Instance().Register<EnemyAttackConfig>("EnemyAttackConfig");
+    PlayerHooks::EnemyParried = [](CharacterManger* parried) {
+        auto* enemy = dynamic_cast<SingleEnemyManager*>(parried);
+        if (enemy && enemy->_AIBehaviorManager)
+            enemy->_AIBehaviorManager->SetBehaviorBreakState(GrimholdTest::AIBehaviorBreakType::BeParry,
+                                                             true);
+    };
 }

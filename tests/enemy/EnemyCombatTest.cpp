@@ -11,6 +11,10 @@
 #include "enemy/EnemyAcceptAttack.h"
 #include "enemy/EnemyAnimatorHandler.h"
 #include "enemy/EnemyWeaponSlotManager.h"
+#include "engine/animation/Animator.h"
+#include "player/PlayerAcceptAttack.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerProperty.h"
 
 namespace {
 
@@ -161,6 +165,58 @@ TEST_F(EnemyCombat, AnimationEventsWriteTheEnemysState) {
     EXPECT_FALSE(attacker->curPreShotArrow);
     // With no arrow the shot only sets the trigger.
     EXPECT_NO_THROW(attacker->HandleShotArrow().Forget());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace enemytest;
+
+// An enemy blow on a bare player: a parry attempt, a guarded hit or an accepted hit.
+TEST_F(EnemyParts, AMeleeHitReachesThePlayerAsParryGuardOrAcceptedHit) {
+    auto* hero = world.CreateGameObject("Hero");
+    auto* player = hero->AddComponent<PlayerManager>();
+    player->playerProperty = hero->AddComponent<PlayerProperty>();
+    player->playerProperty->InitHp(PropFloat(100, 0));
+    player->_Animator = hero->AddComponent<engine::Animator>();
+    auto* receiver = hero->AddComponent<PlayerAcceptAttack>();
+    player->_PlayerAcceptAttack = receiver;
+    receiver->Init(player);
+    player->characterConfig = std::make_shared<GrimholdTest::OdinDataCharacter>();
+    enemy->characterConfig = std::make_shared<GrimholdTest::OdinDataCharacter>();
+    auto blow = Attack(1, 0);
+    attacker->HandlerAllAttackListInit({blow});
+
+    struct Case {
+        const char* name;
+        Faction playerFaction, enemyFaction;
+        bool parrying, guarding, canBeParry;
+        float health;
+        bool beParry;
+    } cases[] = {
+        {"accepted", Faction::Player, Faction::Enemy, false, false, true, 90, false},
+        {"parried", Faction::Player, Faction::Enemy, true, false, true, 100, true},
+        {"a parry of an unparriable blow", Faction::Player, Faction::Enemy, true, false, false, 90, false},
+        {"guarded", Faction::Player, Faction::Enemy, false, true, true, 100, false},
+        {"not the player's faction", Faction::Enemy, Faction::Enemy, false, false, true, 100, false},
+        {"an enemy of the player's faction", Faction::Player, Faction::Player, false, false, true, 100,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->playerProperty->InitHp(PropFloat(100, 0));
+        player->characterConfig->CharacterFaction = c.playerFaction;
+        enemy->characterConfig->CharacterFaction = c.enemyFaction;
+        player->isParrying = c.parrying;
+        player->isDefense = c.guarding;
+        blow->CanBeParry = c.canBeParry;
+        blow->CanBeDefense = true;
+        scheduler->ResetBehaviorBreakState();
+        attacker->HandleMeleeDamageCollider(player, nullptr, {0, 1, 0}, {0, 0, 1});
+        EXPECT_EQ(player->playerProperty->hp.current, c.health);
+        EXPECT_EQ(scheduler->GetBehaviorBreakState(GrimholdTest::AIBehaviorBreakType::BeParry), c.beParry);
+    }
 }
 
 }  // namespace
