@@ -149,3 +149,31 @@ TEST_F(EnemyParts, AnEnemyLeavingDuringTheWalkIsNotDrivenAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EnemyStatistics, EachStatisticComesFromTheDefinitionsValueOfTheSameName) {
+    GrimholdTest::CharacterProp p;
+    p.MaxHealth = 300;
+    p.MaxStamina = 120;
+    p.PhysicalAttack = 12;
+    p.Huo = 7;
+    p.ShuiDefense = 2;
+    p.Tu = 3;
+    engine::World world;
+    auto* prop = world.CreateGameObject("Enemy")->AddComponent<EnemyProperty>();
+    prop->PhysicalDefense = PropFloat(5, 0);  // not taken from the definition
+    prop->InitFromDefinition(p);
+    EXPECT_EQ(prop->hp.origin, 300);
+    EXPECT_EQ(prop->hp.expand, 0);
+    EXPECT_EQ(prop->hp.current, 300);
+    EXPECT_EQ(prop->stamina.current, 120);
+    EXPECT_EQ(prop->PhysicalAttack.current, 12);
+    EXPECT_EQ(prop->HuoPropInt.current, 7);
+    EXPECT_EQ(prop->ShuiPropIntDef.current, 2);
+    EXPECT_EQ(prop->TuPropInt.current, 3);
+    EXPECT_EQ(prop->JinPropInt.current, 0);
+    EXPECT_EQ(prop->PhysicalDefense.current, 5);
+}
+
+}  // namespace
