@@ -13,6 +13,7 @@
 #include "foundation/AssetLoader.h"
 #include "foundation/GameCommon.h"
 #include "player/InputHandler.h"
+#include "player/PlayerHooks.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
 
@@ -87,8 +88,7 @@ engine::Task<> PlayerAcceptAttack::Parry(engine::Ref<CharacterManger> enemy) {
                       1.0f, 0.5f)
         ->SetEase(engine::Ease::Linear)
         ->SetOwner(animator.get());
-    // The parried enemy's break state belongs to its behaviour scheduler.
-    (void)enemy;
+    if (enemy && PlayerHooks::EnemyParried) PlayerHooks::EnemyParried(enemy.get());
 }
 
 void PlayerAcceptAttack::AttempDefense(CharacterManger* enemy, AttackConfig* enemyAttack,
