@@ -24,6 +24,7 @@
 #include "game/GameFlowTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/GameUITypes.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void RegisterGameTypes() {
     RegisterGameFlowTypes();
     engine::RegisterUITypes();
     RegisterGameUITypes();
+    RegisterWorldTypes();
     RegisterContentKinds();
 }
 

@@ -1,0 +1,17 @@
+#include "world/WorldTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "world/BSDoor.h"
+#include "world/Chest.h"
+#include "world/ItemPickup.h"
+#include "world/RelivePoint.h"
+#include "world/Tarnel_Door.h"
+
+void RegisterWorldTypes() {
+    auto& r = engine::TypeRegistry::Instance();
+    r.Register<ItemPickup, Interactable>("ItemPickup");
+    r.Register<Chest, Interactable>("Chest");
+    r.Register<Tarnel_Door, Interactable>("Tarnel_Door");
+    r.Register<RelivePoint, Interactable>("RelivePoint");
+    r.Register<BSDoor, engine::Behaviour>("BSDoor");
+}
