@@ -1,8 +1,13 @@
 #include "world/WorldTypes.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "world/BSDoor.h"
+#include "world/BabyBodyCatch.h"
 #include "world/Chest.h"
+#include "world/DomonBaby.h"
+#include "world/EnterWaitState.h"
+#include "world/Food.h"
 #include "world/ItemPickup.h"
 #include "world/RelivePoint.h"
 #include "world/Tarnel_Door.h"
@@ -14,4 +19,8 @@ void RegisterWorldTypes() {
     r.Register<Tarnel_Door, Interactable>("Tarnel_Door");
     r.Register<RelivePoint, Interactable>("RelivePoint");
     r.Register<BSDoor, engine::Behaviour>("BSDoor");
+    r.Register<Food, Interactable>("Food");
+    r.Register<BabyBodyCatch, Interactable>("BabyBodyCatch");
+    r.Register<DomonBaby, engine::Behaviour>("DomonBaby");
+    engine::StateMachineBehaviour::Register<EnterWaitState>("EnterWaitState");
 }
