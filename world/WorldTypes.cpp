@@ -14,6 +14,7 @@
 #include "world/ItemPickup.h"
 #include "world/ReflectionProbesManger.h"
 #include "world/RelivePoint.h"
+#include "world/SnakeController.h"
 #include "world/Tarnel_Door.h"
 
 void RegisterWorldTypes() {
@@ -31,6 +32,7 @@ void RegisterWorldTypes() {
     r.Register<FlashLight, engine::Behaviour>("FlashLight");
     r.Register<ReflectionProbeHelp, engine::Behaviour>("ReflectionProbeHelp");
     r.Register<ReflectionProbesManger, engine::Behaviour>("ReflectionProbesManger");
+    r.Register<SnakeController, engine::Behaviour>("SnakeController");
     r.Register<BuildManager, engine::Behaviour>("BuildManager");
     engine::StateMachineBehaviour::Register<EnterWaitState>("EnterWaitState");
 }
