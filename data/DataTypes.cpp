@@ -7,6 +7,8 @@
 #include "data/EnemyAfterAttackConfig.h"
 #include "data/OdinAllConfigOverview.h"
 #include "data/PlayerAttackConfig.h"
+#include "data/SoryItem.h"
+#include "data/SpellItem.h"
 #include "data/WeaponItem.h"
 
 void RegisterDataTypes() {
@@ -22,6 +24,8 @@ void RegisterDataTypes() {
     registry.Register<AcceptAttackConfig>("AcceptAttackConfig");
     registry.Register<EnemyAfterAttackConfig>("EnemyAfterAttackConfig");
     registry.Register<EenmeyOtherConfig>("EenmeyOtherConfig");
+    registry.Register<SpellItem>("SpellItem");
+    registry.Register<SoryItem>("SoryItem");
 
     DefinitionReader::RegisterSlotType<GrimholdTest::OdinAllConfigOverview>();
     DefinitionReader::RegisterSlotType<GrimholdTest::OdinDataCharacter>();

@@ -6,6 +6,7 @@
 #include "data/DefinitionReader.h"
 #include "data/PlayerAttackConfig.h"
 #include "engine/core/TypeRegistry.h"
+#include "player/AddMaxHpSpell.h"
 #include "player/CameraHandler.h"
 #include "player/CharacterTest.h"
 #include "player/CheckInteractByCamera.h"
@@ -28,6 +29,7 @@
 void RegisterPlayerTypes() {
     RegisterCharacterTypes();
     auto& r = engine::TypeRegistry::Instance();
+    engine::DataAssetRegistry::Instance().Register<AddMaxHpSpell>("AddMaxHpSpell");
     r.Register<PlayerManager, CharacterManger>("PlayerManager")
         .Single()
         .Needs(
