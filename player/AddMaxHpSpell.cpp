@@ -26,7 +26,13 @@ engine::Task<engine::GameObject*> SpawnEffect(const std::string& path, engine::R
 engine::Task<> AddMaxHpSpell::AttemptCastSpell(PlayerManager* playerManager) {
     // The caster may go while the template loads.
     engine::Ref<PlayerManager> caster(playerManager);
-    spellWarmUpFx = co_await SpawnEffect(spellWarmUpFxPath, caster);
+    // The button's press and release each start an attempt; the spell keeps one warm-up effect, so
+    // an earlier one goes back to its pool instead of being lost to it.
+    engine::GameObject* warmUp = co_await SpawnEffect(spellWarmUpFxPath, caster);
+    engine::GameObject* earlier = spellWarmUpFx.get();
+    if (PoolManager* pools = PoolManager::Instance(); pools && earlier && earlier != warmUp)
+        pools->ReturnToPool(earlier);
+    spellWarmUpFx = warmUp;
     if (caster && caster->_AnimatiorHandler)
         caster->_AnimatiorHandler->PlayTargetAnimation(spellAnimtion, 3, true);
 }

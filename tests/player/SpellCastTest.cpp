@@ -102,6 +102,8 @@ TEST_F(SpellCast, AttackCastsTheCurrentSpellThroughItsAnimation) {
     ASSERT_TRUE(property);
     const float healthBefore = property->hp.current;
     const float maxBefore = property->hp.Max();
+    // The press and the release both attempt the cast; the spell still shows one warm-up.
+    Attack();
     Attack();
     world.StepFrames(2);
     EXPECT_EQ(Lent("SpellWarmUp"), 1);
