@@ -21,6 +21,7 @@
 #include "player/PlayerAudioPlay.h"
 #include "player/PlayerData.h"
 #include "player/PlayerManager.h"
+#include "player/PlayerMotor.h"
 #include "player/PlayerProperty.h"
 #include "player/PlayerWeaponSlotManager.h"
 #include "player/SaveEntity.h"
@@ -36,6 +37,7 @@ void RegisterPlayerTypes() {
             {"InputHandler", "GrimholdTestCharacterController", "PlayerProperty", "KinematicCharacterMotor"});
     r.Register<InputHandler, engine::Behaviour>("InputHandler").Single().Needs({"PlayerManager"});
     r.Register<CameraHandler, engine::Behaviour>("CameraHandler");
+    r.Register<PlayerMotor, engine::Behaviour>("PlayerMotor");
     r.Register<PlayerProperty, CharacterProperty>("PlayerProperty").Single().Needs({"PlayerManager"});
     r.Register<StaminaManager, engine::Behaviour>("StaminaManager");
     r.Register<SliderControl, engine::Behaviour>("SliderControl");
