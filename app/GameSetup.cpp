@@ -25,6 +25,7 @@
 #include "game/GameFlowTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/GameUITypes.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void RegisterGameTypes() {
     RegisterGameFlowTypes();
     engine::RegisterUITypes();
     RegisterGameUITypes();
+    RegisterWorldTypes();
     RegisterContentKinds();
 }
 
