@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ik/FullBodySolver.h"
 #include "engine/ik/HeadEffector.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Collider.h"
@@ -68,10 +69,10 @@ engine::Task<> SingleEnemyManager::StartUp() {
     _Controller = _GrimholdTestCharacterController;
     _SaveEntity = GetComponent<SaveEntity>();
     _MycCollider = GetComponent<engine::Collider>();
-    // The rig: the solver on the object, the hit shake and the head effector below it.
-    _FullBodyBipedIK = GetComponent<engine::FullBodySolver>();
     _GrimTestHitReactionTrigger = GetComponentInChildren<GrimTestHitReactionTrigger>(false);
-    _FbbikHeadEffector = GetComponentInChildren<engine::HeadEffector>(false);
+    _FullBodyBipedIK = GetComponent<engine::FullBodySolver>();
+    _FbbikHeadEffector = GetComponentInChildren<engine::HeadEffector>();
+    if (_FbbikHeadEffector) _FbbikHeadEffector->set_enabled(false);
     if (auto* handler = GetComponent<AnimatorHandler>()) {
         _AnimatiorHandler = handler;
         handler->anim = anim;
@@ -109,7 +110,6 @@ engine::Task<> SingleEnemyManager::Init() {
     if (backStabCollider) backStabCollider->Init(this, BackStabPosEnemyPos.get());
     if (defenseCollider) defenseCollider->Init(this);
     if (_EnemyInventory) _EnemyInventory->Init(this);
-    if (_FbbikHeadEffector) _FbbikHeadEffector->set_enabled(false);
     co_await engine::NextFrame();
 }
 

@@ -33,7 +33,7 @@ class CharacterRig : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterPlayerTypes();
-        RegisterEnemyTypes();  // the training enemy is an enemy
+        RegisterEnemyTypes();
         engine::RegisterPhysicsTypes();
         engine::RegisterAudioTypes();
         engine::RegisterAnimationTypes();
