@@ -21,6 +21,7 @@
 #include "engine/ui/StringTable.h"
 #include "engine/ui/UITypes.h"
 #include "foundation/FoundationTypes.h"
+#include "host/HostTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/GameUITypes.h"
 
@@ -70,6 +71,7 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     engine::RegisterUITypes();
     RegisterGameUITypes();
+    RegisterHostTypes();
     RegisterContentKinds();
 }
 

@@ -1,0 +1,42 @@
+#include "host/HostTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "host/ADEvent.h"
+#include "host/AdShowIcon.h"
+#include "host/ClientIdeMessage.h"
+#include "host/MyADEvent.h"
+#include "host/MyADManager.h"
+
+void RegisterHostTypes() {
+    using namespace MyAd;
+    auto& r = engine::TypeRegistry::Instance();
+    r.Register<ClientIdeMessage, engine::Behaviour>("ClientIdeMessage")
+        .Single()
+        .Message("callMsg", &ClientIdeMessage::callMsg)
+        .Message("callFail", &ClientIdeMessage::callFail)
+        .Message("callChannel", &ClientIdeMessage::callChannel)
+        .Message("callAbPath", &ClientIdeMessage::callAbPathText);
+    r.Register<MyADEvent, engine::Behaviour>("MyADEvent")
+        .Message("ShowQuit", &MyADEvent::ShowQuit)
+        .Message("ShowYszc", &MyADEvent::ShowYszc)
+        .Message("ShowADInterstitialTest", &MyADEvent::ShowADInterstitialTest)
+        .Message("ShowADLogout", &MyADEvent::ShowADLogout)
+        .Message("ShowAd105", &MyADEvent::ShowAd105)
+        .Message("ShowAd105Test", &MyADEvent::ShowAd105Test)
+        .Message("ShowAd101", &MyADEvent::ShowAd101)
+        .Message("RandAd", &MyADEvent::RandAd)
+        .Message("ShowAd106", &MyADEvent::ShowAd106)
+        .Message("ShowAd108", &MyADEvent::ShowAd108)
+        .Message("ShowAd103", &MyADEvent::ShowAd103)
+        .Message("GotoMain", &MyADEvent::GotoMain);
+    r.Register<ADEvent, engine::Behaviour>("ADEvent")
+        .Message("More", &ADEvent::More)
+        .Message("yinsi", &ADEvent::yinsi)
+        .Message("Quit", &ADEvent::Quit)
+        .Message("OnOtherEvent", &ADEvent::OnOtherEvent)
+        .Message("PlayGame", &ADEvent::PlayGame)
+        .Message("Logout", &ADEvent::Logout);
+    r.Register<AdShowIcon, engine::Behaviour>("AdShowIcon").Message("ChengeShow", &AdShowIcon::ChengeShow);
+    r.Register<loading, engine::Behaviour>("loading").Message("Back", &loading::Back);
+    MyADManager::InstallWindowHooks();
+}
