@@ -6,6 +6,8 @@
 #include "host/ClientIdeMessage.h"
 #include "host/MyADEvent.h"
 #include "host/MyADManager.h"
+#include "host/QPrivacyPolicy.h"
+#include "host/ShowInfo.h"
 
 void RegisterHostTypes() {
     using namespace MyAd;
@@ -38,5 +40,20 @@ void RegisterHostTypes() {
         .Message("Logout", &ADEvent::Logout);
     r.Register<AdShowIcon, engine::Behaviour>("AdShowIcon").Message("ChengeShow", &AdShowIcon::ChengeShow);
     r.Register<loading, engine::Behaviour>("loading").Message("Back", &loading::Back);
+    r.Register<QPrivacyPolicy, engine::Behaviour>("QPrivacyPolicy")
+        .Message("ShowInfo", &QPrivacyPolicy::ShowInfo)
+        .Message("SetText", &QPrivacyPolicy::SetText)
+        .Message("showPP", &QPrivacyPolicy::showPP)
+        .Message("onEnter", &QPrivacyPolicy::onEnter)
+        .Message("onExit", &QPrivacyPolicy::onExit)
+        .Message("openGame", &QPrivacyPolicy::openGame);
+    r.Register<ShowInfo, engine::Behaviour>("ShowInfo").Message("Close", &ShowInfo::Close);
+    r.Register<InfoLink, engine::Behaviour>("InfoLink")
+        .Message("OnclickLink", &InfoLink::OnclickLink)
+        .Message("OnclickNamedLink", &InfoLink::OnclickNamedLink);
+    r.Register<ShowInfoBtn, engine::Behaviour>("ShowInfoBtn");
+    r.Register<QPPDetails, engine::Behaviour>("QPPDetails")
+        .Message("show", &QPPDetails::show)
+        .Message("hide", &QPPDetails::hide);
     MyADManager::InstallWindowHooks();
 }

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/task/Task.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "foundation/MonoSingleton.h"
+
+namespace MyAd {
+
+// The viewer of the three privacy documents the policy text links to. Found in its scene on first
+// access and not kept across scene loads.
+class ShowInfo : public MonoSingleton<ShowInfo> {
+public:
+    engine::Ref<engine::GameObject> BaseGameObject;
+    engine::Ref<engine::ScrollRect> _Scroll;
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Text> _text;
+    // Entries of the "UI" string table.
+    std::string 个人信息清单;
+    std::string 第三方信息清单;
+    std::string 权限清单;
+
+    void Awake() override;
+    void SetInfoAndSetActive(const std::string& id, bool isActive);
+    // The viewer's close button.
+    void Close() { SetInfoAndSetActive(std::string(), false); }
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    engine::Task<> ShowDocument(std::string entry);
+};
+
+// A link of the policy text: opens the viewer on the document of that id. A link button with no
+// argument uses its object's name as the id.
+class InfoLink : public engine::Behaviour {
+public:
+    void OnclickLink(const std::string& linkId);
+    void OnclickNamedLink();
+};
+
+class ShowInfoBtn : public engine::Behaviour {
+public:
+    engine::Ref<ShowInfo> _showInfo;
+    void Fields(engine::FieldVisitor& v) override;
+};
+
+// Forwards to the host's own privacy page.
+class QPPDetails : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> contetText;
+    engine::Ref<engine::GameObject> View;
+    engine::Ref<engine::ScrollRect> scrollView;
+
+    void show();
+    void hide();
+    void Fields(engine::FieldVisitor& v) override;
+};
+
+}  // namespace MyAd
