@@ -6,6 +6,8 @@
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "host/MyADManager.h"
+#include "host/NativeAdView.h"
+#include "host/VobNaviteAdData.h"
 
 namespace MyAd {
 
@@ -115,6 +117,60 @@ void ClientIdeMessage::callAbPathText(const std::string& paths) {
         start = end + 1;
     }
     callAbPath(list);
+}
+
+namespace {
+
+// A record from the host; a malformed one is logged with its reason and shows nothing.
+bool ReadAdvert(const std::string& info, VobNaviteAdData& data, const char* failure) {
+    std::string error;
+    if (VobNaviteAdData::FromJson(info, data, error)) return true;
+    engine::Log::Error("{0}: {1}", failure, error);
+    return false;
+}
+
+template <class View>
+View* FindView() {
+    return engine::World::Get().FindObjectOfType<View>(true);
+}
+
+}  // namespace
+
+void ClientIdeMessage::callNaviteData(const std::string& info) {
+    engine::Log::Message("接受到调用命令================>");
+    VobNaviteAdData data;
+    if (!ReadAdvert(info, data, "原生加载失败")) return;
+    if (ADCanvasInfo* view = FindView<ADCanvasInfo>())
+        view->showNativeAD(data, info);
+    else
+        engine::Log::Message("请添加广告预制体");
+}
+
+void ClientIdeMessage::callIconNaviteData(const std::string& info) {
+    VobNaviteAdData data;
+    if (!ReadAdvert(info, data, "原生ICON加载失败")) return;
+    if (ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>())
+        view->showNativeAD(data, info);
+    else
+        engine::Log::Message("请添加广告预制体");
+}
+
+void ClientIdeMessage::IconSetActive(const std::string& type) {
+    if (ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>()) view->setIconShow(type == "true");
+}
+
+void ClientIdeMessage::hideNavite() {
+    if (ADCanvasInfo* view = FindView<ADCanvasInfo>())
+        view->onCallNativeClose();
+    else
+        engine::Log::Message("请添加广告预制体");
+}
+
+void ClientIdeMessage::hideIconNavite() {
+    if (ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>())
+        view->onCallNativeClose();
+    else
+        engine::Log::Message("请添加ICON广告预制体");
 }
 
 void ClientIdeMessage::Fields(engine::FieldVisitor& v) {

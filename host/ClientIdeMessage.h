@@ -47,6 +47,12 @@ public:
     // The host sends its resource paths as one text, the paths separated by ";".
     void callAbPathText(const std::string& paths);
 
+    void callNaviteData(const std::string& info);
+    void callIconNaviteData(const std::string& info);
+    void IconSetActive(const std::string& type);
+    void hideNavite();
+    void hideIconNavite();
+
     // The switches as a channel record.
     ChannelObj Current() const;
 

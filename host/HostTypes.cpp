@@ -6,6 +6,7 @@
 #include "host/ClientIdeMessage.h"
 #include "host/MyADEvent.h"
 #include "host/MyADManager.h"
+#include "host/NativeAdView.h"
 #include "host/QPrivacyPolicy.h"
 #include "host/ShowInfo.h"
 
@@ -17,7 +18,22 @@ void RegisterHostTypes() {
         .Message("callMsg", &ClientIdeMessage::callMsg)
         .Message("callFail", &ClientIdeMessage::callFail)
         .Message("callChannel", &ClientIdeMessage::callChannel)
-        .Message("callAbPath", &ClientIdeMessage::callAbPathText);
+        .Message("callAbPath", &ClientIdeMessage::callAbPathText)
+        .Message("callNaviteData", &ClientIdeMessage::callNaviteData)
+        .Message("callIconNaviteData", &ClientIdeMessage::callIconNaviteData)
+        .Message("IconSetActive", &ClientIdeMessage::IconSetActive)
+        .Message("hideNavite", &ClientIdeMessage::hideNavite)
+        .Message("hideIconNavite", &ClientIdeMessage::hideIconNavite);
+    r.Register<NativeAdView, engine::Behaviour>("NativeAdView")
+        .Message("clickNativeBtn", &NativeAdView::clickNativeBtn)
+        .Message("onNativeDownload", &NativeAdView::onNativeDownload)
+        .Message("onNativeClose", &NativeAdView::onNativeClose)
+        .Message("clickNativeCloseBg", &NativeAdView::clickNativeCloseBg)
+        .Message("clickNativeTextGroup", &NativeAdView::clickNativeTextGroup);
+    r.Register<ADCanvasInfo, NativeAdView>("ADCanvasInfo").Message("Func", &ADCanvasInfo::Func);
+    r.Register<ADCanvasIconInfo, NativeAdView>("ADCanvasIconInfo")
+        .Message("setIconShow", &ADCanvasIconInfo::setIconShow);
+    r.Register<QADMask, engine::Behaviour>("QADMask").Message("Show", &QADMask::Show);
     r.Register<MyADEvent, engine::Behaviour>("MyADEvent")
         .Message("ShowQuit", &MyADEvent::ShowQuit)
         .Message("ShowYszc", &MyADEvent::ShowYszc)
