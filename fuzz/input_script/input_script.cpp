@@ -37,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!source) return 0;
     source->CheckNames(Settings(), errors);
     source->clickTargetExists = [](const std::string& path) { return path.size() % 2 == 0; };
+    source->hostMessage = [](const engine::ScriptEvent& e) {
+        (void)(e.name.size() + e.method.size() + e.arg.size());
+    };
     engine::DeviceState state;
     for (double t = 0; !source->finished() && t < 1e6; t = t * 2 + 1) {
         source->Poll(t, state);

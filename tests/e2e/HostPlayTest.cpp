@@ -62,6 +62,8 @@ TEST(HostPlay, WithNoHostTheLevelIsReachedAnyway) {
     EXPECT_EQ(r.dump["scene"], "Ossery");
     EXPECT_NE(r.log.find("Host call: ADShowNative \"101\" (no host)"), std::string::npos) << r.log;
     EXPECT_EQ(r.log.find("Host message: ClientIdeMessage.callChannel"), std::string::npos);
+    // The script's malformed record is refused with its reason, and the run goes on.
+    EXPECT_NE(r.log.find("原生加载失败"), std::string::npos) << r.log;
 }
 
 }  // namespace
