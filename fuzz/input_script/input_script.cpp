@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/DeviceState.h"
 #include "engine/input/InputSettings.h"
 #include "engine/input/ScriptedInputSource.h"
