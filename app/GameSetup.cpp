@@ -21,6 +21,7 @@
 #include "engine/ui/StringTable.h"
 #include "engine/ui/UITypes.h"
 #include "foundation/FoundationTypes.h"
+#include "game/GameFlowTypes.h"
 #include "host/HostTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/GameUITypes.h"
@@ -69,6 +70,7 @@ void RegisterGameTypes() {
     engine::RegisterMotorTypes();
     RegisterCharacterTypes();
     RegisterPlayerTypes();
+    RegisterGameFlowTypes();
     engine::RegisterUITypes();
     RegisterGameUITypes();
     RegisterHostTypes();

@@ -13,6 +13,7 @@
 
 #include "app/GameSetup.h"
 #include "app/StateDump.h"
+#include "data/OwnedItemServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
@@ -192,6 +193,7 @@ int RunGame(const RunOptions& options) {
         return 1;
     }
     engine::World world(settings);
+    OwnedItemServices::SeedGuids(options.seed);
     SetUpGameWorld(world);
     auto& input = world.System<engine::InputSystem>();
     auto& host = world.System<engine::HostBridge>();

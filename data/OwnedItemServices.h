@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -8,9 +9,11 @@
 // (tests).
 class OwnedItemServices {
 public:
-    // A random (version 4) GUID in its 36-character lower-case form, drawn from the engine's seeded
-    // random numbers so that runs with one seed repeat.
+    // A random (version 4) GUID in its 36-character lower-case form. The identities have a random
+    // stream of their own, seeded from the run's seed: runs with one seed repeat, and drawing them
+    // leaves the gameplay random sequence untouched.
     static std::string NewGuid();
+    static void SeedGuids(uint64_t seed);
     static DateTime Now();
 
     // Null restores the system's local clock.

@@ -76,3 +76,19 @@ Vector3 GameCommon::GetDirByDir_TypeAndTf(const engine::Transform* tf, Dir_Type 
 Dir_Type GameCommon::GetRandDirType() {
     return static_cast<Dir_Type>(engine::Random::Range(1, 9));
 }
+
+bool GameCommon::IsFirstEnterGame() {
+    std::optional<std::string> entry = firstEnterGameEntry ? firstEnterGameEntry() : std::nullopt;
+    if (!entry) {
+        engine::Log::Error("IsFirstEnterGame: no current archive holds the first-entry value");
+        return false;
+    }
+    try {
+        size_t used = 0;
+        int value = std::stoi(*entry, &used);
+        return used == entry->size() && value == 1;
+    } catch (const std::exception&) {
+        engine::Log::Error("IsFirstEnterGame: the first-entry value '{0}' is not a number", *entry);
+        return false;
+    }
+}

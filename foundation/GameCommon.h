@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -76,6 +79,13 @@ public:
     static engine::Vector3 GetDirByDir_TypeAndTf(const engine::Transform* tf, Dir_Type dirType, float mult);
     // One of Left .. Back_R, uniformly.
     static Dir_Type GetRandDirType();
+
+    // Whether the current archive's entry "First time entering the game" reads 1. The save layer
+    // installs `firstEnterGameEntry` (the entry as text, nothing without an archive or entry).
+    static inline std::function<std::optional<std::string>()> firstEnterGameEntry;
+    static inline const bool firstEnterReset_ = engine::ProcessState::OnReset(
+        "GameCommon.firstEnterGameEntry", [] { firstEnterGameEntry = nullptr; });
+    static bool IsFirstEnterGame();
 
     // True when a line from the target forward over `length` meets the terrain.
     static bool SpaceCheck(const engine::Transform* target, float length);

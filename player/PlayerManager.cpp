@@ -96,6 +96,12 @@ engine::Task<> PlayerManager::StartUp() {
     transform()->set_localRotation(engine::Quaternion::identity());
     isFinishInit = true;
     co_await engine::NextFrame();
+    MoveToPlayerPos();
+    co_await engine::NextFrame();
+    if (_SaveEntity) _SaveEntity->GetInfo();
+}
+
+void PlayerManager::MoveToPlayerPos() {
     if (engine::GameObject* pos = engine::GameObject::Find("PlayerPos")) {
         if (Motor)
             Motor->SetPositionAndRotation(pos->transform()->position(), pos->transform()->localRotation(),
@@ -107,8 +113,12 @@ engine::Task<> PlayerManager::StartUp() {
         engine::Log::Warning(
             "PlayerManager: the scene has no object named PlayerPos; the player stays where it is");
     }
-    co_await engine::NextFrame();
-    if (_SaveEntity) _SaveEntity->GetInfo();
+}
+
+void PlayerManager::OnClearScene() {
+    if (playerProperty) playerProperty->HandleResetPropByConfig().Forget();
+    if (_AnimatiorHandler) _AnimatiorHandler->BackToLocomotion();
+    MoveToPlayerPos();
 }
 
 engine::Task<> PlayerManager::Init() {

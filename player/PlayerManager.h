@@ -4,6 +4,7 @@
 #include "character/CharacterManger.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
+#include "player/IClearScene.h"
 #include "player/SaveParms.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class SaveEntity;
 
 // The player's character component: finds and initialises the player's components, drives them each
 // frame and after all per-frame work, probes for an interactable in front, and saves the statistics.
-class PlayerManager : public CharacterManger, public Saveable {
+class PlayerManager : public CharacterManger, public Saveable, public IClearScene {
 public:
     engine::Ref<InputHandler> inputHandler;
     engine::Ref<engine::Animator> _Animator;
@@ -59,6 +60,9 @@ public:
     bool IsDie() override;
     nlohmann::json PackageInfo() override;
     void ParseInfo(const nlohmann::json* obj) override;
+    // Revive: statistics back to the definition's, locomotion, and the spawn point; the saved
+    // record is restored after this by the scene's restore step.
+    void OnClearScene() override;
 
     void HandleQuickWeaponSlot();
     void HandleChangeCurrSpell();
@@ -79,6 +83,7 @@ private:
     void SetCurrInteractableObject(Interactable* value);
     void HandlerCamera(float delta);
     void SetAimPos();
+    void MoveToPlayerPos();
     // Hands the player's scene objects to the player data and builds the worn models; nothing calls
     // it at start-up, so the inventory's first weapon change builds the first model.
     void InitPlayerData();

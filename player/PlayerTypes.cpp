@@ -18,6 +18,7 @@
 #include "player/PlayerAnimatorHandler.h"
 #include "player/PlayerAttacker.h"
 #include "player/PlayerAudioPlay.h"
+#include "player/PlayerData.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
 #include "player/PlayerWeaponSlotManager.h"
@@ -52,4 +53,5 @@ void RegisterPlayerTypes() {
     r.Register<TrainingLoadout, engine::Behaviour>("TrainingLoadout");
     r.Register<PlayerAnimatorEvent, engine::Behaviour>("PlayerAnimatorEvent");
     r.Register<PlayerAnimatorSet, engine::Behaviour>("PlayerAnimatorSet");
+    PlayerData::InstallHooks();
 }

@@ -18,7 +18,7 @@ nlohmann::json SaveEntity::PackageInfo() {
 
 bool SaveEntity::ParseInfo(const nlohmann::json& obj) {
     if (!obj.is_array()) {
-        engine::Log::Warning("SaveEntity {0}: the stored value is not a record list", unique_Id);
+        engine::Log::Message("unique_Id:{0},is not found", unique_Id);
         return false;
     }
     auto saveables = Saveables();

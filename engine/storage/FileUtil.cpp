@@ -1,8 +1,11 @@
 #include "engine/storage/FileUtil.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,26 +42,56 @@ bool FileUtil::WriteAllAtomic(const std::string& path, const std::string& data, 
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     std::string temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            if (error) *error = "cannot create '" + temp + "'";
-            return false;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = "cannot create '" + temp + "'";
+        return false;
+    }
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        ::close(fd);
+        fs::remove(temp, ec);
+        return false;
+    };
+    constexpr size_t Chunk = 64 * 1024;
+    size_t written = 0;
+    while (written < data.size()) {
+        size_t n = std::min(Chunk, data.size() - written);
+        if (crashBeforeWrite) {
+            size_t allowed = std::min(n, crashBeforeWrite(written, n));
+            if (allowed < n) {
+                // Simulated death mid-write: what got out stays in the temporary file.
+                [[maybe_unused]] ssize_t cut = ::write(fd, data.data() + written, allowed);
+                ::close(fd);
+                if (error) *error = "the write of '" + temp + "' was cut";
+                return false;
+            }
         }
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = "cannot write '" + temp + "'";
-            out.close();
-            fs::remove(temp, ec);
-            return false;
+        ssize_t r = ::write(fd, data.data() + written, n);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return fail("cannot write '" + temp + "': " + std::strerror(errno));
         }
+        written += static_cast<size_t>(r);
+    }
+    if (::fsync(fd) != 0) return fail("cannot flush '" + temp + "': " + std::strerror(errno));
+    if (::close(fd) != 0) {
+        fs::remove(temp, ec);
+        if (error) *error = "cannot close '" + temp + "'";
+        return false;
     }
     fs::rename(temp, target, ec);
     if (ec) {
         if (error) *error = "cannot replace '" + path + "': " + ec.message();
         fs::remove(temp, ec);
         return false;
+    }
+    // The rename itself reaches the disk with the folder's entry.
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -9,8 +12,16 @@ namespace engine {
 class FileUtil {
 public:
     static bool ReadAll(const std::string& path, std::string& out, std::string* error = nullptr);
+    // The data goes to a temporary file in the same folder, is flushed to the disk and is then
+    // renamed over `path`; at any point of a crash `path` holds either the old or the new content.
     static bool WriteAllAtomic(const std::string& path, const std::string& data,
                                std::string* error = nullptr);
+    // Fault injection for tests: when set, called before each write call with the bytes written so
+    // far and the size of that call; it returns how many of them to write before the process
+    // "dies" (the write stops where a crash would leave it, temporary file and all).
+    static inline std::function<size_t(size_t written, size_t size)> crashBeforeWrite;
+    static inline const bool crashReset_ =
+        ProcessState::OnReset("FileUtil.crashBeforeWrite", [] { crashBeforeWrite = nullptr; });
     static bool Exists(const std::string& path);
     static bool IsDirectory(const std::string& path);
     // True when the file is gone afterwards (also when it never existed).

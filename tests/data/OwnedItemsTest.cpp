@@ -25,7 +25,7 @@ protected:
         GameUtil::messageSink = [this](const std::vector<std::string>& m) {
             messages.insert(messages.end(), m.begin(), m.end());
         };
-        engine::Random::InitState(1234);
+        OwnedItemServices::SeedGuids(1234);
     }
     // No world here whose end would reset the clock and the message sink.
     void TearDown() override { engine::ProcessState::Reset(); }
@@ -53,9 +53,14 @@ TEST_F(OwnedItems, PickUpGivesAFreshLowerCaseGuidAndTheLocalDate) {
     EXPECT_EQ(a.Level, 0);
     EXPECT_EQ(a.GetDate, (DateTime{2024, 3, 9, 21, 5, 7}));
 
-    // The same seed gives the same identities (deterministic runs).
-    engine::Random::InitState(1234);
+    // The same seed gives the same identities (deterministic runs), and drawing them does not move
+    // the gameplay random sequence.
+    OwnedItemServices::SeedGuids(1234);
+    engine::Random::InitState(99);
+    uint64_t gameplay = engine::Random::NextBits();
+    engine::Random::InitState(99);
     EXPECT_EQ(OwnedItemServices::NewGuid(), stack._Guid);
+    EXPECT_EQ(engine::Random::NextBits(), gameplay);
 }
 
 TEST_F(OwnedItems, SystemClockIsUsedWithoutAnInjectedOne) {

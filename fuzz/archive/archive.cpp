@@ -1,0 +1,24 @@
+// The archive reader over arbitrary bytes: it refuses or reads, never crashes, and what it reads
+// writes back to the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/ArchiveSerializer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static engine::LogCapture quiet;
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    Archive archive;
+    std::string error;
+    if (!ArchiveSerializer::Read(bytes, archive, error)) return 0;
+    // Records are stored as text, so a record read back may print differently (number forms): the
+    // second write is the fixed point.
+    std::string once = ArchiveSerializer::Write(archive);
+    Archive again;
+    if (!ArchiveSerializer::Read(once, again, error)) std::abort();
+    if (ArchiveSerializer::Write(again) != once) std::abort();
+    return 0;
+}
