@@ -1,9 +1,7 @@
 #include "host/AdShowIcon.h"
 
 #include "engine/core/GameObject.h"
-#include "host/AdScene.h"
 #include "host/ClientIdeMessage.h"
-#include "host/MyADManager.h"
 
 namespace MyAd {
 
@@ -14,11 +12,6 @@ void AdShowIcon::Start() {
 
 void AdShowIcon::ChengeShow(bool show) {
     gameObject()->SetActive(show);
-}
-
-void loading::Back() {
-    if (!AdScene::Load("Menu")) return;
-    MyADManager::Instance().ShowAd108();
 }
 
 }  // namespace MyAd

@@ -10,10 +10,4 @@ public:
     void ChengeShow(bool show);
 };
 
-// The loading screen's back button.
-class loading : public engine::Behaviour {
-public:
-    void Back();
-};
-
 }  // namespace MyAd

@@ -3,10 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "host/ADCanvasIconInfo.h"
+#include "host/ADCanvasInfo.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "host/MyADManager.h"
-#include "host/NativeAdView.h"
 #include "host/VobNaviteAdData.h"
 
 namespace MyAd {

@@ -1,14 +1,20 @@
 #include "host/HostTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "host/ADCanvasIconInfo.h"
+#include "host/ADCanvasInfo.h"
 #include "host/ADEvent.h"
 #include "host/AdShowIcon.h"
 #include "host/ClientIdeMessage.h"
+#include "host/InfoLink.h"
 #include "host/MyADEvent.h"
 #include "host/MyADManager.h"
-#include "host/NativeAdView.h"
+#include "host/QADMask.h"
+#include "host/QPPDetails.h"
 #include "host/QPrivacyPolicy.h"
 #include "host/ShowInfo.h"
+#include "host/ShowInfoBtn.h"
+#include "host/loading.h"
 
 void RegisterHostTypes() {
     using namespace MyAd;

@@ -12,29 +12,28 @@ namespace MyAd {
 
 namespace {
 
-void Show(engine::GameObject* go, bool active) {
-    if (go) go->SetActive(active);
-}
-
-// The screen is the root canvas's rectangle.
-engine::Canvas* RootCanvas(engine::Transform* t) {
-    engine::Canvas* root = nullptr;
-    for (; t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<engine::Canvas>()) root = c;
-    return root;
-}
-
-std::string Logged(const std::string& text) {
-    constexpr size_t kMax = 2000;
-    return engine::PrintableText(text.size() > kMax ? text.substr(0, kMax) + "..." : text);
-}
-
 // Creative types 102 to 109 lay out as 2 to 9.
 int Layout(int creativeType) {
     return creativeType >= 100 && creativeType < 200 ? creativeType - 100 : creativeType;
 }
 
 }  // namespace
+
+void NativeAdView::Show(engine::GameObject* go, bool active) {
+    if (go) go->SetActive(active);
+}
+
+engine::Canvas* NativeAdView::RootCanvas(engine::Transform* t) {
+    engine::Canvas* root = nullptr;
+    for (; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<engine::Canvas>()) root = c;
+    return root;
+}
+
+std::string NativeAdView::Logged(const std::string& text) {
+    constexpr size_t kMax = 2000;
+    return engine::PrintableText(text.size() > kMax ? text.substr(0, kMax) + "..." : text);
+}
 
 void NativeAdView::SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) t->set_text(value);
@@ -177,200 +176,6 @@ void NativeAdView::Fields(engine::FieldVisitor& v) {
     v("AdCloseIconBtn", AdCloseIconBtn);
     v("adId", adId);
     v("num", num);
-}
-
-// The card.
-
-ADCanvasInfo::Media ADCanvasInfo::Slots() const {
-    Media m{AdImageGroup.get(), AdImage.get(), AdSmallGroup.get(), AdSmallImage.get(), AdThreeGroup.get(), {},
-            AdVideoGroup.get(), Advideo.get()};
-    for (const auto& image : AdThreeImages) m.threeImages.push_back(image.get());
-    return m;
-}
-
-void ADCanvasInfo::Start() {
-    if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) {
-        engine::Canvas* root = RootCanvas(transform());
-        const bool landscape = root->referenceResolution.x > root->referenceResolution.y;
-        canvas->referenceResolution = landscape ? engine::Vector2{1024, 576} : engine::Vector2{576, 1024};
-    }
-}
-
-void ADCanvasInfo::Reset() {
-    HideMedia(Slots());
-    AdTextGroupBtn = AdCloseIconBtn = false;
-    SetText(AdSourceText, "");
-    SetText(AdBtnText, "");
-    SetText(AdTitle, "");
-}
-
-void ADCanvasInfo::showNativeAD(const VobNaviteAdData& data, const std::string& text) {
-    NewAdvert();
-    Reset();
-    engine::Log::Message(Logged(text) + "=================>>>>>>>>>>>");
-    if (data.code != 200) return;
-    if (data.adList.empty()) {
-        engine::Log::Warning("原生广告列表为空");
-        return;
-    }
-    const VobNaviteAdItem& item = data.adList.front();
-    SetText(AdSourceText, item.source);
-    SetText(AdBtnText, item.clickBtnTxt);
-    SetText(AdTitle, item.title);
-    engine::Log::Message(VobNaviteAdData::ConfigText(data.config) + "============>希纳是");
-    LayOutClose(AdCloseBtn.get(), data.config);
-    AdTextGroupBtn = data.config.isTextBtn;
-    AdCloseIconBtn = data.config.closeBgBtn;
-    if (!ShowMedia(Slots(), item)) return;
-    if (engine::GameObject* root = NativeAd.get()) root->SetActive(true);
-    adId = item.adId;
-    Report("reportAdShow");
-}
-
-void ADCanvasInfo::Func() {}
-
-void ADCanvasInfo::Fields(engine::FieldVisitor& v) {
-    v("NativeAd", NativeAd);
-    v("AdImageGroup", AdImageGroup);
-    v("AdImage", AdImage);
-    v("AdTextGroup", AdTextGroup);
-    v("AdSmallGroup", AdSmallGroup);
-    v("AdSmallImage", AdSmallImage);
-    v("AdThreeGroup", AdThreeGroup);
-    v("AdThreeImages", AdThreeImages);
-    v("AdVideoGroup", AdVideoGroup);
-    v("Advideo", Advideo);
-    v("AdCloseBtn", AdCloseBtn);
-    v("AdCloseIcon", AdCloseIcon);
-    v("AdBtn", AdBtn);
-    v("AdBtnText", AdBtnText);
-    v("AdSourceText", AdSourceText);
-    v("AdTitle", AdTitle);
-    NativeAdView::Fields(v);
-}
-
-// The icon view.
-
-ADCanvasIconInfo::Media ADCanvasIconInfo::Slots() const {
-    Media m{Icon_AdImageGroup.get(), Icon_AdImage.get(),      Icon_AdSmallGroup.get(),
-            Icon_AdSmallImage.get(), Icon_AdThreeGroup.get(), {},
-            Icon_AdVideoGroup.get(), Icon_Advideo.get()};
-    for (const auto& image : Icon_AdThreeImages) m.threeImages.push_back(image.get());
-    return m;
-}
-
-void ADCanvasIconInfo::Reset() {
-    Show(Icon_miniAD.get(), false);
-    if (engine::Image* mini = Icon_miniAdImage.get()) mini->sprite = nullptr;
-    Show(Icon_NativeAd.get(), false);
-    HideMedia(Slots());
-    AdTextGroupBtn = AdCloseIconBtn = false;
-    SetText(Icon_AdSourceText, "");
-    SetText(Icon_AdTitle, "");
-}
-
-void ADCanvasIconInfo::positionAssay(engine::RectTransform& rect, const VobIconAd& icon,
-                                     engine::Vector2 screen) {
-    const float w = rect.sizeDelta.x / 2, h = rect.sizeDelta.y / 2;
-    engine::Vector2 anchor{0.5f, 0.5f};
-    float x = static_cast<float>(icon.horizontal_num), y = static_cast<float>(icon.vertical_num);
-    if (icon.horizontal == "left") {
-        anchor.x = 0;
-        x = w + icon.horizontal_num;
-    } else if (icon.horizontal == "right") {
-        anchor.x = 1;
-        x = -(w + icon.horizontal_num);
-    }
-    if (icon.vertical == "top") {
-        anchor.y = 1;
-        y = -(h + icon.vertical_num);
-    } else if (icon.vertical == "bottom") {
-        anchor.y = 0;
-        y = h + icon.vertical_num;
-    }
-    rect.anchorMin = rect.anchorMax = anchor;
-    if (x > 0 && x > screen.x - w) x = screen.x - w;
-    if (x <= 0 && -x > screen.x - w) x = -(screen.x - w);
-    if (y > 0 && y > screen.y - h) y = screen.y - h;
-    if (y <= 0 && -y > screen.y - h) y = -(screen.y - h);
-    rect.set_anchoredPosition({x, y});
-}
-
-void ADCanvasIconInfo::showNativeAD(const VobNaviteAdData& data, const std::string&) {
-    NewAdvert();
-    Reset();
-    if (data.code != 200) return;
-    if (data.adList.empty()) {
-        engine::Log::Warning("原生ICON广告列表为空");
-        return;
-    }
-    const VobNaviteAdItem& item = data.adList.front();
-    SetText(Icon_AdSourceText, item.source);
-    SetText(Icon_AdTitle, item.title);
-    engine::Canvas* root = RootCanvas(transform());
-    const engine::Vector2 screen = root ? root->referenceResolution : engine::Vector2{1920, 1080};
-    for (engine::GameObject* go : {Icon_NativeAd.get(), Icon_miniAD.get()})
-        if (go)
-            if (auto* rect = go->GetComponent<engine::RectTransform>())
-                positionAssay(*rect, data.icon, screen);
-    engine::Log::Message(VobNaviteAdData::IconText(data.icon));
-    AdTextGroupBtn = data.config.isTextBtn;
-    AdCloseIconBtn = data.config.closeBgBtn;
-    if (data.icon.type == 2) {
-        LayOutClose(Icon_miniAdCloseBtn.get(), data.config);
-        const std::string url = !item.icon.empty()        ? item.icon
-                                : item.imgUrlList.empty() ? std::string()
-                                                          : item.imgUrlList.front();
-        LoadPicture(Icon_miniAdImage.get(), url);
-        Show(Icon_miniAD.get(), true);
-    } else {
-        LayOutClose(Icon_AdCloseBtn.get(), data.config);
-        if (!ShowMedia(Slots(), item)) return;
-        Show(Icon_NativeAd.get(), true);
-    }
-    Show(Icon_NativeGroup.get(), true);
-    adId = item.adId;
-    Report("reportAdShow");
-}
-
-void ADCanvasIconInfo::setIconShow(bool show) {
-    Show(Icon_NativeGroup.get(), show);
-}
-
-void ADCanvasIconInfo::Fields(engine::FieldVisitor& v) {
-    v("Icon_NativeGroup", Icon_NativeGroup);
-    v("Icon_miniAD", Icon_miniAD);
-    v("Icon_miniAdImage", Icon_miniAdImage);
-    v("Icon_miniAdCloseBtn", Icon_miniAdCloseBtn);
-    v("Icon_miniAdCloseIcon", Icon_miniAdCloseIcon);
-    v("Icon_NativeAd", Icon_NativeAd);
-    v("Icon_AdImageGroup", Icon_AdImageGroup);
-    v("Icon_AdImage", Icon_AdImage);
-    v("Icon_AdTextGroup", Icon_AdTextGroup);
-    v("Icon_AdSmallGroup", Icon_AdSmallGroup);
-    v("Icon_AdSmallImage", Icon_AdSmallImage);
-    v("Icon_AdThreeGroup", Icon_AdThreeGroup);
-    v("Icon_AdThreeImages", Icon_AdThreeImages);
-    v("Icon_AdVideoGroup", Icon_AdVideoGroup);
-    v("Icon_Advideo", Icon_Advideo);
-    v("Icon_AdCloseBtn", Icon_AdCloseBtn);
-    v("Icon_AdCloseIcon", Icon_AdCloseIcon);
-    v("Icon_AdSourceText", Icon_AdSourceText);
-    v("Icon_AdTitle", Icon_AdTitle);
-    NativeAdView::Fields(v);
-}
-
-void QADMask::Start() {
-    if (engine::GameObject* v = View.get()) v->SetActive(false);
-}
-
-void QADMask::Show(const std::string&) {
-    if (engine::GameObject* v = View.get()) v->SetActive(false);
-}
-
-void QADMask::Fields(engine::FieldVisitor& v) {
-    engine::Behaviour::Fields(v);
-    v("View", View);
 }
 
 }  // namespace MyAd

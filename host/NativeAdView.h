@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,93 +65,15 @@ protected:
     void NewAdvert() { ++advert_; }
     void LoadPicture(engine::Image* target, const std::string& url);
     static void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+    static void Show(engine::GameObject* go, bool active);
+    // The screen is the root canvas's rectangle.
+    static engine::Canvas* RootCanvas(engine::Transform* t);
+    // Host text made printable and cut to a log line's length.
+    static std::string Logged(const std::string& text);
 
 private:
     engine::Task<> Download(engine::Ref<engine::Image> target, std::string url, int advert);
     int advert_ = 0;
-};
-
-// The full native-advert card.
-class ADCanvasInfo : public NativeAdView {
-public:
-    engine::Ref<engine::GameObject> NativeAd;
-    engine::Ref<engine::GameObject> AdImageGroup;
-    engine::Ref<engine::Image> AdImage;
-    engine::Ref<engine::GameObject> AdTextGroup;
-    engine::Ref<engine::GameObject> AdSmallGroup;
-    engine::Ref<engine::Image> AdSmallImage;
-    engine::Ref<engine::GameObject> AdThreeGroup;
-    std::vector<engine::Ref<engine::Image>> AdThreeImages;
-    engine::Ref<engine::GameObject> AdVideoGroup;
-    engine::Ref<engine::Image> Advideo;
-    engine::Ref<engine::GameObject> AdCloseBtn;
-    engine::Ref<engine::Image> AdCloseIcon;
-    engine::Ref<engine::GameObject> AdBtn;
-    engine::Ref<engine::Text> AdBtnText;
-    engine::Ref<engine::Text> AdSourceText;
-    engine::Ref<engine::Text> AdTitle;
-
-    void Start() override;
-    void showNativeAD(const VobNaviteAdData& data, const std::string& text);
-    void Func();
-    void Fields(engine::FieldVisitor& v) override;
-
-protected:
-    const char* ReportPrefix() const override { return ""; }
-    engine::GameObject* Root() const override { return NativeAd.get(); }
-    void Reset() override;
-    bool VerboseDownloads() const override { return true; }
-
-private:
-    Media Slots() const;
-};
-
-// The small icon, or a card placed at a screen edge.
-class ADCanvasIconInfo : public NativeAdView {
-public:
-    engine::Ref<engine::GameObject> Icon_NativeGroup;
-    engine::Ref<engine::GameObject> Icon_miniAD;
-    engine::Ref<engine::Image> Icon_miniAdImage;
-    engine::Ref<engine::GameObject> Icon_miniAdCloseBtn;
-    engine::Ref<engine::Image> Icon_miniAdCloseIcon;
-    engine::Ref<engine::GameObject> Icon_NativeAd;
-    engine::Ref<engine::GameObject> Icon_AdImageGroup;
-    engine::Ref<engine::Image> Icon_AdImage;
-    engine::Ref<engine::GameObject> Icon_AdTextGroup;
-    engine::Ref<engine::GameObject> Icon_AdSmallGroup;
-    engine::Ref<engine::Image> Icon_AdSmallImage;
-    engine::Ref<engine::GameObject> Icon_AdThreeGroup;
-    std::vector<engine::Ref<engine::Image>> Icon_AdThreeImages;
-    engine::Ref<engine::GameObject> Icon_AdVideoGroup;
-    engine::Ref<engine::Image> Icon_Advideo;
-    engine::Ref<engine::GameObject> Icon_AdCloseBtn;
-    engine::Ref<engine::Image> Icon_AdCloseIcon;
-    engine::Ref<engine::Text> Icon_AdSourceText;
-    engine::Ref<engine::Text> Icon_AdTitle;
-
-    void showNativeAD(const VobNaviteAdData& data, const std::string& text);
-    void setIconShow(bool show);
-    // Anchors `rect` at the record's edge with its offsets, kept inside the screen.
-    static void positionAssay(engine::RectTransform& rect, const VobIconAd& icon, engine::Vector2 screen);
-    void Fields(engine::FieldVisitor& v) override;
-
-protected:
-    const char* ReportPrefix() const override { return "icon_"; }
-    engine::GameObject* Root() const override { return Icon_NativeGroup.get(); }
-    void Reset() override;
-    bool VerboseDownloads() const override { return false; }
-
-private:
-    Media Slots() const;
-};
-
-// A mask that stays hidden.
-class QADMask : public engine::Behaviour {
-public:
-    engine::Ref<engine::GameObject> View;
-    void Start() override;
-    void Show(const std::string&);
-    void Fields(engine::FieldVisitor& v) override;
 };
 
 }  // namespace MyAd

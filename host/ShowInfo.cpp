@@ -1,7 +1,6 @@
 #include "host/ShowInfo.h"
 
 #include "engine/core/World.h"
-#include "host/MyADManager.h"
 #include "host/PrivacyText.h"
 
 namespace MyAd {
@@ -44,35 +43,6 @@ void ShowInfo::Fields(engine::FieldVisitor& v) {
     v("个人信息清单", 个人信息清单);
     v("第三方信息清单", 第三方信息清单);
     v("权限清单", 权限清单);
-}
-
-void InfoLink::OnclickLink(const std::string& linkId) {
-    if (ShowInfo* viewer = engine::World::Get().FindObjectOfType<ShowInfo>(true))
-        viewer->SetInfoAndSetActive(linkId, true);
-}
-
-void InfoLink::OnclickNamedLink() {
-    OnclickLink(gameObject()->name());
-}
-
-void ShowInfoBtn::Fields(engine::FieldVisitor& v) {
-    engine::Behaviour::Fields(v);
-    v("_showInfo", _showInfo);
-}
-
-void QPPDetails::show() {
-    MyADManager::Instance().ShowYszc();
-}
-
-void QPPDetails::hide() {
-    if (engine::GameObject* v = View.get()) v->SetActive(false);
-}
-
-void QPPDetails::Fields(engine::FieldVisitor& v) {
-    engine::Behaviour::Fields(v);
-    v("contetText", contetText);
-    v("View", View);
-    v("scrollView", scrollView);
 }
 
 }  // namespace MyAd

@@ -33,30 +33,4 @@ private:
     engine::Task<> ShowDocument(std::string entry);
 };
 
-// A link of the policy text: opens the viewer on the document of that id. A link button with no
-// argument uses its object's name as the id.
-class InfoLink : public engine::Behaviour {
-public:
-    void OnclickLink(const std::string& linkId);
-    void OnclickNamedLink();
-};
-
-class ShowInfoBtn : public engine::Behaviour {
-public:
-    engine::Ref<ShowInfo> _showInfo;
-    void Fields(engine::FieldVisitor& v) override;
-};
-
-// Forwards to the host's own privacy page.
-class QPPDetails : public engine::Behaviour {
-public:
-    engine::Ref<engine::Text> contetText;
-    engine::Ref<engine::GameObject> View;
-    engine::Ref<engine::ScrollRect> scrollView;
-
-    void show();
-    void hide();
-    void Fields(engine::FieldVisitor& v) override;
-};
-
 }  // namespace MyAd

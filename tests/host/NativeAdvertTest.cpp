@@ -7,8 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "host/ADCanvasIconInfo.h"
+#include "host/ADCanvasInfo.h"
 #include "host/AdPicture.h"
-#include "host/NativeAdView.h"
 #include "host/VobNaviteAdData.h"
 
 using MyAd::ADCanvasIconInfo;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/StringTable.h"
+#include "host/InfoLink.h"
 #include "host/QPrivacyPolicy.h"
 #include "host/ShowInfo.h"
 
