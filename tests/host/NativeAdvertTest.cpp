@@ -195,15 +195,29 @@ TEST_F(NativeAdvertTest, PicturesAreFetchedOnceAndBoundedByTheViewsSlots) {
 }
 
 TEST_F(NativeAdvertTest, ALateDownloadNeverPaintsANewerAdvert) {
-    Answer("callNaviteData", Record(2, {pictureA}, "old"));
-    Send("callNaviteData", Record(2, {pictureB}, "new"));
+    // Each case: an advert with a picture and, before its download completes, what follows it.
+    struct Case {
+        const char* name;
+        std::string method, arg;
+    } cases[] = {
+        {"a newer advert without a picture", "callNaviteData", Record(5, {}, "new")},
+        {"the host closing it", "hideNavite", ""},
+    };
+    auto& bridge = world.System<engine::HostBridge>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        card->onCallNativeClose();
+        bridge.Post("ClientIdeMessage", "callNaviteData", Record(2, {pictureA}, "old"));
+        bridge.Post("ClientIdeMessage", c.method, c.arg);
+        world.StepFrames(4);
+        EXPECT_EQ(Sprite(card->AdImage), nullptr);
+    }
+    // A newer advert with its own picture shows that one.
+    bridge.Post("ClientIdeMessage", "callNaviteData", Record(2, {pictureA}, "old"));
+    bridge.Post("ClientIdeMessage", "callNaviteData", Record(2, {pictureB}, "new"));
+    world.StepFrames(4);
     ASSERT_NE(Sprite(card->AdImage), nullptr);
     EXPECT_EQ(Sprite(card->AdImage)->name, pictureB);
-    // Closed before its picture came: nothing paints.
-    Answer("callNaviteData", Record(2, {pictureA}, "closed"));
-    card->onCallNativeClose();
-    world.StepFrames(3);
-    EXPECT_EQ(Sprite(card->AdImage), nullptr);
 }
 
 TEST_F(NativeAdvertTest, RefusedPicturesAreLoggedAndTheAdvertStillShows) {
