@@ -6,6 +6,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITypes.h"
+#include "game/MissionManager.h"
 #include "ui/GameUITypes.h"
 #include "ui/ItemPopTipUIPanelView.h"
 #include "ui/MissionPanel.h"
@@ -61,6 +62,26 @@ TEST_F(MissionPanelTest, EmptyWithoutAMissionAndUnchangedWhileTheTableLoads) {
     world.StepFrames(2);
     EXPECT_EQ(text->text, "任务:喂它吃东西(0/2\n\r剩余时间: 10 s");
     MissionPanel::currentMission = [] { return std::optional<MissionPanelInfo>(); };
+    world.StepFrames(1);
+    EXPECT_EQ(text->text, "");
+}
+
+TEST_F(MissionPanelTest, FollowsTheLevelsMissionManager) {
+    world.StepFrames(2);
+    EXPECT_EQ(text->text, "") << "no mission manager yet";
+    auto config = std::make_shared<MissionConfig>();
+    config->targetCount = 2;
+    config->missionContent = "喂食";
+    config->CountDownTimeSecond = 30;
+    GameObject* go = world.CreateGameObject("Missions");
+    go->SetActive(false);
+    auto* missions = go->AddComponent<MissionManager>();
+    missions->AllMissionConfig = {config};
+    go->SetActive(true);
+    missions->AddCurrentMissionProgressAndSetNext();
+    world.StepFrames(2);
+    EXPECT_EQ(text->text.rfind("任务:喂它吃东西(1/2\n\r剩余时间: ", 0), 0u) << text->text;
+    missions->AddCurrentMissionProgressAndSetNext();  // the last mission done: none is current
     world.StepFrames(1);
     EXPECT_EQ(text->text, "");
 }
