@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "foundation/GameUtil.h"
 #include "game/MissionManager.h"
+#include "player/InteractableUI.h"
 #include "player/PlayerHooks.h"
 #include "ui/ChangeTextColor.h"
 #include "ui/Empty4Raycast.h"
@@ -89,6 +90,13 @@ void RegisterGameUITypes() {
         .Message("OnBtnDelectClick", &UISelectArchive::OnBtnDelectClick);
     r.Register<UIArchiveItem, ListView::ListViewItem>("UIArchiveItem");
 
+    // The prompt holder's item cells are the owned-item cells.
+    InteractableUI::CellOf = [](engine::GameObject* go) -> engine::Behaviour* {
+        return go->GetComponent<UICommonItem>();
+    };
+    InteractableUI::FillCell = [](engine::Behaviour* cell, const InventoryItem& item, bool canClick) {
+        if (auto* c = dynamic_cast<UICommonItem*>(cell)) c->SetInfo(item, canClick);
+    };
     MissionPanel::currentMission = []() -> std::optional<MissionPanelInfo> {
         MissionManager* missions = MissionManager::Instance();
         if (!missions || !missions->currentMission) return std::nullopt;
