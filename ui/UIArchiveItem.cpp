@@ -6,12 +6,12 @@ void UIArchiveItem::Start() {
     if (_Outline) NormalColor = _Outline->color;
 }
 
-void UIArchiveItem::SetArchive(std::shared_ptr<Archive> value) {
-    archive = std::move(value);
-    if (!archive) return;
-    if (playerName) playerName->set_text(archive->Define.PlayerName);
-    if (level) level->set_text(std::to_string(archive->Define.PlayerLevel));
-    if (map) map->set_text(std::to_string(archive->Define.ArchivePoint));
+void UIArchiveItem::SetArchive(std::shared_ptr<::Archive> value) {
+    Archive = std::move(value);
+    if (!Archive) return;
+    if (playerName) playerName->set_text(Archive->Define.PlayerName);
+    if (level) level->set_text(std::to_string(Archive->Define.PlayerLevel));
+    if (map) map->set_text(std::to_string(Archive->Define.ArchivePoint));
 }
 
 void UIArchiveItem::onSelected(bool isSelected) {

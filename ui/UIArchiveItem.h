@@ -13,7 +13,7 @@
 class UIArchiveItem : public ListView::ListViewItem {
 public:
     engine::Ref<engine::Text> playerName, level, map;
-    std::shared_ptr<Archive> archive;
+    std::shared_ptr<::Archive> Archive;
     // The outline effect; its colour is the effect colour.
     engine::Ref<engine::Graphic> _Outline;
     engine::Ref<engine::Image> background;
@@ -21,7 +21,7 @@ public:
     engine::Color OutLineColor = engine::Color::white();
 
     void Start() override;
-    void SetArchive(std::shared_ptr<Archive> value);
+    void SetArchive(std::shared_ptr<::Archive> value);
     void onSelected(bool isSelected) override;
     void Fields(engine::FieldVisitor& v) override;
 };

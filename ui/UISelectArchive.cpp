@@ -64,7 +64,7 @@ void UISelectArchive::InitList() {
 void UISelectArchive::OnArchiveSelected(ListView::ListViewItem* item) {
     auto* row = dynamic_cast<UIArchiveItem*>(item);
     if (ArchiveManager* archives = ArchiveManager::Instance(); archives && row)
-        archives->CurrentArchive = row->archive;
+        archives->CurrentArchive = row->Archive;
 }
 
 void UISelectArchive::OnBtnDelectClick() {

@@ -129,17 +129,17 @@ TEST_F(ArchiveWindow, RowsShowTheArchivesAndNoneIsCurrentUntilChosen) {
     for (size_t i = 0; i < 2; ++i) names.push_back(Row(i)->playerName->text);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"ann", "bob"}));
-    UIArchiveItem* ann = Row(0)->archive->Define.PlayerName == "ann" ? Row(0) : Row(1);
+    UIArchiveItem* ann = Row(0)->Archive->Define.PlayerName == "ann" ? Row(0) : Row(1);
     EXPECT_EQ(ann->level->text, "3");
     EXPECT_EQ(ann->map->text, "7");
 
-    // Delete with nothing chosen removes nothing, even when an archive was current before.
+    // Delete with nothing chosen removes nothing.
     EXPECT_EQ(archives->CurrentArchive, nullptr);
     w->OnBtnDelectClick();
     EXPECT_TRUE(Exists("100") && Exists("200"));
 
     Click(ann);
-    EXPECT_EQ(archives->CurrentArchive, ann->archive);
+    EXPECT_EQ(archives->CurrentArchive, ann->Archive);
     EXPECT_EQ(ann->_Outline->color.g, 0.0f) << "the chosen row shows its outline colour";
     w->OnBtnDelectClick();
     Step(0.05f);
