@@ -2,6 +2,7 @@
 
 #include "character/CharacterTypes.h"
 #include "data/DataTypes.h"
+#include "enemy/EnemyTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetKinds.h"
@@ -24,6 +25,7 @@
 #include "game/GameFlowTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/GameUITypes.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -69,9 +71,11 @@ void RegisterGameTypes() {
     engine::RegisterMotorTypes();
     RegisterCharacterTypes();
     RegisterPlayerTypes();
+    RegisterEnemyTypes();
     RegisterGameFlowTypes();
     engine::RegisterUITypes();
     RegisterGameUITypes();
+    RegisterWorldTypes();
     RegisterContentKinds();
 }
 

@@ -3,6 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "foundation/GameCommon.h"
 
+void SetBodyPartParent::Awake() {
+    if (isHandleInAwake) SetParent();
+}
+
 void SetBodyPartParent::SetParent() {
     if (!target) return;
     transform()->SetParent(target.get(), true);
@@ -12,5 +16,7 @@ void SetBodyPartParent::SetParent() {
 void SetBodyPartParent::Fields(engine::FieldVisitor& v) {
     engine::Behaviour::Fields(v);
     v("target", target);
+    v("HumanBodyBone", HumanBodyBone);
     v("needResetPos", needResetPos);
+    v("isHandleInAwake", isHandleInAwake);
 }

@@ -8,8 +8,11 @@
 class SetBodyPartParent : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> target;
+    int HumanBodyBone = 0;  // the humanoid bone the target stands for; informational
     bool needResetPos = false;
+    bool isHandleInAwake = false;
 
+    void Awake() override;
     void SetParent();
 
     void Fields(engine::FieldVisitor& v) override;

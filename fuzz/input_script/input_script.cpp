@@ -9,6 +9,8 @@
 #include "engine/input/InputSettings.h"
 #include "engine/input/ScriptedInputSource.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 const engine::InputSettings& Settings() {

@@ -1,0 +1,154 @@
+#include "world/SnakeController.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+
+bool SnakeController::Tail::IsValid(std::string& errorMessage) const {
+    if (!bone) {
+        errorMessage = "dont has bone, can not initiate solvers.";
+        return false;
+    }
+    return true;
+}
+
+void SnakeController::Tail::Initiate(engine::Transform* hand, int /*idex*/) {
+    initiated = false;
+    std::string message;
+    if (!IsValid(message)) {
+        engine::Log::Warning("{0} ({1})", message, hand ? hand->gameObject()->name() : std::string());
+        return;
+    }
+    engine::Transform* b = bone.get();
+    boneDefaultRotation = b->rotation();
+    boneDefaultLocalPosition = b->localPosition();
+    lastFramePos = b->position();
+    initiated = true;
+}
+
+void SnakeController::Tail::Update(engine::Transform* lastTail, const engine::Vector3& moveDic,
+                                   float masterWeight, float smooth) {
+    engine::Transform* b = bone.get();
+    if (!initiated || !b || !lastTail || weight * masterWeight <= 0) return;
+    float dt = engine::Time::deltaTime();
+    if (moveDic.magnitude() > 0.1f) {
+        float t = smooth > 0 ? engine::Mathf::Clamp01(dt / smooth) : 1.0f;
+        engine::Vector3 ahead = lastTail->position();
+        b->set_position(lastFramePos + (ahead - lastFramePos) * t);
+        engine::Vector3 look = ahead - lastFramePos;
+        if (look.sqrMagnitude() > 1e-12f) {
+            engine::Quaternion facing = engine::Quaternion::LookRotation(look, b->up());
+            b->set_rotation(engine::Quaternion::Slerp(b->rotation(), facing, 1 - std::exp(-10 * dt)));
+        }
+    } else {
+        b->set_rotation(boneDefaultRotation);
+    }
+    boneDefaultRotation = b->rotation();
+    lastFramePos = b->position();
+}
+
+void SnakeController::Tail::FixTransforms() {
+    if (initiated && weight > 0 && bone) bone->set_localPosition(boneDefaultLocalPosition);
+}
+
+void SnakeController::Tail::Fields(engine::FieldVisitor& v) {
+    v("weight", weight);
+    v("rotationWeight", rotationWeight);
+    v("fixBoneTwist", fixBoneTwist);
+    v("bone", bone);
+    v("target", target);
+    v("initiated", initiated);
+    v("defaultBendNormal", defaultBendNormal);
+    v("lastFramePos", lastFramePos);
+}
+
+void SnakeController::InitiateSolver() {
+    initiated = true;
+    for (int i = 0; i < static_cast<int>(tails.size()); ++i) {
+        tails[i].Initiate(transform(), i);
+        if (!tails[i].initiated) initiated = false;
+    }
+    if (FirstTail) firstTailsLastFramePos = FirstTail->position();
+}
+
+void SnakeController::FixTransforms() {
+    if (weight <= 0) return;
+    FixFingerTransforms();
+}
+
+void SnakeController::FixFingerTransforms() {
+    for (Tail& tail : tails) tail.FixTransforms();
+}
+
+void SnakeController::UpdateSolver() {
+    float now = engine::Time::time();
+    if (now - lastPlaySnakeSplitSound <= kSoundInterval) return;
+    lastPlaySnakeSplitSound = now;
+    if (headAS) {
+        headAS->Stop();
+        headAS->Play();
+    }
+}
+
+void SnakeController::UpdateFingerSolvers() {
+    for (size_t i = 0; i < tails.size(); ++i) {
+        engine::Transform* ahead = i == 0 ? FirstTail.get() : tails[i - 1].bone.get();
+        tails[i].Update(ahead, currentVelocity, weight, bodySpeed);
+    }
+}
+
+void SnakeController::SetUpdateState(const engine::Vector3& velocity) {
+    isUpdateThisFrame = velocity.magnitude() > 0.01f;
+    currentVelocity = velocity;
+    UpdateFingerSolvers();
+    isUpdateThisFrame = false;
+}
+
+void SnakeController::UpdateAtferHeadMove() {
+    if (!FirstTail) return;
+    currentVelocity = FirstTail->position() - firstTailsLastFramePos;
+    SetUpdateState(currentVelocity);
+    UpdateFingerSolvers();
+    firstTailsLastFramePos = FirstTail->position();
+    isUpdateThisFrame = false;
+}
+
+void SnakeController::UpdateAtferHeadMove1() {
+    UpdateFingerSolvers();
+    isUpdateThisFrame = false;
+}
+
+void SnakeController::GetInterval() {
+    if (tails.size() < 2) return;
+    tailsInterval.clear();
+    for (size_t i = 0; i + 1 < tails.size(); ++i) {
+        if (!tails[i].bone || !tails[i + 1].bone) continue;
+        engine::Vector3 gap = tails[i].bone->position() - tails[i + 1].bone->position();
+        tailsInterval.push_back(gap);
+        engine::Log::Message("间隔长度：{0}", gap.magnitude());
+    }
+}
+
+void SnakeController::Start() {
+    InitiateSolver();
+}
+
+void SnakeController::LateUpdate() {
+    UpdateAtferHeadMove();
+    UpdateSolver();
+}
+
+void SnakeController::Fields(engine::FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v("headAS", headAS);
+    v("FirstTail", FirstTail);
+    v("bodySpeed", bodySpeed);
+    v("bodySpeedAttenuation", bodySpeedAttenuation);
+    v("weight", weight);
+    v("tails", tails);
+    v("initiated", initiated);
+    v("lastPlaySnakeSplitSound", lastPlaySnakeSplitSound);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the horror level's world components.
+void RegisterWorldTypes();
