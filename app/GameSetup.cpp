@@ -2,6 +2,7 @@
 
 #include "character/CharacterTypes.h"
 #include "data/DataTypes.h"
+#include "enemy/EnemyTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetKinds.h"
@@ -70,6 +71,7 @@ void RegisterGameTypes() {
     engine::RegisterMotorTypes();
     RegisterCharacterTypes();
     RegisterPlayerTypes();
+    RegisterEnemyTypes();
     RegisterGameFlowTypes();
     engine::RegisterUITypes();
     RegisterGameUITypes();

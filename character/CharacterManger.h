@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ik/AimSolver.h"
 #include "engine/ik/FullBodySolver.h"
+#include "engine/ik/HeadEffector.h"
 #include "engine/math/Vector3.h"
 
 class AnimatorHandler;
@@ -35,9 +36,8 @@ public:
     bool lockOnFlag = false;
     float breakDefenseAnimLength = 0;
     engine::Ref<BuffManager> _BuffManager;
-    // The head effector, whatever component provides it; the full-body solver and the aim solver
-    // (which serves as the aim controller: its weight and target) are the engine's.
-    engine::Ref<engine::Component> _FbbikHeadEffector;
+    // The aim solver serves as the aim controller (its weight and target).
+    engine::Ref<engine::HeadEffector> _FbbikHeadEffector;
     engine::Ref<engine::Transform> executeRayCastStartTransform;
     engine::Ref<GrimTestHitReactionTrigger> _GrimTestHitReactionTrigger;
     engine::Ref<engine::FullBodySolver> _FullBodyBipedIK;

@@ -84,3 +84,17 @@ void CharacterProperty::Fields(engine::FieldVisitor& v) {
     v("ShuiPropIntDef", ShuiPropIntDef);
     v("HuoPropIntDef", HuoPropIntDef);
 }
+
+void CharacterProperty::InitFromDefinition(const GrimholdTest::CharacterProp& p) {
+    InitHp(PropFloat(static_cast<float>(p.MaxHealth), 0));
+    InitStamina(PropFloat(static_cast<float>(p.MaxStamina), 0));
+    PhysicalAttack = PropFloat(p.PhysicalAttack, 0);
+    JinPropInt = PropInt(p.Jin, 0);
+    JinPropIntDef = PropInt(p.JinDefense, 0);
+    MuPropInt = PropInt(p.Mu, 0);
+    ShuiPropInt = PropInt(p.Shui, 0);
+    ShuiPropIntDef = PropInt(p.ShuiDefense, 0);
+    HuoPropInt = PropInt(p.Huo, 0);
+    HuoPropIntDef = PropInt(p.HuoDefense, 0);
+    TuPropInt = PropInt(p.Tu, 0);
+}

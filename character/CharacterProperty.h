@@ -1,5 +1,6 @@
 #pragma once
 #include "character/PropFloat.h"
+#include "data/CharacterProp.h"
 #include "engine/core/Behaviour.h"
 #include "engine/task/Task.h"
 
@@ -38,6 +39,9 @@ public:
     virtual void InitStamina(const PropFloat& value);
     virtual void HandleRest();
 
+    // Health and stamina full at the definition's maxima; physical attack and the element triples
+    // from the definition's values.
+    void InitFromDefinition(const GrimholdTest::CharacterProp& p);
     void SetCurrentHp(float count);
     void SetDie();
     // Clears the invincibility flag after 400 ms of game time.

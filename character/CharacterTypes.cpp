@@ -29,6 +29,7 @@
 #include "character/ThrowWeaponPool.h"
 #include "character/TrainingEnemy.h"
 #include "character/WeaponHolderSlot.h"
+#include "character/WeaponOtherConfig.h"
 #include "data/AcceptAttackConfig.h"
 #include "data/AttackConfig.h"
 #include "data/DataTypes.h"
@@ -76,6 +77,7 @@ void RegisterCharacterTypes() {
     registry.Register<FootStep, engine::Behaviour>("FootStep");
     registry.Register<FootStepHelp, engine::Behaviour>("FootStepHelp");
     engine::DataAssetRegistry::Instance().Register<SurfaceAudio>("SurfaceAudio");
+    engine::DataAssetRegistry::Instance().Register<WeaponOtherConfig>("WeaponOtherConfig");
     registry.Register<GrimholdTestCharacterController, engine::Behaviour>("GrimholdTestCharacterController");
     registry.Register<MyLadder, engine::Behaviour>("MyLadder");
     // Every receiver is virtual: a subclass's override answers the event.

@@ -4,6 +4,7 @@
 #include "character/DamageCalculationManager.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
+#include "character/GrimTestHitReactionTrigger.h"
 #include "character/GrimholdTestCharacterController.h"
 #include "data/AcceptAttackConfig.h"
 #include "data/AttackConfig.h"
@@ -34,6 +35,10 @@ engine::Task<> TrainingEnemy::StartUp() {
     if (!self) co_return;
     characterConfig = config;
     property = GetComponent<CharacterProperty>();
+    // The rig as an enemy finds it: the solver on the object, the shake and head effector below.
+    _FullBodyBipedIK = GetComponent<engine::FullBodySolver>();
+    _GrimTestHitReactionTrigger = GetComponentInChildren<GrimTestHitReactionTrigger>();
+    _FbbikHeadEffector = GetComponentInChildren<engine::HeadEffector>();
     GetHelp();
     if (config && property) {
         const auto& p = config->Prop;
@@ -60,6 +65,7 @@ engine::Task<> TrainingEnemy::StartUp() {
         defenseCollider->Init(this);
         if (isDefense) defenseCollider->EnableCollider();
     }
+    if (_FbbikHeadEffector) _FbbikHeadEffector->set_enabled(false);
     if (auto* receiver = GetComponent<TrainingAcceptAttack>()) co_await receiver->Init();
     if (!self) co_return;
     isFinishInit = true;

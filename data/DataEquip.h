@@ -13,6 +13,8 @@
 // Weapon, armour and accessory definitions by id, and the placeholder pieces that stand for an
 // empty equipment slot. The inventory recognises a placeholder by identity (the same object), so
 // the placeholders are made once per definition load.
+class WeaponOtherConfig;
+
 class DataEquip : public DataBase, public Singleton<DataEquip> {
 public:
     std::map<int, std::shared_ptr<GrimholdTest::OdinDataEquipableItem>> AllEquipableConfigDic;
@@ -38,7 +40,7 @@ public:
     // Filled by other loaders (weapon animation clips) or by nothing yet; kept for their users.
     std::map<int, std::vector<std::shared_ptr<engine::Asset>>> WeaponAniClip;
     std::map<int, std::vector<std::shared_ptr<engine::DataAsset>>> WeaponAttack;
-    std::map<int, std::shared_ptr<engine::DataAsset>> WeaponOtherConfig;
+    std::map<int, std::shared_ptr<::WeaponOtherConfig>> WeaponOtherConfig;
 
     bool isInit() const override { return isInit_; }
     void set_isInit(bool value) override { isInit_ = value; }

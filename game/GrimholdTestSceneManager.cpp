@@ -21,7 +21,7 @@ void GrimholdTestSceneManager::SetSaveEntity() {
     const auto& records = archives->CurrentArchive->_unChangeOnRelivPlayerValue;
     for (SaveEntity* entity : engine::FindObjectsOfType<SaveEntity>()) {
         auto it = records.find(entity->unique_Id);
-        if (it != records.end()) entity->ParseInfo(it->second);
+        if (it != records.end()) entity->ParseInfo(it->second, /*onRevive=*/true);
     }
 }
 

@@ -16,7 +16,8 @@ public:
 
     // Clears the scene; the index is not used and no scene is loaded.
     engine::Task<> LoadScene(int sceneIdx);
-    // Hands every active save entity its record from the current archive's keep-on-revive records.
+    // The revive's restore: hands every active save entity its record from the current archive's
+    // keep-on-revive records.
     void SetSaveEntity();
 
     void OnEnable() override;

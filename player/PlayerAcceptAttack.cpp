@@ -6,11 +6,14 @@
 #include "data/AcceptAttackConfig.h"
 #include "data/AttackConfig.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/GameCommon.h"
 #include "player/InputHandler.h"
+#include "player/PlayerHooks.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
 
@@ -69,6 +72,11 @@ void PlayerAcceptAttack::AttempParry(CharacterManger* enemy, AttackConfig* enemy
 }
 
 engine::Task<> PlayerAcceptAttack::Parry(engine::Ref<CharacterManger> enemy) {
+    try {
+        co_await AssetLoader::LoadAssetAsync<engine::AudioClip>(WeaponClashSoundPath);
+    } catch (const std::exception&) {
+        // Logged by the loader; a sound that is not played does not cost the parry its effect.
+    }
     PlayerManager* player = _playerManager.get();
     if (!player || !player->_Animator) co_return;
     engine::Ref<engine::Animator> animator(player->_Animator.get());
@@ -80,8 +88,7 @@ engine::Task<> PlayerAcceptAttack::Parry(engine::Ref<CharacterManger> enemy) {
                       1.0f, 0.5f)
         ->SetEase(engine::Ease::Linear)
         ->SetOwner(animator.get());
-    // The parried enemy's break state belongs to its behaviour scheduler.
-    (void)enemy;
+    if (enemy && PlayerHooks::EnemyParried) PlayerHooks::EnemyParried(enemy.get());
 }
 
 void PlayerAcceptAttack::AttempDefense(CharacterManger* enemy, AttackConfig* enemyAttack,

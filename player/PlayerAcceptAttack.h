@@ -10,6 +10,9 @@ class PlayerAcceptAttack : public AcceptAttack {
 public:
     engine::Ref<PlayerManager> _playerManager;
 
+    // The weapon-clash sound a parry loads (it is not played).
+    static constexpr const char* WeaponClashSoundPath = "Assets/AB/Voice/WeaponClash.asset";
+
     void Init(PlayerManager* manager);
     engine::Task<> AttempAccpetAttack(CharacterProperty* fromProp, CharacterProperty* ToProp,
                                       AttackConfig* attackConfig, engine::Collider* acceptCollider,

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+class CharacterManger;
 class PlayerManager;
 class Weapon;
 
@@ -32,6 +33,8 @@ struct PlayerHooks {
     // magic caster's attack) and its successful cast, each started with the player.
     static inline std::function<engine::Task<>(PlayerManager*)> AttemptCastCurrentSpell;
     static inline std::function<engine::Task<>(PlayerManager*)> SuccessfullyCastCurrentSpell;
+    // The parried enemy's behaviour reacts to the successful parry.
+    static inline std::function<void(CharacterManger*)> EnemyParried;
 
 private:
     // Uninstalled with the rest of the process state (the last world's end).
@@ -44,5 +47,6 @@ private:
         LinkPlayerData = nullptr;
         AttemptCastCurrentSpell = nullptr;
         SuccessfullyCastCurrentSpell = nullptr;
+        EnemyParried = nullptr;
     });
 };

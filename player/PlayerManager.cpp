@@ -20,6 +20,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ik/AimSolver.h"
+#include "engine/ik/FullBodySolver.h"
+#include "engine/ik/HeadEffector.h"
 #include "engine/input/Input.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Collider.h"
@@ -83,10 +85,12 @@ engine::Task<> PlayerManager::StartUp() {
     _ModelSkin = GetComponentInChildren<ModelSkin>(true);
     _AimController = GetComponent<engine::AimSolver>();
     _GrimTestHitReactionTrigger = GetComponentInChildren<GrimTestHitReactionTrigger>();
+    _FullBodyBipedIK = GetComponent<engine::FullBodySolver>();
     if (engine::Transform* aim = transform()->Find("SupportPos/AimTarget")) {
         _AimTarget = aim;
         aim->SetParent(nullptr, true);
     }
+    _FbbikHeadEffector = GetComponentInChildren<engine::HeadEffector>();
     _mytransform = transform();
     GetHelp();
     co_await engine::NextFrame();
@@ -148,6 +152,7 @@ engine::Task<> PlayerManager::Init() {
     if (executeCollider) executeCollider->Init(this, ExecuteEnemyPos.get());
     if (defenseCollider) defenseCollider->Init(this);
     if (cameraHandler) cameraHandler->SetFollow(_mytransform.get());
+    if (_FbbikHeadEffector) _FbbikHeadEffector->set_enabled(false);
     co_await engine::NextFrame();
 }
 
@@ -253,6 +258,14 @@ nlohmann::json PlayerManager::PackageInfo() {
 }
 
 void PlayerManager::ParseInfo(const nlohmann::json* obj) {
+    ParseRecord(obj, false);
+}
+
+void PlayerManager::ParseInfoOnRevive(const nlohmann::json* obj) {
+    ParseRecord(obj, true);
+}
+
+void PlayerManager::ParseRecord(const nlohmann::json* obj, bool onRevive) {
     if (!obj || obj->is_null()) return;
     nlohmann::json json = *obj;
     // The record may arrive as its JSON text.
@@ -265,7 +278,7 @@ void PlayerManager::ParseInfo(const nlohmann::json* obj) {
         engine::Log::Warning("PlayerManager: the saved record cannot be read ({0}); it is ignored", error);
         return;
     }
-    if (playerProperty) playerProperty->HandlePropSave(record);
+    if (playerProperty) playerProperty->HandlePropSave(record, onRevive);
 }
 
 void PlayerManager::HandleQuickWeaponSlot() {

@@ -60,6 +60,7 @@ public:
     bool IsDie() override;
     nlohmann::json PackageInfo() override;
     void ParseInfo(const nlohmann::json* obj) override;
+    void ParseInfoOnRevive(const nlohmann::json* obj) override;
     // Revive: statistics back to the definition's, locomotion, and the spawn point; the saved
     // record is restored after this by the scene's restore step.
     void OnClearScene() override;
@@ -84,6 +85,7 @@ private:
     void HandlerCamera(float delta);
     void SetAimPos();
     void MoveToPlayerPos();
+    void ParseRecord(const nlohmann::json* obj, bool onRevive);
     // Hands the player's scene objects to the player data and builds the worn models; nothing calls
     // it at start-up, so the inventory's first weapon change builds the first model.
     void InitPlayerData();

@@ -72,18 +72,8 @@ engine::Task<> PlayerProperty::HandleResetPropByConfig() {
         co_return;
     }
     const auto& p = config->Prop;
-    InitHp(PropFloat(static_cast<float>(p.MaxHealth), 0));
-    InitStamina(PropFloat(static_cast<float>(p.MaxStamina), 0));
+    InitFromDefinition(p);
     MagicAttack = PropFloat(p.MagicAttack, 0);
-    PhysicalAttack = PropFloat(p.PhysicalAttack, 0);
-    JinPropInt = PropInt(p.Jin, 0);
-    JinPropIntDef = PropInt(p.JinDefense, 0);
-    MuPropInt = PropInt(p.Mu, 0);
-    ShuiPropInt = PropInt(p.Shui, 0);
-    ShuiPropIntDef = PropInt(p.ShuiDefense, 0);
-    HuoPropInt = PropInt(p.Huo, 0);
-    HuoPropIntDef = PropInt(p.HuoDefense, 0);
-    TuPropInt = PropInt(p.Tu, 0);
     currLevel = p.InitLevel;
 }
 
@@ -115,7 +105,7 @@ engine::Task<> PlayerProperty::HandleDie() {
         engine::Log::Error("玩家存档还没有加载，请进入游戏");
 }
 
-void PlayerProperty::HandlePropSave(const SaveParms& record) {
+void PlayerProperty::HandlePropSave(const SaveParms& record, bool onRevive) {
     // A record of another shape (older save, damaged archive) would put values in the wrong places:
     // the definition's values stand then.
     if (!record.floatparms || record.floatparms->size() != 6 || !record.intparms ||
@@ -133,8 +123,17 @@ void PlayerProperty::HandlePropSave(const SaveParms& record) {
         }
     }
     // A player saved dead restores dead (and starts dying below); more health than the maximum is
-    // brought down to it.
-    hp.current = std::min(std::max(f[0], 0.0f), hp.Max());
+    // brought down to it. A revive is what follows a death: restoring a dead health there would
+    // start dying again and ask for the next revive, for ever (an archive saved during the death
+    // sequence holds health 0), so a revive brings the player back at full health instead.
+    if (onRevive && f[0] <= 0) {
+        engine::Log::Message(
+            "PlayerProperty: the saved health {0} is a dead player's; the revive restores full health {1}",
+            f[0], hp.Max());
+        hp.current = hp.Max();
+    } else {
+        hp.current = std::min(std::max(f[0], 0.0f), hp.Max());
+    }
     stamina.current = f[1];
     PhysicalAttack.current = f[2];
     MagicAttack.current = f[3];
@@ -148,7 +147,7 @@ void PlayerProperty::HandlePropSave(const SaveParms& record) {
     TuPropInt.current = i[4];
     UpdateHealthBar();
     UpdateStaminaBar();
-    if (hp.current <= 0) HandleDie().Forget();
+    if (hp.current <= 0 && !onRevive) HandleDie().Forget();
 }
 
 void PlayerProperty::Fields(engine::FieldVisitor& v) {

@@ -40,7 +40,9 @@ public:
     engine::Task<> HandleResetPropByConfig();
     void OnFixedUpdate(float delta);
     engine::Task<> HandleDie();
-    void HandlePropSave(const SaveParms& record);
+    // `onRevive`: the restore of a revive, which brings the player back alive (a saved dead health is
+    // not restored then).
+    void HandlePropSave(const SaveParms& record, bool onRevive = false);
 
     // Whether the death sequence is under way (it runs once per death).
     bool dying() const { return dying_; }

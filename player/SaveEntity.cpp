@@ -16,13 +16,18 @@ nlohmann::json SaveEntity::PackageInfo() {
     return out;
 }
 
-bool SaveEntity::ParseInfo(const nlohmann::json& obj) {
+bool SaveEntity::ParseInfo(const nlohmann::json& obj, bool onRevive) {
     if (!obj.is_array()) {
         engine::Log::Message("unique_Id:{0},is not found", unique_Id);
         return false;
     }
     auto saveables = Saveables();
-    for (size_t i = 0; i < saveables.size() && i < obj.size(); ++i) saveables[i]->ParseInfo(&obj[i]);
+    for (size_t i = 0; i < saveables.size() && i < obj.size(); ++i) {
+        if (onRevive)
+            saveables[i]->ParseInfoOnRevive(&obj[i]);
+        else
+            saveables[i]->ParseInfo(&obj[i]);
+    }
     return true;
 }
 

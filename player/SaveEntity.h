@@ -30,7 +30,8 @@ public:
         engine::ProcessState::OnReset("SaveEntity.archiveLookup", [] { archiveLookup = nullptr; });
 
     nlohmann::json PackageInfo();
-    bool ParseInfo(const nlohmann::json& obj);
+    // `onRevive`: the records are restored by a revive (each saveable's ParseInfoOnRevive is used).
+    bool ParseInfo(const nlohmann::json& obj, bool onRevive = false);
     void GetInfo();
     const std::string& GetUId() const { return unique_Id; }
 

@@ -25,4 +25,6 @@ public:
     virtual ~Saveable() = default;
     virtual nlohmann::json PackageInfo() = 0;
     virtual void ParseInfo(const nlohmann::json* obj) = 0;
+    // The restore of a revive, which brings the player back: by default the same as any restore.
+    virtual void ParseInfoOnRevive(const nlohmann::json* obj) { ParseInfo(obj); }
 };

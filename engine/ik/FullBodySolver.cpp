@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ik/HeadEffector.h"
 #include "engine/ik/IkMath.h"
 #include "engine/ik/Skeleton.h"
 
@@ -60,6 +61,35 @@ void FullBodySolver::ResetIkBendByEffector(FullBodyEffector effector) {
     if (BendConstraint* bend = GetBend(effector)) bend->weight = 0;
 }
 
+void FullBodySolver::AddHeadEffector(HeadEffector* effector) {
+    RemoveHeadEffector(effector);
+    if (effector) heads_.emplace_back(effector);
+}
+
+void FullBodySolver::RemoveHeadEffector(HeadEffector* effector) {
+    std::erase_if(heads_, [effector](const Ref<HeadEffector>& h) { return !h || h.get() == effector; });
+}
+
+void FullBodySolver::SolveHead(Skeleton& s, const HeadEffector& effector) {
+    Transform* head = s.head.get();
+    if (!head) return;
+    const Vector3 goal = effector.transform()->position();
+    const float weight = std::clamp(effector.positionWeight, 0.0f, 1.0f);
+    const Vector3 pull = (goal - head->position()) * weight;
+    if (weight > 0 && pull.sqrMagnitude() > 1e-12f) {
+        if (Transform* hips = s.hips.get(); hips && effector.bodyWeight > 0)
+            hips->set_position(hips->position() + pull * std::clamp(effector.bodyWeight, 0.0f, 1.0f));
+        // The spine swings the head along the rest of the way; its length stays.
+        if (Transform* spine = s.spine.get(); spine && spine != head) {
+            Vector3 axis = spine->InverseTransformDirection(head->position() - spine->position());
+            TurnTowards(spine, spine, axis, goal, weight);
+        }
+    }
+    if (effector.rotationWeight > 0)
+        head->set_rotation(Quaternion::Slerp(head->rotation(), effector.transform()->rotation(),
+                                             std::clamp(effector.rotationWeight, 0.0f, 1.0f)));
+}
+
 void FullBodySolver::UpdateSolver() {
     Skeleton* s = skeleton.get();
     if (!s) return;
@@ -71,6 +101,8 @@ void FullBodySolver::UpdateSolver() {
         hips->set_position(p + body.positionOffset);
     }
     body.positionOffset = Vector3();
+    for (const Ref<HeadEffector>& h : std::vector<Ref<HeadEffector>>(heads_))
+        if (h && h->isActiveAndEnabled() && h->ik.get() == this) SolveHead(*s, *h);
     for (int limb = 0; limb < 4; ++limb) {
         Effector& e = effectors[limb + 1];
         BendConstraint& bend = bends[limb];

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class HeadEffector;
 class Skeleton;
 
 enum class FullBodyEffector { Body = 0, LeftHand = 1, RightHand = 2, LeftFoot = 3, RightFoot = 4 };
@@ -45,11 +46,20 @@ public:
     // That limb's bend constraint back to weight 0.
     void ResetIkBendByEffector(FullBodyEffector effector);
 
+    // Head effectors report here while enabled; the solver moves the head before the limbs.
+    void AddHeadEffector(HeadEffector* effector);
+    void RemoveHeadEffector(HeadEffector* effector);
+
     void UpdateSolver();
 
     void Awake() override;
     void LateUpdate() override;
     void Fields(FieldVisitor& v) override;
+
+private:
+    void SolveHead(Skeleton& s, const HeadEffector& effector);
+
+    std::vector<Ref<HeadEffector>> heads_;
 };
 
 }  // namespace engine

@@ -42,12 +42,18 @@ void HitReactionEffector::LateUpdate() {
     for (Reaction& r : reactions) {
         if (r.offset.sqrMagnitude() < 1e-10f && r.velocity.sqrMagnitude() < 1e-10f) {
             r.offset = r.velocity = Vector3();
-            continue;
+        } else {
+            // Semi-implicit step of x'' = -k x - c x'.
+            r.velocity += (r.offset * -k - r.velocity * damping) * dt;
+            r.offset = Vector3::ClampMagnitude(r.offset + r.velocity * dt, maxOffset);
         }
-        // Semi-implicit step of x'' = -k x - c x'.
-        r.velocity += (r.offset * -k - r.velocity * damping) * dt;
-        r.offset = Vector3::ClampMagnitude(r.offset + r.velocity * dt, maxOffset);
-        if (Transform* bone = r.bone.get()) bone->set_position(bone->position() + r.offset);
+        Transform* bone = r.bone.get();
+        if (!bone || (r.offset == Vector3() && r.applied == Vector3())) continue;
+        Vector3 base = bone->position();
+        if (base == r.appliedAt) base = base - r.applied;
+        if (r.offset != Vector3() || base != bone->position()) bone->set_position(base + r.offset);
+        r.applied = r.offset;
+        r.appliedAt = bone->position();
     }
 }
 

@@ -12,7 +12,8 @@ class Collider;
 // Shakes a bone when the collider over it is hit: the hit's force kicks the bone's offset, which a
 // critically damped spring brings back to rest. Runs after animation; the offset is added to the
 // bone's animated position every frame while it lasts, so the bones are skeleton bones (which
-// each animation step puts back in their animated pose).
+// each animation step puts back in their animated pose); a bone left where the last frame put it
+// has that frame's offset taken back first.
 class HitReactionEffector : public Behaviour {
 public:
     struct Reaction {
@@ -21,6 +22,9 @@ public:
         float weight = 1;  // scales the kick
         Vector3 offset;
         Vector3 velocity;
+        // The offset last added to the bone and where that left it, so that a bone nobody puts
+        // back in its pose (no animator) does not pile the offsets up.
+        Vector3 applied, appliedAt;
         void Fields(FieldVisitor& v);
     };
 

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ik/AimSolver.h"
 #include "engine/ik/FullBodySolver.h"
+#include "engine/ik/HeadEffector.h"
 #include "engine/ik/HitReactionEffector.h"
 #include "engine/ik/LookAtSolver.h"
 #include "engine/ik/Skeleton.h"
@@ -16,6 +17,7 @@ void RegisterIkTypes() {
     r.Register<LookAtSolver, Behaviour>("LookAtSolver");
     r.Register<FullBodySolver, Behaviour>("FullBodySolver");
     r.Register<HitReactionEffector, Behaviour>("HitReactionEffector");
+    r.Register<HeadEffector, Behaviour>("HeadEffector");
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "character/DefenseColliderHelp.h"
 #include "character/RangeDetection.h"
 #include "character/SetRangeDetection.h"
+#include "character/WeaponOtherConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -252,6 +255,37 @@ TEST_F(HitDetection, TaggedColliderOfNoCharacterIsLoggedAndIgnored) {
     world.Step(dt);
     EXPECT_TRUE(attacker->hits.empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnTriggerEnterErro:Rock")) << log.Dump();
+}
+
+// A throw prepared by a weapon's further settings: the volume turns towards the aim, is switched on
+// for the thrower, and the start velocity is three times the power, raised by the angle.
+TEST_F(HitDetection, APreparedThrowAimsSwitchesTheVolumeOnAndSetsItsStartVelocity) {
+    auto* thrower = wielder->AddComponent<Dummy>();
+    auto* aim = world.CreateGameObject("Aim");
+    volume->transform()->set_position({0, 1, 0});
+    aim->transform()->set_position({10, 1, 0});
+    WeaponOtherConfig config;
+    config.SetInit(thrower, volume, aim->transform(), 5, 30);
+    EXPECT_EQ(volume->DetectionUser.get(), thrower);
+    EXPECT_TRUE(volume->enabled());
+    EXPECT_EQ(config.mytranTransform.get(), volume->transform());
+    EXPECT_FLOAT_EQ(config.Power, 15);
+    EXPECT_FLOAT_EQ(config.Gravity, 9.81f);
+    EXPECT_EQ(config.StayTime, std::numeric_limits<float>::max());
+    EXPECT_EQ(config.startPosition, engine::Vector3(0, 1, 0));
+    // Facing the aim (+x); the angle tilts the velocity out of the horizontal by 30 degrees.
+    const engine::Vector3 v = config.startVelocity;
+    EXPECT_NEAR(v.magnitude(), 15, 1e-3f);
+    EXPECT_NEAR(v.x, 15 * std::cos(30 * 3.14159265f / 180), 1e-3f);
+    EXPECT_NEAR(std::abs(v.y), 7.5f, 1e-3f);
+    EXPECT_NEAR(v.z, 0, 1e-3f);
+
+    // Without a volume there is nothing to throw: logged, nothing prepared.
+    engine::LogCapture log;
+    WeaponOtherConfig none;
+    none.SetInit(thrower, nullptr, aim->transform(), 5, 30);
+    EXPECT_FLOAT_EQ(none.Power, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
 }  // namespace

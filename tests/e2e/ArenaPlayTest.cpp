@@ -22,7 +22,7 @@ const nlohmann::json& Enemy(const nlohmann::json& dump, const std::string& type)
 }
 
 float Health(const nlohmann::json& dump) {
-    return Enemy(dump, "CharacterProperty")["hp"]["current"].get<float>();
+    return Enemy(dump, "EnemyProperty")["hp"]["current"].get<float>();
 }
 
 int Count(const std::string& text, const std::string& what) {
@@ -42,7 +42,7 @@ TEST(ArenaPlay, ALightAttackHitsTheEnemyOncePerSwing) {
         EXPECT_TRUE(hp == 100 || hp == 90) << sample["frame"] << ": " << hp;
     }
     EXPECT_FLOAT_EQ(Health(r.dump), 90);
-    EXPECT_EQ(Enemy(r.dump, "TrainingAcceptAttack")["hitCount"], 1);
+    EXPECT_EQ(Count(r.output, "造成了伤害"), 1);
     EXPECT_EQ(Count(r.output, kHitLine), 1) << r.output;
     EXPECT_EQ(Component(r.dump, "Player", "PlayerAttacker")["currentAttack"],
               "Assets/AB/Data/Attack/Player/Sword_Light1.asset");
@@ -85,10 +85,30 @@ TEST(ArenaPlay, TheHitReactionFollowsTheHitsDirection) {
         SCOPED_TRACE(c.scene);
         PlayResult r = Arena(std::string("dir-") + c.scene, "1.0 press LightAttack\n", 120, c.scene);
         ASSERT_EQ(r.code, 0) << r.output;
-        EXPECT_EQ(Enemy(r.dump, "TrainingAcceptAttack")["lastReaction"], c.reaction);
+        EXPECT_EQ(Enemy(r.dump, "EnemyAcceptAttack")["lastReaction"], c.reaction);
         EXPECT_NE(r.output.find(std::string("播放了受击动画：") + c.reaction), std::string::npos);
         EXPECT_FLOAT_EQ(Health(r.dump), 90);
     }
+}
+
+TEST(ArenaPlay, TheEnemyDiesOnceAtZeroHealthAndLeavesTheRegistry) {
+    // Swings of 10 each, stepping after the pushed-back enemy between them; the last ones reach a
+    // dead enemy.
+    std::string script;
+    for (int i = 0; i < 11; ++i) {
+        double t = 1.0 + 1.6 * i;
+        script += std::to_string(t) + " press LightAttack\n";
+        script +=
+            std::to_string(t + 1.1) + " axis Vertical 1\n" + std::to_string(t + 1.25) + " axis Vertical 0\n";
+    }
+    PlayResult r = Arena("kill", script, 1140, "Arena", 300);
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_FLOAT_EQ(Health(r.dump), 0);
+    EXPECT_EQ(Count(r.output, "造成了伤害"), 10);
+    EXPECT_EQ(Enemy(r.dump, "SingleEnemyManager")["dieCount"], 1);
+    EXPECT_EQ(Component(r.dump, "Managers", "AllEnemyManager")["count"], 0);
+    // Alive and registered before the last blow.
+    EXPECT_EQ(Component(Samples(r.dump).front(), "Managers", "AllEnemyManager")["count"], 1);
 }
 
 TEST(ArenaPlay, AGuardOrAParryTurnsTheBlow) {
@@ -98,8 +118,8 @@ TEST(ArenaPlay, AGuardOrAParryTurnsTheBlow) {
                              180, scene);
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_FLOAT_EQ(Health(r.dump), 100);
-        EXPECT_EQ(Enemy(r.dump, "TrainingAcceptAttack")["hitCount"], 0);
-        EXPECT_EQ(Enemy(r.dump, "TrainingAcceptAttack")["lastReaction"], "");
+        EXPECT_EQ(Count(r.output, "造成了伤害"), 0);
+        EXPECT_EQ(Enemy(r.dump, "EnemyAcceptAttack")["lastReaction"], "");
     }
 }
 

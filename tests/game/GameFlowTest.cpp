@@ -107,6 +107,31 @@ TEST_F(GameFlow, ADeadPlayerRevivesWithItsSavedStatisticsAtTheSpawnPoint) {
     EXPECT_EQ(player->transform()->position(), engine::Vector3(3, 0, 4));
 }
 
+// An archive saved during the death sequence holds health 0: the revive's restore brings the player
+// back alive at full health, keeping the rest of the record, and no second revive follows.
+TEST_F(GameFlow, AnArchiveSavedDeadRevivesThePlayerOnce) {
+    PlayerManager* player = MakePlayer({3, 0, 4});
+    world->StepFrames(8);
+    ASSERT_TRUE(player->isFinishInit);
+    player->playerProperty->stamina.current = 25;
+    player->ChangeCurrentHP(-500);
+    ASSERT_TRUE(player->IsDie());
+    Await(archives->CreateArchive("qad"));  // saved dead
+    int revives = 0;
+    PlayerHooks::RelivePlayer = [&] {
+        ++revives;
+        GameManager::ReLivePlayer();
+    };
+    world->StepFrames(60 * 4);
+    EXPECT_EQ(revives, 1);
+    EXPECT_FALSE(player->IsDie());
+    EXPECT_EQ(player->playerProperty->hp.current, 100);
+    EXPECT_EQ(player->playerProperty->stamina.current, 25);
+    world->StepFrames(60 * 8);
+    EXPECT_EQ(revives, 1);
+    EXPECT_FALSE(player->IsDie());
+}
+
 TEST_F(GameFlow, AClearWithNothingToClearStillCompletes) {
     Await(scenes->LoadScene(7));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ik/FullBodySolver.h"
+#include "engine/ik/HeadEffector.h"
 #include "player/Interactable.h"
 #include "player/InteractableUI.h"
 #include "tests/player/PlayerFixture.h"
@@ -30,6 +32,9 @@ TEST_F(PlayerManagerTest, StartUpPlacesThePlayerAndHoldsTheDriveUntilReady) {
     MakePlayer({3, 0, 4});
     auto* shake =
         world.CreateGameObject("HitShake", player->transform())->AddComponent<GrimTestHitReactionTrigger>();
+    auto* fullBody = player->AddComponent<engine::FullBodySolver>();
+    auto* head =
+        world.CreateGameObject("HeadGoal", player->transform())->AddComponent<engine::HeadEffector>();
     Script("0 axis Vertical 1\n");
     world.Step(1 / 60.f);
     EXPECT_FALSE(manager->isFinishInit);
@@ -45,6 +50,9 @@ TEST_F(PlayerManagerTest, StartUpPlacesThePlayerAndHoldsTheDriveUntilReady) {
     ASSERT_TRUE(manager->_AimTarget);
     EXPECT_EQ(manager->_AimTarget->parent(), nullptr) << "the aim target lives in world space";
     EXPECT_EQ(manager->_GrimTestHitReactionTrigger.get(), shake) << "found among the children";
+    EXPECT_EQ(manager->_FullBodyBipedIK.get(), fullBody);
+    EXPECT_EQ(manager->_FbbikHeadEffector.get(), head) << "found among the children";
+    EXPECT_FALSE(head->enabled()) << "the head effector starts switched off";
     EXPECT_GT(manager->inputHandler->vertical, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ik/AimSolver.h"
 #include "engine/ik/FullBodySolver.h"
+#include "engine/ik/HeadEffector.h"
 #include "engine/ik/HitReactionEffector.h"
 #include "engine/ik/IkMath.h"
 #include "engine/ik/LookAtSolver.h"
@@ -130,6 +131,43 @@ TEST_F(SolverTest, BendByEffectorTurnsTheKneeAndResets) {
     EXPECT_EQ(body->GetBend(FullBodyEffector::LeftFoot)->weight, 0);
     body->SetIkBendByEffector(FullBodyEffector::Body, {0, 0, 0});  // no limb: nothing to bend
     for (const auto& bend : body->bends) EXPECT_EQ(bend.weight, 0);
+}
+
+TEST_F(SolverTest, HeadEffectorLeadsTheHeadOnlyWhileEnabled) {
+    GameObject* root = world.CreateGameObject("Figure");
+    Skeleton* s = BuildFigure(world, root);
+    auto* body = root->AddComponent<FullBodySolver>();
+    body->Awake();
+    GameObject* goal = world.CreateGameObject("HeadGoal", root->transform());
+    goal->transform()->set_position({0, 1.5f, 0.4f});
+    goal->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
+    auto* head = goal->AddComponent<HeadEffector>();
+    ASSERT_EQ(head->ik.get(), body) << "the solver among the parents";
+    head->rotationWeight = 1;
+    body->GetEffector(FullBodyEffector::LeftFoot).position = s->leftFoot->position();
+    body->GetEffector(FullBodyEffector::LeftFoot).positionWeight = 1;
+    const Vector3 leftFoot = s->leftFoot->position(), rightFoot = s->rightFoot->position();
+    s->CaptureAnimatedPose();
+
+    head->set_enabled(false);
+    body->UpdateSolver();
+    EXPECT_EQ(s->hips->position(), Vector3(0, 1, 0)) << "a disabled effector does nothing";
+    EXPECT_EQ(s->head->position(), Vector3(0, 1.6f, 0));
+
+    head->set_enabled(true);
+    body->UpdateSolver();
+    EXPECT_LT(Vector3::Distance(s->hips->position(), {0, 0.95f, 0.2f}), 1e-4f) << "half the pull";
+    Vector3 spineToHead = s->head->position() - s->spine->position();
+    EXPECT_LT(Vector3::Angle(spineToHead, Vector3(0, 1.5f, 0.4f) - s->spine->position()), 0.1f);
+    EXPECT_NEAR(spineToHead.magnitude(), 0.4f, 1e-4f) << "the spine keeps its length";
+    EXPECT_LT(Quaternion::Angle(s->head->rotation(), Quaternion::Euler(0, 90, 0)), 0.1f);
+    EXPECT_LT(Vector3::Distance(s->leftFoot->position(), leftFoot), 1e-3f) << "the foot goal holds";
+    EXPECT_GT(Vector3::Distance(s->rightFoot->position(), rightFoot), 0.1f) << "a free foot goes along";
+
+    s->ApplyAnimatedPose();
+    head->set_enabled(false);
+    body->UpdateSolver();
+    EXPECT_EQ(s->head->position(), Vector3(0, 1.6f, 0)) << "switched off again";
 }
 
 TEST_F(SolverTest, HitKicksTheBoneAndItSpringsBack) {

@@ -1,0 +1,54 @@
+#include "enemy/AllEnemyManager.h"
+
+#include <exception>
+
+#include "enemy/SingleEnemyManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+void AllEnemyManager::RegisteredEnemy(engine::GameObject* go, SingleEnemyManager* enemyManager) {
+    if (go) allEnemy[go] = enemyManager;
+}
+
+void AllEnemyManager::RemoveEnemy(engine::GameObject* go) {
+    allEnemy.erase(go);
+}
+
+SingleEnemyManager* AllEnemyManager::GetManagerByObj(engine::GameObject* go) const {
+    auto it = allEnemy.find(go);
+    return it == allEnemy.end() ? nullptr : it->second.get();
+}
+
+void AllEnemyManager::OnClearScene() {
+    allEnemy.clear();
+}
+
+void AllEnemyManager::Update() {
+    if (!UpdateSwitch) return;
+    // The walk runs over a snapshot: an enemy that dies or leaves during it is removed from the
+    // registry at once and skipped here; one that fails is logged and the others still run.
+    std::vector<std::pair<engine::GameObject*, engine::Ref<SingleEnemyManager>>> walk(allEnemy.begin(),
+                                                                                      allEnemy.end());
+    for (auto& [go, enemy] : walk) {
+        if (!enemy) {
+            allEnemy.erase(go);
+            continue;
+        }
+        auto it = allEnemy.find(go);
+        if (it == allEnemy.end() || it->second.get() != enemy.get()) continue;
+        try {
+            enemy->OnUpdate();
+        } catch (const std::exception& e) {
+            engine::Log::Error("{0}: {1}", enemy->gameObject()->name(), e.what());
+        }
+    }
+}
+
+void AllEnemyManager::Fields(engine::FieldVisitor& v) {
+    MonoSingleton<AllEnemyManager>::Fields(v);
+    v("UpdateSwitch", UpdateSwitch);
+    if (!v.Loading()) {
+        int count = Count();
+        v("count", count);
+    }
+}

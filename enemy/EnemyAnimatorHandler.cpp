@@ -1,0 +1,168 @@
+#include "enemy/EnemyAnimatorHandler.h"
+
+#include "character/Arrow.h"
+#include "character/BuffManager.h"
+#include "character/GrimholdTestCharacterController.h"
+#include "enemy/EnemyAttacker.h"
+#include "enemy/EnemyProperty.h"
+#include "enemy/SingleEnemyManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetReferences.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/task/TaskScheduler.h"
+#include "foundation/PoolManager.h"
+
+void EnemyAnimatorHandler::Init(SingleEnemyManager* singleEnemyManager) {
+    _SingleEnemyManager = singleEnemyManager;
+    isWalkHash = engine::Animator::StringToHash("isWalk");
+    AnimatorHandler::Init();
+    isInit = true;
+}
+
+void EnemyAnimatorHandler::EnableCombo() {
+    AnimatorHandler::EnableCombo();
+    if (_SingleEnemyManager && _SingleEnemyManager->_BuffManager)
+        _SingleEnemyManager->_BuffManager->AddBuff(SingleEnemyManager::ComboBuffId, gameObject(),
+                                                   gameObject());
+}
+
+void EnemyAnimatorHandler::DisableCombo() {
+    AnimatorHandler::DisableCombo();
+    if (_SingleEnemyManager && _SingleEnemyManager->_BuffManager)
+        _SingleEnemyManager->_BuffManager->RemoveBuff(SingleEnemyManager::ComboBuffId);
+}
+
+void EnemyAnimatorHandler::EnableInvincibility() {
+    AnimatorHandler::EnableInvincibility();
+    if (_SingleEnemyManager && _SingleEnemyManager->enemyProperty)
+        _SingleEnemyManager->enemyProperty->isInvincibility = true;
+}
+
+void EnemyAnimatorHandler::DisableInvincibility() {
+    AnimatorHandler::DisableInvincibility();
+    if (_SingleEnemyManager && _SingleEnemyManager->enemyProperty)
+        _SingleEnemyManager->enemyProperty->isInvincibility = false;
+}
+
+void EnemyAnimatorHandler::CanRotate() {
+    AnimatorHandler::CanRotate();
+    if (_SingleEnemyManager && _SingleEnemyManager->_Controller)
+        _SingleEnemyManager->_Controller->CanRotate = true;
+}
+
+void EnemyAnimatorHandler::StopRotate() {
+    AnimatorHandler::StopRotate();
+    if (_SingleEnemyManager && _SingleEnemyManager->_Controller)
+        _SingleEnemyManager->_Controller->CanRotate = false;
+}
+
+void EnemyAnimatorHandler::CanMove() {
+    AnimatorHandler::CanMove();
+    if (_SingleEnemyManager && _SingleEnemyManager->_Controller)
+        _SingleEnemyManager->_Controller->CanMove = true;
+}
+
+void EnemyAnimatorHandler::StopMove() {
+    AnimatorHandler::StopMove();
+    if (_SingleEnemyManager && _SingleEnemyManager->_Controller)
+        _SingleEnemyManager->_Controller->CanMove = false;
+}
+
+void EnemyAnimatorHandler::HandleUsingItem() {
+    if (_SingleEnemyManager) _SingleEnemyManager->CurrUsingItem.reset();
+}
+
+void EnemyAnimatorHandler::HandleBeExecuteEvent() {
+    if (_SingleEnemyManager && _SingleEnemyManager->_EnemyAttacker)
+        _SingleEnemyManager->_EnemyAttacker->DoBeExecuteEvent();
+}
+
+void EnemyAnimatorHandler::SetHoldArrowPower(int power) {
+    AnimatorHandler::SetHoldArrowPower(power);
+    if (_SingleEnemyManager && _SingleEnemyManager->_EnemyAttacker)
+        _SingleEnemyManager->_EnemyAttacker->curShotArrowPower = power;
+}
+
+void EnemyAnimatorHandler::ReSetHoldArrowPower() {
+    AnimatorHandler::ReSetHoldArrowPower();
+    if (_SingleEnemyManager && _SingleEnemyManager->_EnemyAttacker)
+        _SingleEnemyManager->_EnemyAttacker->curShotArrowPower = 0;
+}
+
+void EnemyAnimatorHandler::ResetCanBeParry() {
+    if (_SingleEnemyManager) _SingleEnemyManager->canBeParry = true;
+}
+
+void EnemyAnimatorHandler::HandleAfterShotArrow() {
+    if (_SingleEnemyManager && _SingleEnemyManager->_AnimatiorHandler)
+        _SingleEnemyManager->_AnimatiorHandler->BackToLocomotion();
+    EnemyAttacker* attacker = _SingleEnemyManager ? _SingleEnemyManager->_EnemyAttacker.get() : nullptr;
+    // Only an arrow already shot is let go; one still in the hand stays for its shot.
+    if (attacker && attacker->curPreShotArrow &&
+        attacker->curPreShotArrow->currentArrowState != Arrow::ArrowState::Aim)
+        attacker->curPreShotArrow.Reset();
+}
+
+void EnemyAnimatorHandler::SetBodyDie() {
+    if (_SingleEnemyManager && _SingleEnemyManager->_GrimholdTestCharacterController)
+        _SingleEnemyManager->_GrimholdTestCharacterController->set_enabled(false);
+    AnimatorHandler::SetBodyDie();
+    SetAnimatorEnable(false).Forget();
+}
+
+engine::Task<> EnemyAnimatorHandler::SetAnimatorEnable(bool Enable) {
+    engine::Ref<EnemyAnimatorHandler> self(this);
+    co_await engine::EndOfFrame();
+    if (!self) co_return;
+    AnimatorHandler* handler = _SingleEnemyManager ? _SingleEnemyManager->_AnimatiorHandler.get() : this;
+    if (handler && handler->anim) handler->anim->set_enabled(Enable);
+}
+
+engine::Task<> EnemyAnimatorHandler::TakeArrowFromPool() {
+    engine::Ref<SingleEnemyManager> enemy = _SingleEnemyManager;
+    auto holding = [&enemy] {
+        return !enemy || !enemy->_EnemyAttacker || enemy->_EnemyAttacker->curPreShotArrow;
+    };
+    if (holding()) co_return;
+    engine::Transform* hand =
+        enemy->anim ? enemy->anim->GetBoneTransform(engine::HumanBodyBones::RightHand) : nullptr;
+    engine::Vector3 at = hand ? hand->position() : transform()->position();
+    auto arrowTemplate = engine::AssetReferences::Load<engine::GameObjectTemplate>(ArrowPath);
+    // The load may let other work run first: checked again, the hand holds one arrow at most.
+    if (holding()) co_return;
+    engine::GameObject* root = arrowTemplate ? arrowTemplate->Root() : nullptr;
+    PoolManager* pool = PoolManager::Instance();
+    if (!root || !pool) {
+        engine::Log::Error("EnemyAnimatorHandler: no arrow to take ({0})", ArrowPath);
+        co_return;
+    }
+    Arrow* arrow = pool->GetFromPool<Arrow>(root->GetComponent<Arrow>(), at, transform()->localRotation());
+    if (!arrow) co_return;
+    arrow->SetLaunchPos(hand ? hand : transform());
+    enemy->_EnemyAttacker->curPreShotArrow = arrow;
+}
+
+engine::Task<> EnemyAnimatorHandler::FireFlyProp() {
+    engine::Ref<EnemyAnimatorHandler> self(this);
+    EnemyAttacker* attacker = _SingleEnemyManager ? _SingleEnemyManager->_EnemyAttacker.get() : nullptr;
+    EnemyAttack* attack = attacker ? attacker->GetCurrAttack() : nullptr;
+    if (!attack || !attack->Config || attack->Config->type != AttackType::FlyProp ||
+        attack->Config->FxPath.empty())
+        co_return;
+    auto prop = engine::AssetReferences::Load<engine::GameObjectTemplate>(attack->Config->FxPath);
+    if (!self) co_return;
+    engine::GameObject* root = prop ? prop->Root() : nullptr;
+    PoolManager* pool = PoolManager::Instance();
+    if (!root || !pool) {
+        engine::Log::Error("EnemyAnimatorHandler: no flying prop at {0}", attack->Config->FxPath);
+        co_return;
+    }
+    pool->GetFromPool(root, transform()->position(), engine::Quaternion::identity());
+}
+
+void EnemyAnimatorHandler::Fields(engine::FieldVisitor& v) {
+    AnimatorHandler::Fields(v);
+    v("isWalkHash", isWalkHash);
+}

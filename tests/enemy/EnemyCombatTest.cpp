@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "EnemyTestUtil.h"
+#include "character/Arrow.h"
+#include "character/CharacterProperty.h"
+#include "character/GrimTestHitReactionTrigger.h"
+#include "character/GrimholdTestCharacterController.h"
+#include "character/SetRangeDetection.h"
+#include "data/AcceptAttackConfig.h"
+#include "data/OdinDataCharacter.h"
+#include "enemy/EnemyAcceptAttack.h"
+#include "enemy/EnemyAnimatorHandler.h"
+#include "enemy/EnemyWeaponSlotManager.h"
+#include "engine/animation/Animator.h"
+#include "player/PlayerAcceptAttack.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerProperty.h"
+
+namespace {
+
+using namespace enemytest;
+
+class EnemyCombat : public EnemyParts {
+public:
+    void SetUp() override {
+        EnemyParts::SetUp();
+        receiver = go->AddComponent<EnemyAcceptAttack>();
+        enemy->_EnemyAcceptAttack = receiver;
+        receiver->_SingleEnemyManager = enemy;
+        controller = go->AddComponent<GrimholdTestCharacterController>();
+        enemy->_GrimholdTestCharacterController = controller;
+        enemy->characterConfig = std::make_shared<GrimholdTest::OdinDataCharacter>();
+        reactions = std::make_shared<AcceptAttackConfig>();
+        reactions->AniName_Front = "Hit_Front";
+        receiver->_AcceptAttackConfig = reactions;
+        auto* hero = world.CreateGameObject("Hero");
+        hero->transform()->set_position({0, 0, 2});
+        from = hero->AddComponent<CharacterProperty>();
+        from->InitHp(PropFloat(100, 0));
+        from->InitStamina(PropFloat(100, 0));
+        blow.AttackForce = 50;
+    }
+    void Hit() {
+        receiver->AttempAccpetAttack(from, prop, &blow, nullptr, {0, 1, 0.3f}, {0, 0, -1}).Forget();
+    }
+
+    EnemyAcceptAttack* receiver = nullptr;
+    GrimholdTestCharacterController* controller = nullptr;
+    std::shared_ptr<AcceptAttackConfig> reactions;
+    CharacterProperty* from = nullptr;
+    AttackConfig blow;
+};
+
+TEST_F(EnemyCombat, HitReception) {
+    struct Case {
+        const char* name;
+        std::function<void(EnemyCombat&)> arrange;
+        float health;
+        const char* reaction;
+        bool battleKept;
+    } cases[] = {
+        {"an ordinary hit", [](EnemyCombat&) {}, 40, "Hit_Front", false},
+        {"during invincibility", [](EnemyCombat& f) { f.prop->isInvincibility = true; }, 50, "", true},
+        {"by hand invincibility", [](EnemyCombat& f) { f.prop->isInvincibilityByHand = true; }, 50, "", true},
+        {"a killing hit", [](EnemyCombat& f) { f.prop->hp.current = 10; }, 0, "", true},
+        {"no reaction for its side", [](EnemyCombat& f) { f.reactions->AniName_Front.clear(); }, 40, "",
+         true},
+        {"no hit-reaction configuration", [](EnemyCombat& f) { f.receiver->_AcceptAttackConfig.reset(); }, 40,
+         "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prop->InitHp(PropFloat(50, 0));
+        prop->isInvincibility = prop->isInvincibilityByHand = false;
+        reactions->AniName_Front = "Hit_Front";
+        receiver->_AcceptAttackConfig = reactions;
+        receiver->lastReaction.clear();
+        auto root = Node("Root", {AIBehaviorResult::Continue});
+        root->_BehaviorType = BehaviorType::Battle;
+        scheduler->TopBehaviorList.reset();
+        scheduler->AddLastTopEnemyBehavior(root);
+        enemy->isBattle = true;
+        c.arrange(*this);
+        Hit();
+        EXPECT_EQ(prop->hp.current, c.health);
+        EXPECT_EQ(receiver->lastReaction, c.reaction);
+        EXPECT_EQ(enemy->isBattle, c.battleKept) << "battle";
+    }
+    EXPECT_EQ(enemy->dieCount, 1);
+}
+
+TEST_F(EnemyCombat, AHugeEnemyShakesByTheForceAboveItsMass) {
+    enemy->characterConfig->IsHuge = true;
+    auto* trigger = go->AddComponent<GrimTestHitReactionTrigger>();
+    enemy->_GrimTestHitReactionTrigger = trigger;
+    for (auto [force, shake] : {std::pair{50.f, 10.f}, {100.f, 20.f}}) {
+        blow.AttackForce = force;
+        Hit();
+        EXPECT_EQ(trigger->hitForce, shake);
+    }
+    EXPECT_EQ(prop->hp.current, 30);
+    EXPECT_EQ(receiver->lastReaction, "");
+}
+
+TEST_F(EnemyCombat, WeaponSlotsArmTheHeldWeaponOnly) {
+    auto* slots = go->AddComponent<EnemyWeaponSlotManager>();
+    slots->HasWeapon = true;
+    std::vector<SetRangeDetection*> volumes;
+    for (int i = 0; i < 3; ++i) {
+        auto* w = world.CreateGameObject("W" + std::to_string(i));
+        w->transform()->SetParent(go->transform());
+        volumes.push_back(w->AddComponent<SetRangeDetection>());
+        slots->rightweaponInventory.push_back(w);
+    }
+    struct Case {
+        int index;
+        std::vector<bool> active;
+    } cases[] = {{1, {false, true, false}}, {5, {false, false, false}}, {-1, {false, false, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        slots->currentRightWeaponIdx = c.index;
+        slots->Init(enemy).Forget();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(slots->rightweaponInventory[i]->activeSelf(), c.active[i]) << i;
+            EXPECT_EQ(volumes[i]->currConfig.dmkey, "RightHandWeapon");
+            EXPECT_EQ(volumes[i]->DetectionUser.get(), enemy);
+        }
+    }
+    // Every volume's switch starts a new swing.
+    attacker->currHitEnemy.push_back(engine::Ref<CharacterManger>(enemy));
+    volumes[2]->OnDisEnableDC.Raise();
+    EXPECT_TRUE(attacker->currHitEnemy.empty());
+}
+
+TEST_F(EnemyCombat, AnimationEventsWriteTheEnemysState) {
+    auto* handler = go->AddComponent<EnemyAnimatorHandler>();
+    enemy->_AnimatiorHandler = handler;
+    enemy->_Controller = controller;
+    handler->Init(enemy);
+    handler->EnableInvincibility();
+    EXPECT_TRUE(prop->isInvincibility);
+    handler->DisableInvincibility();
+    EXPECT_FALSE(prop->isInvincibility);
+    handler->StopMove();
+    handler->StopRotate();
+    EXPECT_FALSE(controller->CanMove);
+    EXPECT_FALSE(controller->CanRotate);
+    handler->CanMove();
+    EXPECT_TRUE(controller->CanMove);
+    handler->SetHoldArrowPower(7);
+    EXPECT_EQ(attacker->curShotArrowPower, 7);
+    handler->ReSetHoldArrowPower();
+    EXPECT_EQ(attacker->curShotArrowPower, 0);
+    handler->ResetCanBeParry();
+    EXPECT_TRUE(enemy->canBeParry);
+
+    // An arrow still in the hand survives the after-shot event; a shot one is let go.
+    auto* arrow = world.CreateGameObject("Arrow")->AddComponent<Arrow>();
+    arrow->currentArrowState = Arrow::ArrowState::Aim;
+    attacker->curPreShotArrow = arrow;
+    handler->HandleAfterShotArrow();
+    EXPECT_EQ(attacker->curPreShotArrow.get(), arrow);
+    arrow->currentArrowState = Arrow::ArrowState::Fly;
+    handler->HandleAfterShotArrow();
+    EXPECT_FALSE(attacker->curPreShotArrow);
+    // With no arrow the shot only sets the trigger.
+    EXPECT_NO_THROW(attacker->HandleShotArrow().Forget());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace enemytest;
+
+// An enemy blow on a bare player: a parry attempt, a guarded hit or an accepted hit.
+TEST_F(EnemyParts, AMeleeHitReachesThePlayerAsParryGuardOrAcceptedHit) {
+    auto* hero = world.CreateGameObject("Hero");
+    auto* player = hero->AddComponent<PlayerManager>();
+    player->playerProperty = hero->AddComponent<PlayerProperty>();
+    player->playerProperty->InitHp(PropFloat(100, 0));
+    player->_Animator = hero->AddComponent<engine::Animator>();
+    auto* receiver = hero->AddComponent<PlayerAcceptAttack>();
+    player->_PlayerAcceptAttack = receiver;
+    receiver->Init(player);
+    player->characterConfig = std::make_shared<GrimholdTest::OdinDataCharacter>();
+    enemy->characterConfig = std::make_shared<GrimholdTest::OdinDataCharacter>();
+    auto blow = Attack(1, 0);
+    attacker->HandlerAllAttackListInit({blow});
+
+    struct Case {
+        const char* name;
+        Faction playerFaction, enemyFaction;
+        bool parrying, guarding, canBeParry;
+        float health;
+        bool beParry;
+    } cases[] = {
+        {"accepted", Faction::Player, Faction::Enemy, false, false, true, 90, false},
+        {"parried", Faction::Player, Faction::Enemy, true, false, true, 100, true},
+        {"a parry of an unparriable blow", Faction::Player, Faction::Enemy, true, false, false, 90, false},
+        {"guarded", Faction::Player, Faction::Enemy, false, true, true, 100, false},
+        {"not the player's faction", Faction::Enemy, Faction::Enemy, false, false, true, 100, false},
+        {"an enemy of the player's faction", Faction::Player, Faction::Player, false, false, true, 100,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->playerProperty->InitHp(PropFloat(100, 0));
+        player->characterConfig->CharacterFaction = c.playerFaction;
+        enemy->characterConfig->CharacterFaction = c.enemyFaction;
+        player->isParrying = c.parrying;
+        player->isDefense = c.guarding;
+        blow->CanBeParry = c.canBeParry;
+        blow->CanBeDefense = true;
+        scheduler->ResetBehaviorBreakState();
+        attacker->HandleMeleeDamageCollider(player, nullptr, {0, 1, 0}, {0, 0, 1});
+        EXPECT_EQ(player->playerProperty->hp.current, c.health);
+        EXPECT_EQ(scheduler->GetBehaviorBreakState(GrimholdTest::AIBehaviorBreakType::BeParry), c.beParry);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "EnemyTestUtil.h"
+#include "enemy/AllEnemyManager.h"
+#include "enemy/EnemyAttacker.h"
+#include "enemy/EnemyProperty.h"
+#include "foundation/EventCenter.h"
+#include "player/IClearScene.h"
+
+namespace {
+
+using namespace enemytest;
+
+TEST_F(EnemyParts, AKillingChangeHandsTheDeathOverOnce) {
+    int died = 0;
+    EventCenter::WhenEnemyDie.Add(this, [&](engine::Transform*) { ++died; });
+    scheduler->AddLastTopEnemyBehavior(Node("P", {AIBehaviorResult::Continue}));
+    prop->ChangeCurrentHP(-1000);
+    prop->ChangeCurrentHP(-10);
+    EXPECT_EQ(prop->hp.current, 0);
+    EXPECT_EQ(enemy->dieCount, 1);
+    EXPECT_EQ(died, 1);
+    EXPECT_EQ(all->Count(), 0);
+    EXPECT_FALSE(scheduler->isUpDate);
+    EXPECT_TRUE(scheduler->TopBehaviorList->empty());
+    EventCenter::WhenEnemyDie.Clear();
+}
+
+TEST_F(EnemyParts, AttacksCoolDownAndBadListsAreSkipped) {
+    attacker->HandlerAllAttackListInit({Attack(1, 2), nullptr, Attack(2, 0.5f)});
+    ASSERT_EQ(attacker->allAttackList->size(), 2u);
+    EXPECT_EQ(attacker->allAttackList->front().allAnimName, (std::vector<std::string>{"Attack1", "", "b"}));
+    EXPECT_FALSE(attacker->HandleEnemyAttack(enemy, 99));  // a missing id is refused
+    EXPECT_TRUE(attacker->HandleEnemyAttack(enemy, 2));
+    EXPECT_EQ(attacker->currAttackIdx, 1);
+    EXPECT_FALSE(attacker->HandleEnemyAttack(enemy, 2));
+    scheduler->isHandling = true;
+    for (int i = 0; i < 29; ++i) scheduler->OnUpdate(1 / 60.f);
+    EXPECT_FALSE(attacker->HandleEnemyAttack(enemy, 2));
+    scheduler->OnUpdate(1 / 60.f);
+    EXPECT_TRUE(attacker->HandleEnemyAttack(enemy, 2));
+
+    attacker->currAttackIdx = -1;
+    EXPECT_EQ(attacker->GetCurrAttack(), nullptr);
+    attacker->HandlerAllAttackListInit({});
+    EXPECT_EQ(attacker->GetCurrAttack(), nullptr);
+}
+
+TEST_F(EnemyParts, TheSaveRecordRoundTripsAndABadOneIsRefusedWhole) {
+    prop->hp.current = 30;
+    prop->PhysicalAttack = PropFloat(12, 0);
+    prop->PhysicalDefense = PropFloat(4, 0);
+    go->transform()->SetPositionAndRotation({1, 2, 3}, engine::Quaternion::Euler(0, 90, 0));
+    nlohmann::json saved = enemy->PackageInfo();
+
+    prop->hp.current = 50;
+    prop->PhysicalAttack.current = 0;
+    prop->PhysicalDefense.current = 0;
+    go->transform()->SetPositionAndRotation({0, 0, 0}, engine::Quaternion::identity());
+    nlohmann::json text = saved.dump();
+    enemy->ParseInfo(&text);
+    EXPECT_EQ(prop->hp.current, 30);
+    EXPECT_EQ(prop->PhysicalAttack.current, 12);
+    EXPECT_EQ(prop->PhysicalDefense.current, 4);
+    EXPECT_NEAR(go->transform()->position().x, 1, 1e-5);
+    EXPECT_NEAR(go->transform()->position().z, 3, 1e-5);
+
+    struct Case {
+        const char* name;
+        std::function<void(nlohmann::json&)> spoil;
+    } cases[] = {
+        {"health above its maximum", [](nlohmann::json& j) { j["floatparms"][0] = 500; }},
+        {"negative health", [](nlohmann::json& j) { j["floatparms"][0] = -1; }},
+        {"no position", [](nlohmann::json& j) { j["objparms"] = nlohmann::json::array(); }},
+        {"position not a number", [](nlohmann::json& j) { j["objparms"][0]["x"] = "far"; }},
+        {"short float list", [](nlohmann::json& j) { j["floatparms"] = {10}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json bad = saved;
+        c.spoil(bad);
+        prop->PhysicalAttack.current = 7;
+        enemy->ParseInfo(&bad);
+        EXPECT_EQ(prop->hp.current, 30);
+        EXPECT_EQ(prop->PhysicalAttack.current, 7);
+    }
+
+    nlohmann::json dead = saved;
+    dead["floatparms"][0] = 0;
+    enemy->ParseInfo(&dead);
+    EXPECT_EQ(enemy->dieCount, 1);
+    EXPECT_EQ(all->Count(), 0);
+}
+
+TEST_F(EnemyParts, TheRegistryKeepsOneEntryAnObjectAndDropsTheDestroyed) {
+    auto* second = world.CreateGameObject("Second");
+    auto* secondEnemy = second->AddComponent<SingleEnemyManager>();
+    all->RegisteredEnemy(second, secondEnemy);
+    all->RegisteredEnemy(second, secondEnemy);  // the same object once
+    EXPECT_EQ(all->Count(), 2);
+    EXPECT_EQ(all->GetManagerByObj(second), secondEnemy);
+    engine::Object::Destroy(second);
+    world.Step(1 / 60.f);
+    EXPECT_EQ(all->Count(), 1);
+    // The scene reset reaches the registry through its reset hook.
+    for (IClearScene* c : engine::FindObjectsOfType<IClearScene>()) c->OnClearScene();
+    EXPECT_EQ(all->Count(), 0);
+}
+
+TEST_F(EnemyParts, AnEnemyLeavingDuringTheWalkIsNotDrivenAfterIt) {
+    // The first enemy's node kills the second during the registry's walk; the map orders by object,
+    // so whichever comes first, the second must not run after its death and the first keeps running.
+    auto* second = world.CreateGameObject("Second");
+    auto* secondBuffs = second->AddComponent<BuffManager>();
+    auto* secondScheduler = second->AddComponent<GrimholdTest::AIBehaviorManager>();
+    auto* secondEnemy = second->AddComponent<SingleEnemyManager>();
+    auto* secondProp = second->AddComponent<EnemyProperty>();
+    secondEnemy->_BuffManager = secondBuffs;
+    secondEnemy->_AIBehaviorManager = secondScheduler;
+    secondEnemy->enemyProperty = secondProp;
+    secondProp->_SingleEnemyManager = secondEnemy;
+    secondProp->InitHp(PropFloat(10, 0));
+    secondScheduler->_SingleEnemyManager = secondEnemy;
+    secondScheduler->isHandling = true;
+    secondScheduler->ResetBehaviorBreakState();
+    all->RegisteredEnemy(second, secondEnemy);
+
+    auto killer = Node("Killer", {AIBehaviorResult::Continue});
+    killer->during = [secondProp] { secondProp->ChangeCurrentHP(-100); };
+    scheduler->AddLastTopEnemyBehavior(killer);
+    auto victim = Node("Victim", {AIBehaviorResult::Continue});
+    secondScheduler->AddLastTopEnemyBehavior(victim);
+    enemy->isInit = secondEnemy->isInit = true;
+
+    all->Update();
+    EXPECT_EQ(all->Count(), 1);
+    EXPECT_EQ(secondEnemy->dieCount, 1);
+    all->Update();
+    int killerUpdates = 0, victimUpdates = 0;
+    for (const auto& line : journal) {
+        killerUpdates += line == "Killer:update";
+        victimUpdates += line == "Victim:update";
+    }
+    EXPECT_EQ(killerUpdates, 2);
+    EXPECT_LE(victimUpdates, 1);  // at most the walk before the death reached it
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EnemyStatistics, EachStatisticComesFromTheDefinitionsValueOfTheSameName) {
+    GrimholdTest::CharacterProp p;
+    p.MaxHealth = 300;
+    p.MaxStamina = 120;
+    p.PhysicalAttack = 12;
+    p.Huo = 7;
+    p.ShuiDefense = 2;
+    p.Tu = 3;
+    engine::World world;
+    auto* prop = world.CreateGameObject("Enemy")->AddComponent<EnemyProperty>();
+    prop->PhysicalDefense = PropFloat(5, 0);  // not taken from the definition
+    prop->InitFromDefinition(p);
+    EXPECT_EQ(prop->hp.origin, 300);
+    EXPECT_EQ(prop->hp.expand, 0);
+    EXPECT_EQ(prop->hp.current, 300);
+    EXPECT_EQ(prop->stamina.current, 120);
+    EXPECT_EQ(prop->PhysicalAttack.current, 12);
+    EXPECT_EQ(prop->HuoPropInt.current, 7);
+    EXPECT_EQ(prop->ShuiPropIntDef.current, 2);
+    EXPECT_EQ(prop->TuPropInt.current, 3);
+    EXPECT_EQ(prop->JinPropInt.current, 0);
+    EXPECT_EQ(prop->PhysicalDefense.current, 5);
+}
+
+}  // namespace

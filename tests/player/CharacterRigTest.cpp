@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "character/CharacterManger.h"
+#include "character/GrimTestHitReactionTrigger.h"
+#include "data/DataManager.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetReferences.h"
+#include "engine/assets/ContentSetup.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ik/FullBodySolver.h"
+#include "engine/ik/HeadEffector.h"
+#include "engine/ik/Skeleton.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "player/PlayerTypes.h"
+
+namespace {
+
+// The shipped player and training enemy carry one rig: a skeleton, the IK targets, the full-body
+// solver with its head effector, and a hit shake on the body collider.
+class CharacterRig : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterPlayerTypes();
+        engine::RegisterPhysicsTypes();
+        engine::RegisterAudioTypes();
+        engine::RegisterAnimationTypes();
+        ASSERT_TRUE(engine::ContentSetup(world, CONTENT_DIR, ASSETS_DIR));
+        Managers::DataManager::Instance().Reset();
+        auto load = Managers::DataManager::Instance().InitAsyncConfig();
+        ASSERT_TRUE(load.IsCompleted());
+        engine::GameObject* floor = world.CreateGameObject("Floor");
+        floor->transform()->set_position({0, -0.5f, 0});
+        floor->AddComponent<engine::BoxCollider>()->set_size({20, 1, 20});
+    }
+    void TearDown() override { Managers::DataManager::Instance().Reset(); }
+
+    engine::LogCapture log;  // a bare world: no input set-up, no PlayerPos
+    engine::World world;
+};
+
+TEST_F(CharacterRig, BodyHitShakesTheSpineAndTheRigIsFoundAtStartUp) {
+    for (const char* path :
+         {"Assets/AB/CommonPrefabs/Player/Player.prefab", "Assets/AB/Test/TrainingEnemy.prefab"}) {
+        SCOPED_TRACE(path);
+        auto rig = engine::AssetReferences::Load<engine::GameObjectTemplate>(path);
+        ASSERT_TRUE(rig);
+        engine::GameObject* character = rig->Instantiate();
+        ASSERT_TRUE(character);
+        engine::Transform* root = character->transform();
+        if (auto* animator = character->GetComponent<engine::Animator>()) {
+            // The runner reads controllers through its own asset kind; here they come from the file.
+            std::vector<std::string> errors;
+            animator->set_runtimeAnimatorController(engine::AnimatorController::LoadFromFile(
+                std::string(CONTENT_DIR) + "/Assets/AB/CommonPrefabs/Player/Player.controller", errors));
+            EXPECT_TRUE(errors.empty());
+        }
+        world.StepFrames(10);
+
+        auto* skeleton = character->GetComponent<engine::Skeleton>();
+        ASSERT_TRUE(skeleton);
+        using B = engine::HumanBodyBones;
+        for (B bone : {B::Hips, B::Spine, B::Head, B::LeftUpperArm, B::LeftLowerArm, B::LeftHand,
+                       B::RightUpperArm, B::RightLowerArm, B::RightHand, B::LeftUpperLeg, B::LeftLowerLeg,
+                       B::LeftFoot, B::RightUpperLeg, B::RightLowerLeg, B::RightFoot})
+            EXPECT_TRUE(skeleton->GetBone(bone)) << "bone " << static_cast<int>(bone);
+        for (const char* target :
+             {"IK/IkHead", "IK/IkLeftHand", "IK/IkRightHand", "IK/IkLeftFoot", "IK/IkRightFoot"})
+            EXPECT_TRUE(root->Find(target)) << target;
+
+        auto* manager = character->GetComponent<CharacterManger>();
+        ASSERT_TRUE(manager);
+        EXPECT_EQ(manager->_FullBodyBipedIK.get(), character->GetComponent<engine::FullBodySolver>());
+        ASSERT_TRUE(manager->_FbbikHeadEffector);
+        EXPECT_EQ(manager->_FbbikHeadEffector->ik.get(), manager->_FullBodyBipedIK.get());
+        EXPECT_FALSE(manager->_FbbikHeadEffector->enabled());
+        GrimTestHitReactionTrigger* shake = manager->_GrimTestHitReactionTrigger.get();
+        ASSERT_TRUE(shake);
+
+        engine::Transform* spine = skeleton->spine.get();
+        // Where the spine sits on the character, which may still settle on the floor meanwhile.
+        auto local = [&] { return spine->position() - root->position(); };
+        const engine::Vector3 rest = local();
+        auto* guard = root->Find("CombatColliders/Defense")->gameObject()->GetComponent<engine::Collider>();
+        shake->Hit(guard, {0, 0, 5}, spine->position());  // the guard volume is not a shaking part
+        world.StepFrames(5);
+        EXPECT_LT(engine::Vector3::Distance(local(), rest), 1e-5f);
+
+        auto* body = root->Find("Body")->gameObject()->GetComponent<engine::Collider>();
+        shake->Hit(body, {0, 0, 5}, spine->position());
+        float peak = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            world.Step(1 / 60.f);
+            peak = std::max(peak, local().z - rest.z);
+        }
+        EXPECT_GT(peak, 0.05f);
+        EXPECT_LT(engine::Vector3::Distance(local(), rest), 1e-3f) << "back at rest";
+        EXPECT_LT(engine::Vector3::Distance(skeleton->head->position(),
+                                            spine->position() + engine::Vector3(0, 0.4f, 0)),
+                  1e-3f)
+            << "the head went along and came back";
+    }
+}
+
+}  // namespace
