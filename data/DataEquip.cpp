@@ -1,8 +1,12 @@
 #include "data/DataEquip.h"
 
+#include <stdexcept>
+
 #include "data/DefinitionKeys.h"
+#include "data/ExcelWeaponAnimationClipConfig.h"
 #include "data/OdinAllConfigOverview.h"
 #include "engine/core/Log.h"
+#include "foundation/AssetLoader.h"
 
 namespace {
 
@@ -95,4 +99,41 @@ void DataEquip::Reset() {
     WeaponAniClip.clear();
     WeaponAttack.clear();
     WeaponOtherConfig.clear();
+}
+
+engine::Task<> DataEquip::InitWeaponClipAsync() {
+    auto table = co_await AssetLoader::LoadAssetAsync<Data::ExcelWeaponAnimationClipConfigManager>(
+        WeaponClipConfigPath);
+    if (!table)
+        throw std::runtime_error(std::string("weapon clip table not loaded: ") + WeaponClipConfigPath);
+    WeaponAniClip.clear();
+    for (const auto& row : table->ExcelWeaponAnimationClipConfigArray) {
+        const std::string* cells[WeaponClipCount] = {
+            &row.Animation0,  &row.Animation1,  &row.Animation2,  &row.Animation3,  &row.Animation4,
+            &row.Animation5,  &row.Animation6,  &row.Animation7,  &row.Animation8,  &row.Animation9,
+            &row.Animation10, &row.Animation11, &row.Animation12, &row.Animation13, &row.Animation14,
+            &row.Animation15, &row.Animation16, &row.Animation17};
+        std::vector<std::shared_ptr<engine::AnimationClip>> clips(WeaponClipCount);
+        for (int k = 0; k < WeaponClipCount; ++k) {
+            if (cells[k]->empty()) continue;
+            clips[k] = co_await AssetLoader::LoadAssetAsync<engine::AnimationClip>(*cells[k]);
+            if (!clips[k]) throw std::runtime_error("weapon clip not loaded: " + *cells[k]);
+        }
+        if (!WeaponAniClip.emplace(row.ID, std::move(clips)).second)
+            throw std::runtime_error("weapon " + std::to_string(row.ID) + " has two clip rows");
+    }
+}
+
+const std::vector<std::shared_ptr<engine::AnimationClip>>* DataEquip::GetAnimationClipByID(int id) const {
+    auto it = WeaponAniClip.find(id);
+    return it == WeaponAniClip.end() ? nullptr : &it->second;
+}
+
+void DataEquip::AddAnimationEvent(engine::AnimationClip* clip, const std::string& functionName,
+                                  float fraction) {
+    if (!clip) return;
+    engine::AnimationEvent event;
+    event.functionName = functionName;
+    event.time = clip->length * fraction;
+    clip->AddEvent(event);
 }

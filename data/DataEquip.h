@@ -1,13 +1,17 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/Accessories.h"
 #include "data/Armor.h"
 #include "data/DataBase.h"
+#include "data/ExcelEquipConfig.h"
 #include "data/OdinDataEquipableItem.h"
 #include "data/Weapon.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/task/Task.h"
 #include "foundation/Singleton.h"
 
 // Weapon, armour and accessory definitions by id, and the placeholder pieces that stand for an
@@ -37,8 +41,13 @@ public:
     std::shared_ptr<Armor> unShoe;
     std::shared_ptr<Accessories> unAccessories;
 
-    // Filled by other loaders (weapon animation clips) or by nothing yet; kept for their users.
-    std::map<int, std::vector<std::shared_ptr<engine::Asset>>> WeaponAniClip;
+    static constexpr const char* WeaponClipConfigPath =
+        "Assets/AB/Data/Config/ExcelWeaponAnimationClipConfig.asset";
+    static constexpr int WeaponClipCount = 18;
+
+    // Per weapon id, the 18 clips of its animation set in column order (null for an empty cell).
+    std::map<int, std::vector<std::shared_ptr<engine::AnimationClip>>> WeaponAniClip;
+    // Filled by nothing yet; kept for their users.
     std::map<int, std::vector<std::shared_ptr<engine::DataAsset>>> WeaponAttack;
     std::map<int, std::shared_ptr<::WeaponOtherConfig>> WeaponOtherConfig;
 
@@ -53,6 +62,16 @@ public:
     std::shared_ptr<GrimholdTest::OdinDataEquipableItem> GetEquipableConfigByID(int id) const;
     std::shared_ptr<GrimholdTest::OdinDataEquipableItem> GetArmorConfigByID(int id) const;
     std::shared_ptr<GrimholdTest::OdinDataEquipableItem> GetAccessoriesConfigByID(int id) const;
+
+    // Fails when the table or one of its clips cannot be loaded, or when it repeats a weapon id.
+    engine::Task<> InitWeaponClipAsync();
+    // Null when the weapon has no clip row.
+    const std::vector<std::shared_ptr<engine::AnimationClip>>* GetAnimationClipByID(int id) const;
+    // Adds an event calling `functionName` at `fraction` of the clip's length.
+    static void AddAnimationEvent(engine::AnimationClip* clip, const std::string& functionName,
+                                  float fraction);
+    engine::Task<> InitWeaponAttack() { co_return; }
+    static bool WeaponIsBow(const Data::ExcelEquipConfig& row) { return row.EquipType == 2; }
 
     // Empties the store and drops the placeholders (tests and tools).
     void Reset();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/DateTime.h"
+#include "data/ExcelItemConfig.h"
 #include "data/Obtain.h"
 #include "engine/core/FieldVisitor.h"
 
@@ -20,6 +21,8 @@ public:
     // "<Id>,<Amout>".
     virtual std::string ToString() const;
     void HandlePickUp() override;
+    // Stacks take nothing from the item table.
+    void RefreshByConfig(const Data::ExcelItemConfig& /*row*/) {}
 
     void Fields(engine::FieldVisitor& v) {
         v("Id", Id);

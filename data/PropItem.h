@@ -1,4 +1,5 @@
 #pragma once
+#include "data/ExcelItemConfig.h"
 #include "data/IGrowUp.h"
 
 // An item level record (not saved).
@@ -9,6 +10,7 @@ public:
 
     PropItem() = default;
     PropItem(int itemId, int level) : ItemID(itemId), level(level) {}
+    PropItem(const Data::ExcelItemConfig& row, int level) : ItemID(row.ID), level(level) {}
 
     void HandleLevelUp(int count) override;
 };

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "data/DateTime.h"
+#include "data/ExcelEquipConfig.h"
+#include "data/ExcelWeaponConfig.h"
 #include "data/IGrowUp.h"
 #include "data/ItemEnums.h"
 #include "data/Obtain.h"
@@ -26,7 +28,9 @@ public:
 
     Weapon() = default;
     explicit Weapon(const GrimholdTest::OdinDataEquipableItem& definition);
+    explicit Weapon(const Data::ExcelWeaponConfig& row) : EquipId(row.ID), EquipIndex1(-1), EquipIndex2(-1) {}
 
+    void RefreshByConfig(const Data::ExcelEquipConfig& row) { EquipId = row.ID; }
     void HandleLevelUp(int count) override;
     void HandlePickUp() override;
     void InitProperty() { Level = 0; }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/DateTime.h"
+#include "data/ExcelEquipConfig.h"
 #include "data/IGrowUp.h"
 #include "data/ItemEnums.h"
 #include "data/Obtain.h"
@@ -29,6 +30,7 @@ public:
     WornItem() = default;
     explicit WornItem(const GrimholdTest::OdinDataEquipableItem& definition);
 
+    void RefreshByConfig(const Data::ExcelEquipConfig& row) { EquipId = row.ID; }
     void HandleLevelUp(int count) override;
     void HandlePickUp() override;
     void InitProperty() { Level = 0; }
@@ -49,4 +51,8 @@ public:
         v("isMagicCaster", isMagicCaster);
         v("isDaoShuCaster", isDaoShuCaster);
     }
+
+protected:
+    // A piece of `equipId` that is not worn (the spreadsheet-row constructors).
+    explicit WornItem(int equipId) : EquipId(equipId), EquipIndex1(-1) {}
 };

@@ -21,6 +21,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ik/FullBodySolver.h"
+#include "engine/ik/HeadEffector.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/task/TaskScheduler.h"
@@ -68,6 +70,9 @@ engine::Task<> SingleEnemyManager::StartUp() {
     _SaveEntity = GetComponent<SaveEntity>();
     _MycCollider = GetComponent<engine::Collider>();
     _GrimTestHitReactionTrigger = GetComponentInChildren<GrimTestHitReactionTrigger>(false);
+    _FullBodyBipedIK = GetComponent<engine::FullBodySolver>();
+    _FbbikHeadEffector = GetComponentInChildren<engine::HeadEffector>();
+    if (_FbbikHeadEffector) _FbbikHeadEffector->set_enabled(false);
     if (auto* handler = GetComponent<AnimatorHandler>()) {
         _AnimatiorHandler = handler;
         handler->anim = anim;

@@ -6,7 +6,9 @@
 #include "foundation/ATimeManager.h"
 #include "foundation/AudioManager.h"
 #include "foundation/AudioManagerHelp.h"
+#include "foundation/GetPositionByMath.h"
 #include "foundation/LoadFromFileExample.h"
+#include "foundation/ObjectPoolManager.h"
 #include "foundation/PoolManager.h"
 
 void RegisterFoundationTypes() {
@@ -18,6 +20,9 @@ void RegisterFoundationTypes() {
         .Message("CLearPl", &ATimeManager::CLearPl);
     registry.Register<PoolManager, engine::Behaviour>("PoolManager");
     registry.Register<ABManager, engine::Behaviour>("ABManager");
+    registry.Register<ObjectPoolManager, engine::Behaviour>("ObjectPoolManager");
+    registry.Register<GetPositionByMath, engine::Behaviour>("GetPositionByMath")
+        .Message("GetPathButton", &GetPositionByMath::GetPathButton);
     registry.Register<LoadFromFileExample, engine::Behaviour>("LoadFromFileExample");
     registry.Register<AudioManager, engine::Behaviour>("AudioManager")
         .Message("PlayOneShotCommonBtnClick", &AudioManager::PlayOneShotCommonBtnClick)

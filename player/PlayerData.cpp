@@ -60,6 +60,28 @@ void PlayerData::Link(PlayerManager* manager) {
     if (_PlayerInventory) _PlayerInventory->InitModelByEquip();
 }
 
+namespace {
+
+// The spell runs on its own; the routine's copy of the pointer keeps it alive until it ends.
+engine::Task<> RunSpellStep(std::shared_ptr<SpellItem> spell, PlayerManager* manager, bool attempt) {
+    if (attempt)
+        co_await spell->AttemptCastSpell(manager);
+    else
+        co_await spell->SuccessfullyCastSpell(manager);
+}
+
+// An attempt casts only a magic spell; the finish is passed to whatever spell is current.
+engine::Task<> CastCurrentSpell(PlayerManager* manager, bool attempt) {
+    engine::Ref<PlayerManager> caster(manager);
+    auto inventory = PlayerData::Instance()._PlayerInventory;
+    if (!inventory) co_return;
+    std::shared_ptr<SpellItem> spell = co_await inventory->GetCurrSpell();
+    if (!spell || !caster || (attempt && !spell->isMagicSpell)) co_return;
+    RunSpellStep(spell, caster.get(), attempt).Forget();
+}
+
+}  // namespace
+
 void PlayerData::InstallHooks() {
     GameUtil::itemSink = [](int id, int num, int level) {
         PlayerData::Instance().AddItemToInventoryWithMsg(InventoryItem(id, num, level));
@@ -78,5 +100,11 @@ void PlayerData::InstallHooks() {
     PlayerHooks::LinkPlayerData = [](PlayerManager* manager) { PlayerData::Instance().Link(manager); };
     PlayerHooks::SetNextSpellToCurr = [] {
         if (auto& inventory = PlayerData::Instance()._PlayerInventory) inventory->SetNextSpellToCurr();
+    };
+    PlayerHooks::AttemptCastCurrentSpell = [](PlayerManager* manager) -> engine::Task<> {
+        return CastCurrentSpell(manager, true);
+    };
+    PlayerHooks::SuccessfullyCastCurrentSpell = [](PlayerManager* manager) -> engine::Task<> {
+        return CastCurrentSpell(manager, false);
     };
 }

@@ -7,6 +7,7 @@
 #include "data/DataItem.h"
 #include "data/OwnedItemServices.h"
 #include "engine/core/Log.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/EventCenter.h"
 #include "player/PlayerData.h"
 
@@ -388,6 +389,22 @@ std::vector<const Accessories*> PlayerInventory::GetAccessoriesItems() const {
 
 void PlayerInventory::UpDateMoney() {
     RaiseBagUpdate();
+}
+
+engine::Task<> PlayerInventory::RememberSpell(int id) {
+    if (std::find(AllSpellList.begin(), AllSpellList.end(), id) != AllSpellList.end()) co_return;
+    auto spell = co_await AssetLoader::LoadSpellConfigAsset<SpellItem>(id);
+    // The list may have learnt the id while the asset loaded.
+    if (std::find(AllSpellList.begin(), AllSpellList.end(), id) != AllSpellList.end()) co_return;
+    if (spell)
+        AllSpellList.push_back(id);
+    else
+        engine::Log::Error("没有当前id配置：{0}", id);
+}
+
+engine::Task<std::shared_ptr<SpellItem>> PlayerInventory::GetCurrSpell() const {
+    if (currSpellItemIdx < 0 || currSpellItemIdx >= static_cast<int>(AllSpellList.size())) co_return nullptr;
+    co_return co_await AssetLoader::LoadSpellConfigAsset<SpellItem>(AllSpellList[currSpellItemIdx]);
 }
 
 void PlayerInventory::ForgetSpell(int id) {

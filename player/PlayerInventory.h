@@ -1,12 +1,15 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/Accessories.h"
 #include "data/Armor.h"
 #include "data/InventoryItem.h"
+#include "data/SpellItem.h"
 #include "data/Weapon.h"
+#include "engine/task/Task.h"
 #include "player/QuickItemSlot.h"
 
 namespace GrimholdTest {
@@ -78,8 +81,12 @@ public:
 
     void InitAllSpellList() { AllSpellList.clear(); }
     void InitAllSpellListByLoad() { AllSpellList.clear(); }
+    // Learns a spell whose asset exists; an unknown id logs an error and changes nothing.
+    engine::Task<> RememberSpell(int id);
     void ForgetSpell(int id);
     void SetNextSpellToCurr();
+    // The spell at the current index, null when the index is outside the list or the asset is missing.
+    engine::Task<std::shared_ptr<SpellItem>> GetCurrSpell() const;
 
     // Whether some owned stack or piece carries `guid`.
     bool HasGuid(const std::string& guid) const;

@@ -6,6 +6,7 @@
 #include "data/DefinitionReader.h"
 #include "data/PlayerAttackConfig.h"
 #include "engine/core/TypeRegistry.h"
+#include "player/AddMaxHpSpell.h"
 #include "player/CameraHandler.h"
 #include "player/CharacterTest.h"
 #include "player/CheckInteractByCamera.h"
@@ -20,6 +21,7 @@
 #include "player/PlayerAudioPlay.h"
 #include "player/PlayerData.h"
 #include "player/PlayerManager.h"
+#include "player/PlayerMotor.h"
 #include "player/PlayerProperty.h"
 #include "player/PlayerWeaponSlotManager.h"
 #include "player/SaveEntity.h"
@@ -28,12 +30,14 @@
 void RegisterPlayerTypes() {
     RegisterCharacterTypes();
     auto& r = engine::TypeRegistry::Instance();
+    engine::DataAssetRegistry::Instance().Register<AddMaxHpSpell>("AddMaxHpSpell");
     r.Register<PlayerManager, CharacterManger>("PlayerManager")
         .Single()
         .Needs(
             {"InputHandler", "GrimholdTestCharacterController", "PlayerProperty", "KinematicCharacterMotor"});
     r.Register<InputHandler, engine::Behaviour>("InputHandler").Single().Needs({"PlayerManager"});
     r.Register<CameraHandler, engine::Behaviour>("CameraHandler");
+    r.Register<PlayerMotor, engine::Behaviour>("PlayerMotor");
     r.Register<PlayerProperty, CharacterProperty>("PlayerProperty").Single().Needs({"PlayerManager"});
     r.Register<StaminaManager, engine::Behaviour>("StaminaManager");
     r.Register<SliderControl, engine::Behaviour>("SliderControl");

@@ -7,7 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/task/TaskScheduler.h"
+#include "player/PlayerData.h"
 #include "player/PlayerHooks.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerWeaponSlotManager.h"
 
@@ -37,6 +39,16 @@ engine::Task<> TrainingLoadout::PutInHand() {
         }
         weapons_.push_back(std::make_shared<Weapon>(*definition));
     }
+    if (!spellIds.empty()) {
+        auto& inventory = PlayerData::Instance()._PlayerInventory;
+        if (!inventory) {
+            inventory = std::make_shared<PlayerInventory>();
+            inventory->FristInit();
+        }
+        auto learner = inventory;
+        for (int id : std::vector<int>(spellIds)) co_await learner->RememberSpell(id);
+        if (!self) co_return;
+    }
     co_await engine::WaitUntil([] {
         auto* player = engine::FindObjectOfType<PlayerManager>();
         return player && player->isFinishInit;
@@ -63,4 +75,5 @@ void TrainingLoadout::Fields(engine::FieldVisitor& v) {
     engine::Behaviour::Fields(v);
     v("weaponIds", weaponIds);
     v("current", current);
+    v("spellIds", spellIds);
 }

@@ -102,6 +102,46 @@ TEST_F(OwnedItems, EquipmentStartsUnequippedAndMovesBetweenSlots) {
     EXPECT_TRUE(bare._Guid.empty());
 }
 
+TEST_F(OwnedItems, PiecesFromTableRowsStartUnwornAndRefreshOnlyTheirId) {
+    Data::ExcelWeaponConfig weaponRow;
+    weaponRow.ID = 10007;
+    Data::ExcelArmorConfig armorRow;
+    armorRow.ID = 20007;
+    Data::ExcelAccessoriesConfig accessoryRow;
+    accessoryRow.ID = 30007;
+    Weapon w(weaponRow);
+    Armor a(armorRow);
+    Accessories c(accessoryRow);
+    EXPECT_EQ(w.EquipId, 10007);
+    EXPECT_EQ(a.EquipId, 20007);
+    EXPECT_EQ(c.EquipId, 30007);
+    EXPECT_EQ(w.EquipIndex1, -1);
+    EXPECT_EQ(w.EquipIndex2, -1);
+    EXPECT_EQ(a.EquipIndex1, -1);
+    EXPECT_EQ(c.EquipIndex1, -1);
+    EXPECT_FALSE(w.IsEquip || a.IsEquip || c.IsEquip);
+
+    Data::ExcelEquipConfig equipRow;
+    equipRow.ID = 99;
+    w.Level = 3;
+    w.WhenEquip(0, 1);
+    w.RefreshByConfig(equipRow);
+    a.RefreshByConfig(equipRow);
+    EXPECT_EQ(w.EquipId, 99);
+    EXPECT_EQ(a.EquipId, 99);
+    EXPECT_EQ(w.Level, 3);
+    EXPECT_EQ(w.EquipIndex2, 1);
+
+    Data::ExcelItemConfig itemRow;
+    itemRow.ID = 5;
+    PropItem p(itemRow, 2);
+    EXPECT_EQ(p.ItemID, 5);
+    EXPECT_EQ(p.level, 2);
+    InventoryItem stack(7, 3, 1);
+    stack.RefreshByConfig(itemRow);
+    EXPECT_EQ(stack.Id, 7);
+}
+
 TEST_F(OwnedItems, LevelUpAddsOneLevelUpToTheCap) {
     struct Case {
         int level, count, expected;

@@ -186,6 +186,31 @@ TEST(ArenaPlay, ABowShotFliesHitsAndItsArrowReturnsToThePool) {
     EXPECT_GE(pooled, 1);
 }
 
+// The spell arena: the player holds a staff and knows the effect spell (id 1).
+TEST(ArenaPlay, ASpellCastShowsItsWarmUpThenItsCastEffect) {
+    PlayResult r = Arena("spell", "1.0 press LightAttack\n", 240, "ArenaSpell", 10);
+    ASSERT_EQ(r.code, 0) << r.output;
+    // Lent copies sit at the scene root; idle ones wait under their pool.
+    auto lent = [](const nlohmann::json& dump, const std::string& name) {
+        return Object(dump, name) != nullptr;
+    };
+    std::vector<int> warmUp, cast;
+    for (const auto& sample : Samples(r.dump)) {
+        if (lent(sample, "SpellWarmUp(Clone)")) warmUp.push_back(sample["frame"].get<int>());
+        if (lent(sample, "SpellCast(Clone)")) cast.push_back(sample["frame"].get<int>());
+    }
+    ASSERT_FALSE(warmUp.empty()) << r.output;
+    ASSERT_FALSE(cast.empty()) << r.output;
+    // The warm-up shows from the press until the cast animation's event, then the cast effect for 1.5 s.
+    EXPECT_GE(warmUp.front(), 60);
+    EXPECT_LT(warmUp.back(), cast.front());
+    EXPECT_NEAR((cast.back() - cast.front()) / 60.0, 1.5, 0.2);
+    EXPECT_FALSE(lent(r.dump, "SpellCast(Clone)"));
+    EXPECT_EQ(Component(r.dump, "Player", "PlayerProperty")["hp"]["current"].get<float>(),
+              Component(r.dump, "Player", "PlayerProperty")["hp"]["origin"].get<float>() +
+                  Component(r.dump, "Player", "PlayerProperty")["hp"]["expand"].get<float>());
+}
+
 TEST(ArenaPlay, SameCombatScriptSameDump) {
     std::string script = "1.0 press LightAttack\n1.65 press LightAttack\n2.5 press ChangeRightWeapon\n";
     PlayResult a = Arena("same-a", script, 200), b = Arena("same-b", script, 200);

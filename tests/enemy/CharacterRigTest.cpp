@@ -7,6 +7,7 @@
 #include "character/CharacterManger.h"
 #include "character/GrimTestHitReactionTrigger.h"
 #include "data/DataManager.h"
+#include "enemy/EnemyTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -32,6 +33,7 @@ class CharacterRig : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterPlayerTypes();
+        RegisterEnemyTypes();
         engine::RegisterPhysicsTypes();
         engine::RegisterAudioTypes();
         engine::RegisterAnimationTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the fourteen spreadsheet table assets by class name ("Data.ExcelSkillConfigManager").
+void RegisterExcelTables();
