@@ -23,6 +23,7 @@
 #include "engine/ui/UITypes.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameFlowTypes.h"
+#include "host/HostTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/GameUITypes.h"
 #include "world/WorldTypes.h"
@@ -76,6 +77,7 @@ void RegisterGameTypes() {
     engine::RegisterUITypes();
     RegisterGameUITypes();
     RegisterWorldTypes();
+    RegisterHostTypes();
     RegisterContentKinds();
 }
 

@@ -63,6 +63,9 @@ options:
                      bundles are read from DIR/../assets
   --dump FILE        write the state of every loaded object as JSON at the end (not the --input file)
   --dump-every N     also add a state every N frames to the dump
+  --host KIND        the stand-in for the Android host: loopback (default; answers channel,
+                     video and native advert requests after half a second) or none (answers
+                     nothing, for failure paths)
   --help             this text
 
 Input scripts are plain text, one event a line, '#' starts a comment, times in seconds:
@@ -76,6 +79,9 @@ Input scripts are plain text, one event a line, '#' starts a comment, times in s
                                  would (a covering panel takes the press); a missing, inactive or
                                  unpressable object fails the run with status 1
   5.0  virtual Interact          a virtual (on-screen) button press
+  6.0  host    ClientIdeMessage callMsg ok
+                                 a host message: object, method, the rest of the line as its one
+                                 string (a missing object or method is logged as an error)
 A script is a regular file of at most 16 MiB. Button, axis and virtual button names are those of
 the project's input settings, axis values lie within what the axis can read; a malformed line or an
 unknown name stops the run before its first frame, and a click on an object that does not exist
@@ -134,6 +140,12 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
             if (!value(out.contentDir)) return false;
         } else if (a == "--dump") {
             if (!value(out.dumpFile)) return false;
+        } else if (a == "--host") {
+            if (!value(out.host)) return false;
+            if (out.host != "loopback" && out.host != "none") {
+                error = "--host needs loopback or none, got '" + out.host + "'";
+                return false;
+            }
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ToInt(v, n) || n < 0 || n > kMaxFrames) {

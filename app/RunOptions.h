@@ -17,6 +17,7 @@ struct RunOptions {
     std::string contentDir;
     std::string dumpFile;
     int dumpEvery = 0;
+    std::string host = "loopback";  // "loopback" or "none"
 
     // The most frames a run may take, given as --frames or made from --seconds and --dt.
     static constexpr int kMaxFrames = 100000000;

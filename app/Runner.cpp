@@ -18,6 +18,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
 #include "engine/core/World.h"
+#include "engine/host/HostBridge.h"
+#include "engine/host/LoopbackHost.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/PointerEventSystem.h"
@@ -30,6 +32,9 @@ namespace {
 constexpr size_t kMaxScriptBytes = 16u << 20;
 // Errors of one script shown before the rest are only counted.
 constexpr size_t kMaxShownErrors = 10;
+// The scene object the host's messages go to, and the picture the loopback host's adverts show.
+constexpr const char* kHostMessageObject = "ClientIdeMessage";
+constexpr const char* kLoopbackAdvertPicture = "Resources/Host/LoopbackAdvert.png";
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/grimhold";
@@ -191,7 +196,13 @@ int RunGame(const RunOptions& options) {
     OwnedItemServices::SeedGuids(options.seed);
     SetUpGameWorld(world);
     auto& input = world.System<engine::InputSystem>();
+    auto& host = world.System<engine::HostBridge>();
+    if (options.host == "loopback")
+        host.SetHost(std::make_shared<engine::LoopbackHost>(
+            kHostMessageObject,
+            "file://" + fs::absolute(contentDir).lexically_normal().string() + "/" + kLoopbackAdvertPicture));
     if (script) {
+        script->hostMessage = [&host](const engine::ScriptEvent& e) { host.Post(e.name, e.method, e.arg); };
         // Names are known only now, from the project's input settings.
         std::vector<engine::ScriptError> errors;
         if (!script->CheckNames(input.settings(), errors)) {

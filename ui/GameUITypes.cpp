@@ -3,23 +3,29 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/GameUtil.h"
+#include "game/MissionManager.h"
+#include "player/InteractableUI.h"
 #include "player/PlayerHooks.h"
 #include "ui/ChangeTextColor.h"
 #include "ui/Empty4Raycast.h"
 #include "ui/ItemPopTipUIPanelView.h"
 #include "ui/ListView.h"
+#include "ui/MainMenuManager.h"
 #include "ui/MissionPanel.h"
 #include "ui/MyScrollView.h"
+#include "ui/UIArchiveItem.h"
 #include "ui/UIBag.h"
 #include "ui/UICanvas.h"
 #include "ui/UICommonItem.h"
 #include "ui/UIEquip.h"
 #include "ui/UILoading.h"
 #include "ui/UIMain.h"
+#include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 #include "ui/UIMessage.h"
 #include "ui/UIPause.h"
 #include "ui/UIPlayerMain.h"
+#include "ui/UISelectArchive.h"
 #include "ui/UISetting.h"
 #include "ui/UISettlement.h"
 #include "ui/UIShowMessage.h"
@@ -75,6 +81,29 @@ void RegisterGameUITypes() {
     r.Register<UIWorldElement, engine::Behaviour>("UIWorldElement");
     r.Register<UIShowMessage, engine::Behaviour>("UIShowMessage");
     r.Register<UIMessage, engine::Behaviour>("UIMessage");
+    r.Register<MainMenuManager, engine::Behaviour>("MainMenuManager");
+    r.Register<UIMainMenu, UIWindow>("UIMainMenu")
+        .Message("OnClickStart", &UIMainMenu::StartBtnClick)
+        .Message("OnClickCon", &UIMainMenu::OnClickCon)
+        .Message("OnClickExit", &UIMainMenu::OnClickExit);
+    r.Register<UISelectArchive, UIWindow>("UISelectArchive")
+        .Message("OnBtnDelectClick", &UISelectArchive::OnBtnDelectClick);
+    r.Register<UIArchiveItem, ListView::ListViewItem>("UIArchiveItem");
+
+    // The prompt holder's item cells are the owned-item cells.
+    InteractableUI::CellOf = [](engine::GameObject* go) -> engine::Behaviour* {
+        return go->GetComponent<UICommonItem>();
+    };
+    InteractableUI::FillCell = [](engine::Behaviour* cell, const InventoryItem& item, bool canClick) {
+        if (auto* c = dynamic_cast<UICommonItem*>(cell)) c->SetInfo(item, canClick);
+    };
+    MissionPanel::currentMission = []() -> std::optional<MissionPanelInfo> {
+        MissionManager* missions = MissionManager::Instance();
+        if (!missions || !missions->currentMission) return std::nullopt;
+        const Mission& m = *missions->currentMission;
+        return MissionPanelInfo{m.GetMissionContent(), m.currentProgress, m.GetTargetCount(),
+                                m.currentCountDown};
+    };
 
     // Floating messages go to the classic HUD window's message view.
     GameUtil::messageSink = [](const std::vector<std::string>& msg) {

@@ -20,7 +20,8 @@
 void RegisterWorldTypes() {
     auto& r = engine::TypeRegistry::Instance();
     r.Register<ItemPickup, Interactable>("ItemPickup");
-    r.Register<Chest, Interactable>("Chest");
+    // The opening animation places the loot through an event.
+    r.Register<Chest, Interactable>("Chest").Message("GetTreasure", &Chest::GetTreasure);
     r.Register<Tarnel_Door, Interactable>("Tarnel_Door");
     r.Register<RelivePoint, Interactable>("RelivePoint");
     r.Register<BSDoor, engine::Behaviour>("BSDoor");

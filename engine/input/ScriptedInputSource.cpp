@@ -54,7 +54,7 @@ bool KindOf(const std::string& word, ScriptEvent::Kind& kind) {
         {"axis", ScriptEvent::Kind::Axis},       {"press", ScriptEvent::Kind::Press},
         {"hold", ScriptEvent::Kind::Hold},       {"release", ScriptEvent::Kind::Release},
         {"key", ScriptEvent::Kind::Key},         {"click", ScriptEvent::Kind::Click},
-        {"virtual", ScriptEvent::Kind::Virtual},
+        {"virtual", ScriptEvent::Kind::Virtual}, {"host", ScriptEvent::Kind::Host},
     };
     for (const auto& [name, k] : kinds)
         if (word == name) {
@@ -136,6 +136,15 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::Parse(const std::strin
             }
             event.name = Trim(afterKind.substr(0, cut));
             event.value = static_cast<float>(value);
+        } else if (event.kind == ScriptEvent::Kind::Host) {
+            std::string afterMethod;
+            event.name = FirstWord(afterKind, rest);
+            event.method = FirstWord(rest, afterMethod);
+            if (event.method.empty()) {
+                fail("\"host\" needs an object and a method");
+                continue;
+            }
+            event.arg = afterMethod;
         } else if (event.kind == ScriptEvent::Kind::Key) {
             if (!ParseKeyCode(afterKind, event.key)) {
                 fail("unknown key \"" + afterKind + "\"");
@@ -186,6 +195,7 @@ bool ScriptedInputSource::CheckNames(const InputSettings& settings, std::vector<
             }
             case ScriptEvent::Kind::Key:
             case ScriptEvent::Kind::Click:
+            case ScriptEvent::Kind::Host:
                 break;
         }
     }
@@ -231,6 +241,12 @@ void ScriptedInputSource::Poll(double unscaledTime, DeviceState& state) {
                 break;
             case ScriptEvent::Kind::Virtual:
                 state.virtualTaps.push_back(e.name);
+                break;
+            case ScriptEvent::Kind::Host:
+                if (hostMessage)
+                    hostMessage(e);
+                else
+                    failures_.push_back({e.line, "host: no host bridge to deliver the message"});
                 break;
         }
     }

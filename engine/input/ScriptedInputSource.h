@@ -13,12 +13,13 @@ class InputSettings;
 
 // One timed event of an input script.
 struct ScriptEvent {
-    enum class Kind { Axis, Press, Hold, Release, Key, Click, Virtual };
+    enum class Kind { Axis, Press, Hold, Release, Key, Click, Virtual, Host };
     double time = 0;  // seconds of unscaled game time
     Kind kind = Kind::Press;
-    std::string name;             // axis or button name, key name, or object path for a click
-    float value = 0;              // Axis
+    std::string name;  // axis or button name, key name, object path for a click, object for a host line
+    float value = 0;   // Axis
     KeyCode key = KeyCode::None;  // Key
+    std::string method, arg;      // Host: the message's method and its one string
     int line = 0;                 // source line, 0 when added in code
 };
 
@@ -37,6 +38,8 @@ struct ScriptError {
 //   key KEY           a key (ParseKeyCode's names) pressed this frame
 //   click PATH        a UI click on the object at PATH, queued in InputSystem::PendingClicks
 //   virtual NAME      a virtual (on-screen) button pressed this frame
+//   host OBJECT METHOD ARG   a host message to the object named OBJECT (ARG: the rest of the line,
+//                     possibly empty), handed to hostMessage
 // Times are in seconds of the world's unscaled clock, so a script goes on while the game is paused
 // at time scale 0. Names may contain spaces ("axis Mouse X 0.5": the value is the last word).
 class ScriptedInputSource final : public InputSource {
@@ -60,6 +63,8 @@ public:
     // and is recorded in failures() instead.
     std::function<bool(const std::string& path)> clickTargetExists;
     const std::vector<ScriptError>& failures() const { return failures_; }
+    // Takes each host line as it comes due; without it a host line is recorded in failures().
+    std::function<void(const ScriptEvent&)> hostMessage;
 
     // Appends an event (times must not go backwards; an earlier one is due at once).
     void Add(ScriptEvent event);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/DeviceState.h"
 #include "engine/input/InputSettings.h"
 #include "engine/input/ScriptedInputSource.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -39,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!source) return 0;
     source->CheckNames(Settings(), errors);
     source->clickTargetExists = [](const std::string& path) { return path.size() % 2 == 0; };
+    source->hostMessage = [](const engine::ScriptEvent& e) {
+        (void)(e.name.size() + e.method.size() + e.arg.size());
+    };
     engine::DeviceState state;
     for (double t = 0; !source->finished() && t < 1e6; t = t * 2 + 1) {
         source->Poll(t, state);

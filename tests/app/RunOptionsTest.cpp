@@ -9,7 +9,7 @@ TEST(RunOptionsTest, ParsesEveryOption) {
     std::string error;
     ASSERT_TRUE(RunOptions::Parse(
         {"play", "--scene", "Ossery", "--input", "walk.txt", "--frames", "120", "--dt", "0.02", "--seed", "7",
-         "--data-dir", "/tmp/d", "--dump", "out.json", "--dump-every", "10"},
+         "--data-dir", "/tmp/d", "--dump", "out.json", "--dump-every", "10", "--host", "none"},
         o, error))
         << error;
     EXPECT_EQ(o.scene, "Ossery");
@@ -20,6 +20,7 @@ TEST(RunOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.dumpFile, "out.json");
     EXPECT_EQ(o.dumpEvery, 10);
+    EXPECT_EQ(o.host, "none");
 }
 
 TEST(RunOptionsTest, RejectsBadCommandLinesNamingTheCulprit) {
@@ -36,6 +37,8 @@ TEST(RunOptionsTest, RejectsBadCommandLinesNamingTheCulprit) {
         {{"play", "--seconds", "nan"}, "--seconds"},
         {{"play", "--dump-every", "0"}, "--dump-every"},
         {{"play", "--wat"}, "--wat"},
+        {{"play", "--host", "android"}, "--host needs loopback or none, got 'android'"},
+        {{"play", "--host"}, "--host needs a value"},
         {{"play", "--scene", ""}, "--scene needs a value, got an empty one"},
         {{"play", "--input", ""}, "--input"},
         {{"play", "--data-dir", ""}, "--data-dir"},

@@ -62,4 +62,45 @@ TEST(MenuPlay, StartClickLoadsTheLevelWhereTheHudJumpsAndPauses) {
     EXPECT_TRUE(jumped) << "the HUD's jump button did not make the player jump";
 }
 
+TEST(MenuPlay, TheTipFadesAndTheStartUpChainRunsBeforeTheStartClick) {
+    std::string dump = Work("menu-start-up.json"), out = Work("menu-start-up.log");
+    std::remove(dump.c_str());
+    std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + CONTENT_DIR +
+                      "/Scripts/menu-after-start-up.txt --seconds 7 --seed 1 --data-dir " +
+                      Work("menu-start-up-data") + " --dump " + dump + " --dump-every 10 > " + out + " 2>&1";
+    int status = std::system(cmd.c_str());
+    std::stringstream in;
+    in << std::ifstream(out).rdbuf();
+    const std::string log = in.str();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+    std::ifstream dumpIn(dump);
+    nlohmann::json d = nlohmann::json::parse(dumpIn, nullptr, false);
+    ASSERT_TRUE(d.is_object());
+    EXPECT_EQ(d["scene"], "Ossery");
+    EXPECT_TRUE(IsOpen(d, "UIPlayerMain"));
+
+    // The five steps in order, all before the start click opened the loading window.
+    size_t at = 0;
+    for (int i = 1; i <= 5; ++i) {
+        size_t next = log.find("初始化完毕" + std::to_string(i), at);
+        ASSERT_NE(next, std::string::npos) << "step " << i << " missing:\n" << log;
+        at = next;
+    }
+    float midAlpha = -1;
+    bool hiddenAfterFade = false;
+    for (const auto& h : d["history"]) {
+        double t = h["time"].get<double>();
+        const nlohmann::json* tip = Find(h, "UICanvas/UITip");
+        if (!tip) continue;
+        if (t > 0.9 && t < 1.1) midAlpha = (*tip)["components"]["Image"]["color"][3].get<float>();
+        if (t > 4.2 && t < 4.5) hiddenAfterFade = !(*tip)["active"].get<bool>();
+        if (const nlohmann::json* l = Find(h, "UICanvas/Level4/UILoading(Clone)")) {
+            EXPECT_FALSE(t < 4.5 && (*l)["components"]["UILoading"]["isOpen"].get<bool>()) << t;
+        }
+    }
+    EXPECT_GT(midAlpha, 0.05f);
+    EXPECT_LT(midAlpha, 0.95f);
+    EXPECT_TRUE(hiddenAfterFade);
+}
+
 }  // namespace

@@ -6,9 +6,12 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITypes.h"
+#include "game/MissionManager.h"
+#include "player/InteractableUI.h"
 #include "ui/GameUITypes.h"
 #include "ui/ItemPopTipUIPanelView.h"
 #include "ui/MissionPanel.h"
+#include "ui/UICommonItem.h"
 
 using namespace engine;
 
@@ -65,6 +68,26 @@ TEST_F(MissionPanelTest, EmptyWithoutAMissionAndUnchangedWhileTheTableLoads) {
     EXPECT_EQ(text->text, "");
 }
 
+TEST_F(MissionPanelTest, FollowsTheLevelsMissionManager) {
+    world.StepFrames(2);
+    EXPECT_EQ(text->text, "") << "no mission manager yet";
+    auto config = std::make_shared<MissionConfig>();
+    config->targetCount = 2;
+    config->missionContent = "喂食";
+    config->CountDownTimeSecond = 30;
+    GameObject* go = world.CreateGameObject("Missions");
+    go->SetActive(false);
+    auto* missions = go->AddComponent<MissionManager>();
+    missions->AllMissionConfig = {config};
+    go->SetActive(true);
+    missions->AddCurrentMissionProgressAndSetNext();
+    world.StepFrames(2);
+    EXPECT_EQ(text->text.rfind("任务:喂它吃东西(1/2\n\r剩余时间: ", 0), 0u) << text->text;
+    missions->AddCurrentMissionProgressAndSetNext();  // the last mission done: none is current
+    world.StepFrames(1);
+    EXPECT_EQ(text->text, "");
+}
+
 TEST(ItemPopTipTest, FillsAsManyCellsAsItemsAndHidesTheRest) {
     engine::RegisterUITypes();
     RegisterGameUITypes();
@@ -109,6 +132,70 @@ TEST(ItemPopTipTest, FillsAsManyCellsAsItemsAndHidesTheRest) {
     view->SetInfo(items({4242}));
     EXPECT_EQ(cells[0]->img_Item->sprite, nullptr);  // not the potion's icon
     DataItem::Instance().Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A prompt holder laid out as its template: the story button and three item cells.
+class InteractableUITest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::RegisterUITypes();
+        RegisterGameUITypes();
+        DataItem::Instance().Reset();
+        auto potion = std::make_shared<GrimholdTest::OdinDataItem>();
+        potion->ID = 1001;
+        DataItem::Instance().AllItemConfigDic[1001] = potion;
+        GameObject* go = world.CreateGameObject("Interaction");
+        go->SetActive(false);
+        GameObject* story = world.CreateGameObject("InteractionStory", go->transform());
+        button = world.CreateGameObject("StoryText", story->transform())->AddComponent<Button>();
+        GameObject* popup = world.CreateGameObject("ItemPopTipUI", go->transform());
+        GameObject* root = world.CreateGameObject("root", popup->transform());
+        for (int i = 0; i < 3; ++i) {
+            GameObject* cell = world.CreateGameObject("Cell", root->transform());
+            cell->AddComponent<Text>();
+            cells.push_back(cell->AddComponent<UICommonItem>());
+        }
+        ui = go->AddComponent<InteractableUI>();
+        ui->interactableLabel = world.CreateGameObject("Label", go->transform())->AddComponent<Text>();
+        go->SetActive(true);
+    }
+    World world;
+    Button* button = nullptr;
+    std::vector<UICommonItem*> cells;
+    InteractableUI* ui = nullptr;
+};
+
+TEST_F(InteractableUITest, FindsItsPartsAndKeepsOneStoryListener) {
+    EXPECT_EQ(ui->StoryButton.get(), button);
+    ASSERT_EQ(ui->Items.size(), 3u);
+    int clicks = 0;
+    std::function<void()> action = [&] { ++clicks; };
+    ui->SetClickStoryPanelAction(action);
+    ui->SetClickStoryPanelAction(action);
+    button->Press();
+    EXPECT_EQ(clicks, 1);
+    ui->SetClickStoryPanelAction(nullptr);  // re-registers the stored action
+    button->Press();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(InteractableUITest, PickUpInfoFillsCellsAndHidesTheRestAndTheLabelFollowsTheText) {
+    InventoryItem item(1001, 4, 0);
+    item._Guid = "g1";
+    ui->SetPickUPInfo({item}, "");
+    EXPECT_EQ(cells[0]->curritemGuid, "g1");
+    EXPECT_TRUE(cells[0]->canClick);
+    EXPECT_TRUE(cells[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(cells[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(cells[2]->gameObject()->activeSelf());
+
+    ui->interactableText = "提灯";
+    world.StepFrames(1);
+    EXPECT_EQ(ui->interactableLabel->text, "提灯");
 }
 
 }  // namespace

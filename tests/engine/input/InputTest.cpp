@@ -282,7 +282,8 @@ TEST(InputSettingsJson, FaultsNameTheirPlaceAndTheRestLoads) {
         {R"({"axes": [{"name": "H", "deadZone": 1e39}]})", "input.axes[0].deadZone: expected a number"},
         {R"({"axes": [{"name": "H", "deadZone": 1}]})", "input.axes[0].deadZone: expected a dead zone"},
         {R"({"axes": [{"name": "H", "deadZone": -0.1}]})", "input.axes[0].deadZone: expected a dead zone"},
-        {R"({"axes": [{"name": "H", "sensitivity": -1e39}]})", "input.axes[0].sensitivity: expected a number"},
+        {R"({"axes": [{"name": "H", "sensitivity": -1e39}]})",
+         "input.axes[0].sensitivity: expected a number"},
         {R"({"button": []})", "input.button: unknown field"},
         {R"([1, 2])", "input: expected an object"},
         {R"({"virtualButtons": ["Interact", 3]})", "input.virtualButtons[1]: expected a button name"},
@@ -344,6 +345,10 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirNumbers) {
         {"1.0 Press Jump", "unknown event kind \"Press\""},
         {"1.0 axis Vertical 1e39", "axis value 1e39 is out of range"},
         {"1.0 axis Vertical -1e300", "out of range"},
+        {"4 host ClientIdeMessage callMsg ok", ""},
+        {"4 host ClientIdeMessage hideNavite", ""},
+        {"4 host ClientIdeMessage", "\"host\" needs an object and a method"},
+        {"4 host", "\"host\" needs a name"},
     };
     for (const Case& c : cases) {
         // The line under test comes third, after a valid line and a blank one.
@@ -510,6 +515,28 @@ TEST_F(InputTest, ScriptReplaysAcrossFrames) {
     }
     EXPECT_EQ(input.PendingClicks().front().path, "UICanvas/UIStart/StartBtn");
     EXPECT_TRUE(source->finished());
+}
+
+TEST_F(InputTest, HostLinesAreHandedOnWithTheRestOfTheLineAsTheirArgument) {
+    std::vector<ScriptError> errors;
+    auto source = ScriptedInputSource::Parse(
+        "0.1 host ClientIdeMessage callChannel {\"channelName\": \"vivo\"}\n0.2 host Bridge hideNavite\n",
+        errors);
+    ASSERT_NE(source, nullptr);
+    std::vector<std::string> heard;
+    source->hostMessage = [&](const ScriptEvent& e) {
+        heard.push_back(e.name + "|" + e.method + "|" + e.arg);
+    };
+    world.System<InputSystem>().SetSource(source);
+    world.StepFrames(15);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ClientIdeMessage|callChannel|{\"channelName\": \"vivo\"}",
+                                               "Bridge|hideNavite|"}));
+    // With nobody to take them, host lines are failures naming their line.
+    source = ScriptedInputSource::Parse("0 host A b c\n", errors);
+    world.System<InputSystem>().SetSource(source);
+    world.Step(1.0f / 60);
+    ASSERT_EQ(source->failures().size(), 1u);
+    EXPECT_EQ(source->failures()[0].line, 1);
 }
 
 TEST_F(InputTest, ScriptRunsOnWhilePaused) {

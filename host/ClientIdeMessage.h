@@ -1,0 +1,72 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "foundation/MonoSingleton.h"
+#include "host/ChannelObj.h"
+
+namespace MyAd {
+
+// The scene object the host's messages reach: it completes the pending callbacks (rewarded videos,
+// channel requests, resource paths) and hands native-advert records to the advert views.
+class ClientIdeMessage : public MonoSingleton<ClientIdeMessage> {
+public:
+    // A rewarded video waiting for the host's answer.
+    struct VideoRequest {
+        std::function<void(bool)> callback;
+        double deadline = 0;  // unscaled time at which it fails unanswered
+    };
+
+    // Waiting rewarded videos, oldest first: each answer completes the oldest, so a second request
+    // does not drop the first one's callback.
+    std::deque<VideoRequest> Action;
+    std::deque<std::function<void(ChannelObj)>> ActionCh;
+    std::function<void(std::vector<std::string>)> ActionAb;
+    Channel initChannel = Channel::Null;
+    std::string mail;
+    bool showMail = false;
+    bool moreGames = false;
+    bool ysclBtn = false;
+    bool showAdIcon = false;
+    bool showLogout = false;
+    bool showExit = false;
+    bool showAdView = false;
+    bool showAdIconView = false;
+    Platform platform = Platform::Null;
+
+    // Adds a video request that fails after `timeoutMs` of unscaled time without an answer.
+    void AddVideoRequest(std::function<void(bool)> callback, int timeoutMs);
+
+    void callMsg(const std::string& info);
+    void callFail(const std::string& info);
+    void callChannel(const std::string& info);
+    void callAbPath(const std::vector<std::string>& paths);
+    // The host sends its resource paths as one text, the paths separated by ";".
+    void callAbPathText(const std::string& paths);
+
+    void callNaviteData(const std::string& info);
+    void callIconNaviteData(const std::string& info);
+    void IconSetActive(const std::string& type);
+    void hideNavite();
+    void hideIconNavite();
+
+    // The switches as a channel record.
+    ChannelObj Current() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void Fields(engine::FieldVisitor& v) override;
+
+protected:
+    void OnStart() override;
+
+private:
+    void Commit(const ChannelObj& c);
+    void AfterSceneLoad(engine::Scene* scene, engine::LoadSceneMode mode);
+};
+
+}  // namespace MyAd
