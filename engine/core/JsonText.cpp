@@ -68,7 +68,9 @@ bool ParseJsonText(const std::string& text, Json& out, std::string& error) {
     };
     try {
         out = Json::parse(text, callback);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors, and numbers beyond a double's range ("1e400"), which the library reports
+        // as out of range rather than as a parse error.
         std::string what = e.what();
         // The library's own prefix ("[json.exception.parse_error.101] ") says nothing to an author.
         size_t bracket = what.find("] ");

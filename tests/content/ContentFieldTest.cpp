@@ -100,6 +100,7 @@ TEST_F(ContentFieldTest, EachBadFieldIsAnErrorNamingFileAndField) {
         {"project.json", R"({"tags": ["A"], "scenes": [], "tags": ["B"]})", "duplicate key 'tags'"},
         {"project.json", R"({"layers": {"A": 1, "B": 2, "A": 3}})", "duplicate key 'layers.A'"},
         {"project.json", "{\n  \"scenes\": [\"A\",,]\n}", "line 2, column"},
+        {"project.json", R"({"physics": {"fixedDeltaTime": 1e400}})", "number overflow"},
         {"project.json", R"({"input": {"buttons": [{"name": "Jump"}]}})", "input.buttons[0].keys"},
         // Scenes.
         {"Scenes/S.scene.json", "{\"objects\": [\n  {\"name\": \"A\"}\n", "line 3, column"},
@@ -125,6 +126,7 @@ TEST_F(ContentFieldTest, EachBadFieldIsAnErrorNamingFileAndField) {
          box + R"({"type": "KinematicCharacterMotor", "fields": {"CapsuleRadius": 0}}]}]})",
          "'CapsuleRadius'"},
         {"Scenes/S.scene.json", Nested(20000), "children"},
+        {"Scenes/S.scene.json", R"({"objects": [{"name": "A", "layer": 1e390}]})", "number overflow"},
         {"Scenes/S.scene.json",
          box + R"({"type": "KinematicCharacterMotor"}, {"type": "GrimholdTestCharacterController"},
                   {"type": "PlayerProperty"}, {"type": "PlayerManager"}]}]})",
@@ -152,6 +154,7 @@ TEST_F(ContentFieldTest, EachBadFieldIsAnErrorNamingFileAndField) {
         {"C/A.controller.json", R"({"layers": [{"name": "L", "name": "M"}]})",
          "duplicate key 'layers[0].name'"},
         {"C/A.controller.json", "{\"layers\": [\n\n  {\"name\": }]}", "line 3, column"},
+        {"C/A.controller.json", R"({"layers": [{"name": "L", "weight": -1e390}]})", "number overflow"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors = Load(c.file, c.text);
