@@ -27,7 +27,6 @@
 #include "character/SetRangeDetection.h"
 #include "character/SurfaceAudio.h"
 #include "character/ThrowWeaponPool.h"
-#include "character/TrainingEnemy.h"
 #include "character/WeaponHolderSlot.h"
 #include "character/WeaponOtherConfig.h"
 #include "data/AcceptAttackConfig.h"
@@ -65,8 +64,6 @@ void RegisterCharacterTypes() {
     registry.Register<DamageColliderManager, engine::Behaviour>("DamageColliderManager");
     registry.Register<RangeWeaponHelp, engine::Behaviour>("RangeWeaponHelp");
     registry.Register<FireBall, engine::Behaviour>("FireBall");
-    registry.Register<TrainingEnemy, CharacterManger>("TrainingEnemy");
-    registry.Register<TrainingAcceptAttack, AcceptAttack>("TrainingAcceptAttack");
     registry.Register<AcceptAttack, engine::Behaviour>("AcceptAttack");
     registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
     registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");

@@ -13,7 +13,7 @@
 #include "character/CharacterTypes.h"
 #include "character/RangeDetection.h"
 #include "character/SetRangeDetection.h"
-#include "character/TrainingEnemy.h"
+#include "bench/character/TrainingEnemy.h"
 #include "data/AttackConfig.h"
 #include "data/OdinDataCharacter.h"
 #include "engine/animation/Animator.h"

@@ -1,4 +1,4 @@
-#include "character/TrainingEnemy.h"
+#include "bench/character/TrainingEnemy.h"
 
 #include "character/CharacterProperty.h"
 #include "character/DamageCalculationManager.h"

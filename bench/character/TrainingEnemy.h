@@ -6,9 +6,9 @@
 
 class CharacterProperty;
 
-// A training target for the combat arena: statistics from its character definition, its combat
-// volumes, a hit receiver and no behaviour. It stands in for the enemies until they exist; a scene
-// may set it guarding (isDefense) or parrying (isParrying) from the start.
+// A bare training target for the combat benchmark: statistics from its character definition, its
+// combat volumes, a hit receiver and no behaviour, so a frame measures the combat layer alone; it
+// may start guarding (isDefense) or parrying (isParrying).
 class TrainingEnemy : public CharacterManger {
 public:
     engine::Ref<CharacterProperty> property;
