@@ -1,13 +1,255 @@
 #include "enemy/AiCommon.h"
 
+#include <any>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
 
+#include "character/GrimholdTestCharacterController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "enemy/EnemyAttacker.h"
 #include "enemy/SingleEnemyManager.h"
 #include "enemy/Wait.h"
+#include "enemy/ai/BeParry.h"
+#include "enemy/ai/GetDamaged.h"
+#include "enemy/ai/TurnToTarget.h"
 #include "foundation/GameCommon.h"
 
+using engine::Transform;
+using engine::Vector3;
 using GrimholdTest::AIBehaviorManager;
 using SI = EnemyBehavior::SiblingInterrupt;
+
+namespace {
+const Vector3 kRaise(0, 0.5f, 0);
+
+// Whether `t` is `target` or one of its descendants: a character's colliders sit on its children too.
+bool BelongsTo(const Transform* t, const Transform* target) {
+    return t && target && (t == target || t->IsChildOf(target));
+}
+}  // namespace
+
+std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,
+                                              int objectLayerMask) {
+    std::vector<Transform*> seen;
+    if (!head) return seen;
+    std::array<engine::Collider*, SightBufferSize> buffer{};
+    const int n = engine::Physics::OverlapSphereNonAlloc(head->position(), viewDistance, buffer, objectLayerMask);
+    seen.reserve(SightBufferSize);
+    float best = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < n; ++i) {
+        if (!buffer[i]) continue;
+        float angle = 0;
+        Transform* t = WithinSight(head, fieldOfViewAngle, viewDistance, buffer[i]->transform(), angle);
+        if (t && angle < best) {
+            seen.push_back(t);
+            best = angle;
+        }
+    }
+    return seen;
+}
+
+Transform* AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,
+                                 Transform* target, float& angle) {
+    if (!head || !target) return nullptr;
+    const Vector3 d = target->position() - head->position();
+    angle = Vector3::Angle(d, head->forward());
+    if (!(viewDistance > d.magnitude()) || !(angle < fieldOfViewAngle * 0.5f)) return nullptr;
+    return LineOfSight(head, target);
+}
+
+Transform* AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,
+                                 Transform* target) {
+    float angle = 0;
+    return WithinSight(head, fieldOfViewAngle, viewDistance, target, angle);
+}
+
+Transform* AiCommon::LineOfSight(const Transform* from, Transform* target) {
+    if (!from || !target) return nullptr;
+    engine::RaycastHit hit;
+    // Walls and the ground hide a character as well as other characters do.
+    const int mask = GameCommon::CharacterLayer | GameCommon::TerrainLayer;
+    if (!engine::Physics::Linecast(from->position(), target->position() + kRaise, hit, mask,
+                                   engine::QueryTriggerInteraction::Ignore))
+        return nullptr;
+    return BelongsTo(hit.transform(), target) ? target : nullptr;
+}
+
+Transform* AiCommon::RayOfSight(const Transform* from, Transform* target) {
+    if (!from || !target) return nullptr;
+    if (engine::Physics::Linecast(from->position() + kRaise, target->position() + kRaise, GameCommon::TerrainLayer))
+        return nullptr;
+    return target;
+}
+
+Transform* AiCommon::WithinHearingRange(const Transform* from, float linearAudibilityThreshold, Transform* target,
+                                        float& audibility) {
+    if (!from || !target) return nullptr;
+    auto* source = target->gameObject()->GetComponent<engine::AudioSource>();
+    if (!source || !source->isPlaying()) return nullptr;
+    const float distance = Vector3::Distance(from->position(), target->position());
+    audibility = distance > 0 ? source->volume() / distance : std::numeric_limits<float>::infinity();
+    return linearAudibilityThreshold < audibility ? target : nullptr;
+}
+
+Transform* AiCommon::WithinHearingRange(const Transform* from, float linearAudibilityThreshold, Transform* target) {
+    float audibility = 0;
+    return WithinHearingRange(from, linearAudibilityThreshold, target, audibility);
+}
+
+Transform* AiCommon::WithinHearingRange(const Transform* from, float linearAudibilityThreshold, float hearingRadius,
+                                        int layerMask) {
+    if (!from) return nullptr;
+    Transform* loudest = nullptr;
+    float best = 0;
+    for (engine::Collider* c : engine::Physics::OverlapSphere(from->position(), hearingRadius, layerMask)) {
+        if (!c) continue;
+        float audibility = 0;
+        if (WithinHearingRange(from, linearAudibilityThreshold, c->transform(), audibility) && audibility > best) {
+            loudest = c->transform();
+            best = audibility;
+        }
+    }
+    return loudest;
+}
+
+Vector3 AiCommon::TransformPointIgnoreScale(const Transform* t, const Vector3& point) {
+    return t ? t->rotation() * point + t->position() : point;
+}
+
+bool AiCommon::TargetIsInsideFanArea(const Transform* from, const Transform* target, Dir_Type dirType, float dic) {
+    if (!from || !target) return false;
+    return TargetIsInsideFanArea(from->position(), from->forward(), target->position(), from->up(), dirType, dic);
+}
+
+bool AiCommon::TargetIsInsideFanArea(const Vector3& from, const Vector3& forward, const Vector3& target,
+                                     const Vector3& axis, Dir_Type dirType, float dic) {
+    const Vector3 d = target - from;
+    float a = Vector3::Angle(forward, d);
+    if (Vector3::Dot(axis, Vector3::Cross(d, forward)) < 0) a = -a;
+    const bool near = d.magnitude() <= dic;
+    bool inside = false;
+    switch (dirType) {
+        case Dir_Type::Left:
+            inside = a >= 45 && a <= 135;
+            break;
+        case Dir_Type::Right:
+            inside = a >= -135 && a <= -45;
+            break;
+        case Dir_Type::Front:
+            inside = a >= -45 && a <= 45;
+            break;
+        case Dir_Type::Back:
+            inside = a >= 135 || a <= -135;
+            break;
+        case Dir_Type::Front_L:
+            inside = a >= 0 && a <= 45;
+            break;
+        case Dir_Type::Front_R:
+            inside = a >= -45 && a <= 0;
+            break;
+        case Dir_Type::Back_L:
+            inside = a >= 135 && a <= 180;
+            break;
+        case Dir_Type::Back_R:
+            inside = a >= -180 && a <= -135;
+            break;
+        default:
+            inside = a == 0;
+            break;
+    }
+    return inside && near;
+}
+
+FanMesh AiCommon::MeshFan(float angle, float maxRadio, float minRadio) {
+    constexpr int steps = 60;
+    FanMesh mesh;
+    mesh.vertices.resize(2 * (steps + 1));
+    const float radians = angle * engine::Mathf::Deg2Rad;
+    for (int k = 0; k <= steps; ++k) {
+        const float t = radians * (1.f - static_cast<float>(k) / steps);
+        mesh.vertices[2 * k] = Vector3(std::cos(t) * maxRadio, 0, std::sin(t) * maxRadio);
+        mesh.vertices[2 * k + 1] = Vector3(std::cos(t) * minRadio, 0, std::sin(t) * minRadio);
+    }
+    mesh.triangles.reserve(6 * steps);
+    for (int k = 0; k < steps; ++k) {
+        const int c = 2 * k;
+        mesh.triangles.insert(mesh.triangles.end(), {c, c + 3, c + 1, c + 2, c + 3, c});
+    }
+    mesh.normals.assign(mesh.vertices.size(), Vector3::zero());
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const Vector3& a = mesh.vertices[mesh.triangles[i]];
+        const Vector3 n = Vector3::Cross(mesh.vertices[mesh.triangles[i + 1]] - a, mesh.vertices[mesh.triangles[i + 2]] - a);
+        for (size_t j = 0; j < 3; ++j) mesh.normals[mesh.triangles[i + j]] += n;
+    }
+    for (auto& n : mesh.normals) n = n.normalized();
+    mesh.bounds = engine::Bounds(mesh.vertices[0], Vector3::zero());
+    for (const auto& v : mesh.vertices) mesh.bounds.Encapsulate(v);
+    return mesh;
+}
+
+int AiCommon::ChooseByWeight(const std::vector<int>& weights, int r) {
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] <= 0) continue;
+        r -= weights[i];
+        if (r <= 0) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const std::function<void()>* AiCommon::GetActionFormActionList(const ActTable& EnemyAct) {
+    std::vector<int> weights;
+    weights.reserve(EnemyAct.size());
+    long long sum = 0;
+    for (const auto& [act, weight] : EnemyAct) {
+        weights.push_back(weight);
+        if (weight > 0) sum += weight;
+    }
+    if (sum <= 0) return nullptr;
+    const int r = engine::Random::Range(1, static_cast<int>(std::min<long long>(sum, INT32_MAX - 1)) + 1);
+    const int i = ChooseByWeight(weights, r);
+    return i < 0 ? nullptr : &EnemyAct[i].first;
+}
+
+float AiCommon::GetCoolTimeByActionID(SingleEnemyManager* enemy, int id) {
+    EnemyAttack* attack = enemy && enemy->_EnemyAttacker ? enemy->_EnemyAttacker->GetAttackById(id) : nullptr;
+    if (!attack) {
+        engine::Log::Error("{0}: no attack {1}", enemy ? enemy->gameObject()->name() : "?", id);
+        return 0;
+    }
+    return attack->currCoolTime;
+}
+
+bool AiCommon::CheckHasNeedTurn(SingleEnemyManager* enemy, float maxTurnAngle, const EnemyBehavior::Ptr& node) {
+    if (!enemy || !enemy->CurrTarget || !node) return false;
+    const Transform* self = enemy->transform();
+    const Vector3 dir = (enemy->CurrTarget->position() - self->position()).normalized();
+    if (Vector3::Angle(dir, self->forward()) <= maxTurnAngle) return false;
+    node->AddFirstSubEnemyBehavior(std::make_shared<TurnToTarget>(10.f, SI::Break, 1, true));
+    return true;
+}
+
+void AiCommon::PathPlanning(float dic, float& startRunDic, float& startWalkDic) {
+    const int r = engine::Random::Range(1, 101);
+    if (dic >= 20) {
+        startRunDic = dic;
+        startWalkDic = 5;
+    } else if (dic >= 10) {
+        startRunDic = r <= 80 ? dic : 0;
+        startWalkDic = r > 40 && r <= 80 ? 5 : 0;
+    } else {
+        startRunDic = 0;
+        startWalkDic = 0;
+    }
+}
 
 void AiCommon::DefaultLostSightTargetBreakFun(AIBehaviorManager* manager, const Parms*) {
     if (!manager) return;
@@ -22,14 +264,14 @@ void AiCommon::DefaultBeParryBreakFun(AIBehaviorManager* manager, const Parms*) 
     manager->ClearBattleBehaviorSub();
     auto& root = manager->battleBehavior;
     if (root->SubBehaviorList()) root->SubBehaviorList()->clear();
-    if (MakeBeParry)
-        if (auto node = MakeBeParry(10.f, SI::Break, GameCommon::BeParryAniName))
-            root->AddFirstSubEnemyBehavior(node);
+    EnemyBehavior::Ptr node = MakeBeParry ? MakeBeParry(10.f, SI::Break, GameCommon::BeParryAniName)
+                                          : std::make_shared<BeParry>(10.f, SI::Break, GameCommon::BeParryAniName);
+    if (node) root->AddFirstSubEnemyBehavior(node);
 }
 
 void AiCommon::DefaultYingZhiBreakFun(AIBehaviorManager* manager, const Parms* parms) {
-    if (!manager || !manager->battleBehavior || !parms || !MakeGetDamaged) return;
-    auto node = MakeGetDamaged(*parms);
+    if (!manager || !manager->battleBehavior || !parms) return;
+    EnemyBehavior::Ptr node = MakeGetDamaged ? MakeGetDamaged(*parms) : GetDamaged::FromParms(*parms);
     if (!node) return;
     manager->battleBehavior->ClearSubEnemyAction();
     manager->battleBehavior->AddFirstSubEnemyBehavior(node);

@@ -1,20 +1,90 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "enemy/AIBehaviorManager.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
+#include "foundation/Dir_Type.h"
 
-// The default interrupt handlers the set-up classes register.
+namespace engine {
+class Transform;
+}
+class SingleEnemyManager;
+
+// A flat fan in the plane normal to up, for drawing a sight area.
+struct FanMesh {
+    std::vector<engine::Vector3> vertices;
+    std::vector<int> triangles;
+    std::vector<engine::Vector3> normals;
+    engine::Bounds bounds;
+};
+
+// Shared enemy-AI helpers (sight, hearing, fan areas, the weighted choice of a battle act, cool-down
+// lookup, the turn check, run and walk distances) and the default interrupt handlers the set-up
+// classes register.
 class AiCommon {
 public:
     using Parms = GrimholdTest::AIBehaviorManager::BreakParms;
+    // A battle root's acts with their weights, in registration order.
+    using ActTable = std::vector<std::pair<std::function<void()>, int>>;
 
-    // Builders of the combat reaction nodes, installed by the combat nodes' library; an unset
-    // builder means the reaction is not available and the handler only clears the battle's acts.
+    // Colliders the sphere overlap of the sight test collects at most.
+    static constexpr int SightBufferSize = 20;
+
+    // Builders of the combat reaction nodes; when unset the handlers build the standard nodes.
     static inline std::function<EnemyBehavior::Ptr(float lifeCycle, EnemyBehavior::SiblingInterrupt,
                                                    const std::string& aniName)>
         MakeBeParry;
     static inline std::function<EnemyBehavior::Ptr(const Parms& parms)> MakeGetDamaged;
+
+    // Every collider on `objectLayerMask` within `viewDistance` that is seen, as successively better
+    // candidates: the last entry is the one nearest the head's forward axis.
+    static std::vector<engine::Transform*> WithinSight(const engine::Transform* head, float fieldOfViewAngle,
+                                                       float viewDistance, int objectLayerMask);
+    // The target when it is nearer than `viewDistance`, less than half the field of view off the
+    // head's forward axis and not hidden; `angle` receives its angle off that axis.
+    static engine::Transform* WithinSight(const engine::Transform* head, float fieldOfViewAngle,
+                                          float viewDistance, engine::Transform* target, float& angle);
+    static engine::Transform* WithinSight(const engine::Transform* head, float fieldOfViewAngle,
+                                          float viewDistance, engine::Transform* target);
+    // The target when the first thing a line from `from` to the target's body (its position raised
+    // by 0.5) meets is the target itself: other characters and walls hide it.
+    static engine::Transform* LineOfSight(const engine::Transform* from, engine::Transform* target);
+    // Null when the terrain lies between the two points raised by 0.5, else the target.
+    static engine::Transform* RayOfSight(const engine::Transform* from, engine::Transform* target);
+    // The loudest playing audio source on `layerMask` within `hearingRadius`.
+    static engine::Transform* WithinHearingRange(const engine::Transform* from, float linearAudibilityThreshold,
+                                                 float hearingRadius, int layerMask);
+    static engine::Transform* WithinHearingRange(const engine::Transform* from, float linearAudibilityThreshold,
+                                                 engine::Transform* target, float& audibility);
+    static engine::Transform* WithinHearingRange(const engine::Transform* from, float linearAudibilityThreshold,
+                                                 engine::Transform* target);
+    static void DrawLineOfSight(const engine::Transform*, float, float) {}
+    // The transform's rotation applied to the point, plus its position; the scale is ignored.
+    static engine::Vector3 TransformPointIgnoreScale(const engine::Transform* t, const engine::Vector3& point);
+    // Whether the target lies within `dic` of `from` in the sector `dirType` of `from`'s facing.
+    static bool TargetIsInsideFanArea(const engine::Transform* from, const engine::Transform* target,
+                                      Dir_Type dirType, float dic);
+    // The same about the direction `forward` at `from`; angles are signed about `axis`, positive to
+    // the left.
+    static bool TargetIsInsideFanArea(const engine::Vector3& from, const engine::Vector3& forward,
+                                      const engine::Vector3& target, const engine::Vector3& axis,
+                                      Dir_Type dirType, float dic);
+    static FanMesh MeshFan(float angle, float maxRadio, float minRadio);
+    // An act drawn with probability weight / sum of weights; entries of weight 0 or less are never
+    // drawn; null when no entry has a positive weight.
+    static const std::function<void()>* GetActionFormActionList(const ActTable& EnemyAct);
+    // The same rule over a draw r in [1, sum of the positive weights]; the index chosen, -1 for none.
+    static int ChooseByWeight(const std::vector<int>& weights, int r);
+    // The remaining cool-down of the enemy's attack `id`; 0 (logged) when it has none.
+    static float GetCoolTimeByActionID(SingleEnemyManager* enemy, int id);
+    // When the target lies more than `maxTurnAngle` off the enemy's facing, inserts a turn toward
+    // it as the first child of `node` and returns true.
+    static bool CheckHasNeedTurn(SingleEnemyManager* enemy, float maxTurnAngle, const EnemyBehavior::Ptr& node);
+    static void PathPlanning(float dic, float& startRunDic, float& startWalkDic);
 
     static void DefaultFindAttackBreakFun(GrimholdTest::AIBehaviorManager*, const Parms*) {}
     static void DefaultUseItemBreakFun(GrimholdTest::AIBehaviorManager*, const Parms*) {}

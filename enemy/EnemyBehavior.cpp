@@ -46,6 +46,11 @@ std::string EnemyBehavior::ParentName() const {
     return parent ? parent->KindName() : "null";
 }
 
+std::string EnemyBehavior::CommonText() const {
+    return fmt::format("\t  {0}\n  target:{1}\n  Level:{2}\n  lifeCycle:{3}\n  Parent:{4}\n", KindName(),
+                       TargetName(), Level, lifeCycle, ParentName());
+}
+
 void EnemyBehavior::OnStart() {
     if (OnStartAc) OnStartAc();
 }

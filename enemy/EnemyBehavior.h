@@ -86,6 +86,8 @@ protected:
     // "null" when absent: the form the kinds' own debug texts use.
     std::string TargetName() const;
     std::string ParentName() const;
+    // The first lines of a kind's own debug text: its name, target, level, budget and parent.
+    std::string CommonText() const;
 
 private:
     std::optional<List> subBehaviorList_;

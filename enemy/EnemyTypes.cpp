@@ -11,6 +11,9 @@
 #include "enemy/EnemyProperty.h"
 #include "enemy/EnemyWeaponSlotManager.h"
 #include "enemy/SingleEnemyManager.h"
+#include "enemy/ai/EnemyLogic_EnemyBoss_ScytheWarriors.h"
+#include "enemy/ai/EnemyLogic_EnemyBoss_Snake.h"
+#include "enemy/ai/EnemyLogic_Enemy_4.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/TypeRegistry.h"
 #include "player/PlayerHooks.h"
@@ -24,6 +27,9 @@ void RegisterEnemyTypes() {
     registry.Register<GrimholdTest::AIBehaviorManager, engine::Behaviour>("GrimholdTest.AIBehaviorManager");
     registry.Register<EnemyLogic, engine::Behaviour>("EnemyLogic");
     registry.Register<EnemyLogic_Training, EnemyLogic>("EnemyLogic_Training");
+    registry.Register<EnemyLogic_EnemyBoss_ScytheWarriors, EnemyLogic>("EnemyLogic_EnemyBoss_ScytheWarriors");
+    registry.Register<EnemyLogic_EnemyBoss_Snake, EnemyLogic>("EnemyLogic_EnemyBoss_Snake");
+    registry.Register<EnemyLogic_Enemy_4, EnemyLogic>("EnemyLogic_Enemy_4");
     registry.Register<EnemyProperty, CharacterProperty>("EnemyProperty");
     registry.Register<EnemyAttacker, Attacker>("EnemyAttacker");
     registry.Register<EnemyAcceptAttack, AcceptAttack>("EnemyAcceptAttack");

@@ -51,6 +51,7 @@ struct Names {
             {"RightBracket", KeyCode::RightBracket},
             {"BackQuote", KeyCode::BackQuote},
             {"Delete", KeyCode::Delete},
+            {"KeypadPlus", KeyCode::KeypadPlus},
             {"KeypadEnter", KeyCode::KeypadEnter},
             {"UpArrow", KeyCode::UpArrow},
             {"DownArrow", KeyCode::DownArrow},

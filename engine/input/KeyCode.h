@@ -71,6 +71,7 @@ enum class KeyCode : int {
     Keypad7,
     Keypad8,
     Keypad9,
+    KeypadPlus = 270,
     KeypadEnter = 271,
     UpArrow = 273,
     DownArrow = 274,

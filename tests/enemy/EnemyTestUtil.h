@@ -51,6 +51,8 @@ public:
 // The test enemies' set-up: the base's standing brain and nothing else.
 class TestLogic : public EnemyLogic {
 public:
+    void InitPatrol(GrimholdTest::AIBehaviorManager*) override {}
+    void InitEyes(GrimholdTest::AIBehaviorManager*) override {}
     void Init(GrimholdTest::AIBehaviorManager* manager) override {
         EnemyLogic::Init(manager);
         manager->ResetBehaviorBreakState();
@@ -65,6 +67,8 @@ public:
 };
 class FailingLogic : public EnemyLogic {
 public:
+    void InitPatrol(GrimholdTest::AIBehaviorManager*) override {}
+    void InitEyes(GrimholdTest::AIBehaviorManager*) override {}
     void InitBrain(GrimholdTest::AIBehaviorManager* manager) override {
         manager->brainBehavior = std::make_shared<ThrowingNode>(1.f, SI::Common);
     }

@@ -1,0 +1,53 @@
+#include "enemy/ai/Detect.h"
+
+#include <fmt/format.h>
+
+#include "character/CharacterManger.h"
+#include "data/OdinDataCharacter.h"
+#include "enemy/AiCommon.h"
+#include "enemy/SingleEnemyManager.h"
+#include "engine/core/GameObject.h"
+
+using GrimholdTest::AIBehaviorResult;
+
+Detect::Detect(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, engine::Transform* _eyesTransform,
+               float _fieldOfViewAngle, float _viewDistance, float _disappearTimeMax, int _objectLayerMask)
+    : EnemyBehavior(_lifeCycle, currentSiblingInterrupt),
+      eyesTransform(_eyesTransform),
+      fieldOfViewAngle(_fieldOfViewAngle),
+      viewDistance(_viewDistance),
+      disappearTimeMax(_disappearTimeMax),
+      objectLayerMask(_objectLayerMask) {}
+
+std::string Detect::ToString() const {
+    return CommonText() + fmt::format(
+                              "  disappearTime:{0}\n  disappearTimeMax:{1}\n  viewDistance:{2}\n  "
+                              "fieldOfViewAngle:{3}\n  objectLayerMask:{4}\n",
+                              currentDisappearTime, disappearTimeMax, viewDistance, fieldOfViewAngle,
+                              objectLayerMask);
+}
+
+AIBehaviorResult Detect::OnUpdate(float delta) {
+    DetectPlayer(delta);
+    return AIBehaviorResult::Continue;
+}
+
+void Detect::DetectPlayer(float) {
+    SingleEnemyManager* enemy = _SingleEnemyManager();
+    if (!enemy || !eyesTransform) return;
+    const auto faction = [](const CharacterManger* c) {
+        return c && c->characterConfig ? c->characterConfig->CharacterFaction : Faction::None;
+    };
+    const Faction own = faction(enemy);
+    for (engine::Transform* t :
+         AiCommon::WithinSight(eyesTransform.get(), fieldOfViewAngle, viewDistance, objectLayerMask)) {
+        auto* character = t->gameObject()->GetComponent<CharacterManger>();
+        if (character && faction(character) == own) continue;
+        if (!enemy->objectInSight) {
+            enemy->objectInSight = t;
+            if (!enemy->CurrTarget) enemy->CurrTarget = t;
+        } else if (enemy->objectInSight.get() == t) {
+            currentDisappearTime = 0;
+        }
+    }
+}
