@@ -58,7 +58,7 @@ void EnemyLogic::RegisterBattleBreakFuns(AIBehaviorManager* manager, AIBehaviorM
     manager->BehaviorBreakFun.clear();
     manager->BehaviorBreakStateDic.clear();
     manager->ResetBehaviorBreakState();
-    manager->BehaviorBreakFunReg(AIBehaviorBreakType::FindTarget, std::move(findTarget));
+    if (findTarget) manager->BehaviorBreakFunReg(AIBehaviorBreakType::FindTarget, std::move(findTarget));
     manager->BehaviorBreakFunReg(AIBehaviorBreakType::UseItem, AiCommon::DefaultUseItemBreakFun);
     manager->BehaviorBreakFunReg(AIBehaviorBreakType::LostSightTarget, AiCommon::DefaultLostSightTargetBreakFun);
     manager->BehaviorBreakFunReg(AIBehaviorBreakType::LookAtTarget, AiCommon::DefaultLookAtTargetBreakFun);
@@ -100,7 +100,10 @@ engine::Task<> EnemyLogic::LoadAttackList(engine::Ref<AIBehaviorManager> manager
 engine::Task<> EnemyLogic::LoadAcceptAttackConfig(engine::Ref<AIBehaviorManager> manager, int id) {
     auto config = co_await GrimholdTest::DataAllCharacter::Instance().GetAcceptAttackConfigByID(id);
     if (!manager || !manager->_SingleEnemyManager) co_return;
-    if (!config) co_return;
+    if (!config) {
+        engine::Log::Error("{0}: no hit-reaction configuration {1}", manager->gameObject()->name(), id);
+        co_return;
+    }
     if (EnemyAcceptAttack* receiver = manager->_SingleEnemyManager->_EnemyAcceptAttack.get())
         receiver->_AcceptAttackConfig = config;
 }

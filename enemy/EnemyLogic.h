@@ -21,7 +21,7 @@ public:
 
 protected:
     // Empties the handler and interrupt tables, refills the interrupt table and registers the
-    // default handlers with `findTarget` for FindTarget.
+    // default handlers, with `findTarget` (when given) for FindTarget.
     static void RegisterBattleBreakFuns(GrimholdTest::AIBehaviorManager* manager,
                                         GrimholdTest::AIBehaviorManager::BreakFun findTarget);
     // The find-target rule: unless already in battle, stops the patrol and appends `makeRoot`'s

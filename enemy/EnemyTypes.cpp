@@ -11,10 +11,10 @@
 #include "enemy/EnemyProperty.h"
 #include "enemy/EnemyWeaponSlotManager.h"
 #include "enemy/SingleEnemyManager.h"
+#include "enemy/TrainingEnemyDrill.h"
 #include "enemy/ai/EnemyLogic_EnemyBoss_ScytheWarriors.h"
 #include "enemy/ai/EnemyLogic_EnemyBoss_Snake.h"
 #include "enemy/ai/EnemyLogic_Enemy_4.h"
-#include "engine/core/DataAsset.h"
 #include "engine/core/TypeRegistry.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerTypes.h"
@@ -35,9 +35,9 @@ void RegisterEnemyTypes() {
     registry.Register<EnemyAcceptAttack, AcceptAttack>("EnemyAcceptAttack");
     registry.Register<EnemyWeaponSlotManager, engine::Behaviour>("EnemyWeaponSlotManager");
     registry.Register<EnemyInventory, engine::Behaviour>("EnemyInventory");
+    registry.Register<TrainingEnemyDrill, engine::Behaviour>("TrainingEnemyDrill");
     registry.Register<EnemyAnimatorHandler, AnimatorHandler>("EnemyAnimatorHandler")
         .Message("FireFlyProp", &EnemyAnimatorHandler::FireFlyPropEvent);
-    engine::DataAssetRegistry::Instance().Register<EnemyAttackConfig>("EnemyAttackConfig");
     PlayerHooks::EnemyParried = [](CharacterManger* parried) {
         auto* enemy = dynamic_cast<SingleEnemyManager*>(parried);
         if (enemy && enemy->_AIBehaviorManager)

@@ -27,7 +27,7 @@
 
 namespace {
 
-// The shipped player and training enemy carry one rig: a skeleton, the IK targets, the full-body
+// The shipped player and enemy templates carry one rig: a skeleton, the IK targets, the full-body
 // solver with its head effector, and a hit shake on the body collider.
 class CharacterRig : public ::testing::Test {
 protected:
@@ -52,8 +52,14 @@ protected:
 };
 
 TEST_F(CharacterRig, BodyHitShakesTheSpineAndTheRigIsFoundAtStartUp) {
-    for (const char* path :
-         {"Assets/AB/CommonPrefabs/Player/Player.prefab", "Assets/AB/Test/TrainingEnemy.prefab"}) {
+    struct Rig {
+        const char* path;
+        const char* controller;
+    } rigs[] = {
+        {"Assets/AB/CommonPrefabs/Player/Player.prefab", "Assets/AB/CommonPrefabs/Player/Player.controller"},
+        {"Assets/AB/CommonPrefabs/Enemy/Swordsman.prefab", "Assets/AB/CommonPrefabs/Enemy/Enemy.controller"}};
+    for (const Rig& r : rigs) {
+        const char* path = r.path;
         SCOPED_TRACE(path);
         auto rig = engine::AssetReferences::Load<engine::GameObjectTemplate>(path);
         ASSERT_TRUE(rig);
@@ -64,7 +70,7 @@ TEST_F(CharacterRig, BodyHitShakesTheSpineAndTheRigIsFoundAtStartUp) {
             // The runner reads controllers through its own asset kind; here they come from the file.
             std::vector<std::string> errors;
             animator->set_runtimeAnimatorController(engine::AnimatorController::LoadFromFile(
-                std::string(CONTENT_DIR) + "/Assets/AB/CommonPrefabs/Player/Player.controller", errors));
+                std::string(CONTENT_DIR) + "/" + r.controller, errors));
             EXPECT_TRUE(errors.empty());
         }
         world.StepFrames(10);
