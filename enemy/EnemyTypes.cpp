@@ -10,6 +10,7 @@
 #include "enemy/EnemyLogic_Training.h"
 #include "enemy/EnemyProperty.h"
 #include "enemy/EnemyWeaponSlotManager.h"
+#include "enemy/path/EnemyPathTypes.h"
 #include "enemy/SingleEnemyManager.h"
 #include "enemy/TrainingEnemyDrill.h"
 #include "enemy/ai/EnemyLogic_EnemyBoss_ScytheWarriors.h"
@@ -21,6 +22,7 @@
 
 void RegisterEnemyTypes() {
     RegisterPlayerTypes();
+    RegisterEnemyPathTypes();
     auto& registry = engine::TypeRegistry::Instance();
     registry.Register<AllEnemyManager, engine::Behaviour>("AllEnemyManager");
     registry.Register<SingleEnemyManager, CharacterManger>("SingleEnemyManager");

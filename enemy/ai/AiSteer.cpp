@@ -3,26 +3,43 @@
 #include "character/GrimholdTestCharacterController.h"
 #include "enemy/EnemyBehavior.h"
 #include "enemy/SingleEnemyManager.h"
+#include "enemy/path/GrimholdTestBuildPath.h"
 #include "engine/core/Transform.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/CapsuleCollider.h"
 
 using engine::Vector3;
 
-bool AiSteer::HasFollower(const EnemyBehavior&) {
-    return false;
+namespace {
+GrimholdTest::GrimholdTestBuildPath* Follower(const EnemyBehavior& node) {
+    auto* enemy = node._SingleEnemyManager();
+    return enemy ? enemy->grimholdTestBuildPath.get() : nullptr;
+}
+}  // namespace
+
+bool AiSteer::HasFollower(const EnemyBehavior& node) {
+    return Follower(node) != nullptr;
 }
 
-void AiSteer::SetDestination(const EnemyBehavior&, const Vector3&) {}
+void AiSteer::SetDestination(const EnemyBehavior& node, const Vector3& destination) {
+    if (auto* f = Follower(node)) f->SetDestination(destination);
+}
 
-void AiSteer::SetLook(const EnemyBehavior&, const Vector3&) {}
+void AiSteer::SetLook(const EnemyBehavior& node, const Vector3& look) {
+    if (auto* f = Follower(node)) f->SetLookVector3(look);
+}
 
-void AiSteer::SetSprint(const EnemyBehavior&, bool) {}
+void AiSteer::SetSprint(const EnemyBehavior& node, bool sprint) {
+    if (auto* f = Follower(node)) f->SetAiInputSprint(sprint);
+}
 
-void AiSteer::ClearPath(const EnemyBehavior&) {}
+void AiSteer::ClearPath(const EnemyBehavior& node) {
+    if (auto* f = Follower(node)) f->ClearPath();
+}
 
-float AiSteer::EndReachedDistance(const EnemyBehavior&) {
-    return 0;
+float AiSteer::EndReachedDistance(const EnemyBehavior& node) {
+    auto* f = Follower(node);
+    return f ? f->endReachedDistance : 0;
 }
 
 float AiSteer::CapsuleRadius(const EnemyBehavior& node) {

@@ -7,6 +7,9 @@
 #include "enemy/SingleEnemyManager.h"
 #include "enemy/ai/AiSteer.h"
 #include "enemy/ai/MoveSomeWhere.h"
+#include "enemy/path/MosterPath.h"
+#include "enemy/path/PatrolPath.h"
+#include "enemy/path/PatrolPathManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -41,6 +44,15 @@ void EnemyPatrol::OnStart() {
 
 void EnemyPatrol::InitWayPoint() {
     waypoints.reset();
+    SingleEnemyManager* enemy = _SingleEnemyManager();
+    PatrolPath* assignment = enemy ? enemy->patrolPath.get() : nullptr;
+    if (!assignment || assignment->pathId == -1) return;
+    MosterPath* route = PatrolPathManager::Instance().GetPath(assignment->pathId);
+    if (!route) return;
+    auto points = route->GetWayPoints(assignment->pathStart, assignment->pathEnd);
+    if (!points) return;
+    waypoints.emplace();
+    for (engine::Transform* t : *points) waypoints->emplace_back(t);
 }
 
 AIBehaviorResult EnemyPatrol::OnUpdate(float) {
