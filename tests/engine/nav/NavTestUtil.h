@@ -16,6 +16,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/storage/FileUtil.h"
 
 namespace engine {
 // For test messages.
