@@ -279,8 +279,11 @@ void GrimholdTestBuildPath::OnTargetReached() {
 
 void GrimholdTestBuildPath::UpdatePathIndex() {
     if (!reachedEndOfPath && path && remainingDistance() > endReachedDistance) {
-        if (Vector3::Distance(GetFeetPosition(), currentPathTargetV3()) < 0.01f)
-            set_CurrentPathIndex(currentPathIndex + 1);
+        // The mesh's corners lie a little above the ground the feet stand on: a corner is reached
+        // in the ground plane.
+        Vector3 toCorner = currentPathTargetV3() - GetFeetPosition();
+        toCorner.y = 0;
+        if (toCorner.magnitude() < 0.01f) set_CurrentPathIndex(currentPathIndex + 1);
     } else {
         currentPathIndex = 0;
     }
