@@ -18,6 +18,9 @@
 #include "enemy/ai/KeepDictance.h"
 #include "enemy/ai/MoveSomeWhere.h"
 #include "enemy/ai/TurnToTarget.h"
+#include "enemy/ai/LockOnTarget.h"
+#include "enemy/ai/Shoot.h"
+#include "enemy/ai/SideWayMove.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 
@@ -246,6 +249,44 @@ TEST_F(Fight, KeypadActsRunOnlyWhenTheDebugKeysAreOn) {
 #else
     EXPECT_TRUE(EnemyBattle_Common::DebugKeys);
 #endif
+}
+
+TEST_F(Fight, TheSmallKindsBuildTheirChildrenAndKindTextsNameANullParent) {
+    // A lock-on needs the target's lock-on point; it turns for its budget and drops the flag after.
+    auto* point = world.CreateGameObject("Point", player)->transform();
+    auto* character = player->gameObject()->AddComponent<SingleEnemyManager>();
+    character->set_enabled(false);
+    character->lockOnTarget = point;
+    auto lock = std::make_shared<LockOnTarget>(0.5f, SI::Common);
+    scheduler->AddLastTopEnemyBehavior(lock);
+    Step();
+    EXPECT_EQ(lock->lockOnTargetTf.get(), point);
+    EXPECT_TRUE(enemy->lockOnFlag);
+    EXPECT_TRUE(Child<TurnToTarget>(*lock));
+    Frames(60, [&] { return TopEmpty(); });
+    EXPECT_TRUE(TopEmpty());
+    EXPECT_FALSE(enemy->lockOnFlag);
+
+    // A bow shot draws first, then shoots, side by side.
+    auto shoot = std::make_shared<Shoot>(1.f, SI::Common);
+    shoot->_AiBehaviorManager = scheduler;
+    shoot->OnStart();
+    ASSERT_EQ(shoot->GetSubBehaviorNum(), 2);
+    EXPECT_TRUE(Child<ShootReady>(*shoot, 0));
+    EXPECT_TRUE(Child<ShootArrow>(*shoot, 1));
+
+    // A side step without an animator handler still counts as rolled.
+    auto side = std::make_shared<SideWayMove>(1.f, SI::Common, Dir_Type::Left);
+    scheduler->AddLastTopEnemyBehavior(side);
+    Step();
+    EXPECT_TRUE(side->rollFlag);
+    EXPECT_TRUE(TopEmpty());
+
+    auto turn = std::make_shared<TurnToTarget>(2.f, SI::Common, 1, false);
+    scheduler->AddLastTopEnemyBehavior(turn);
+    EXPECT_EQ(turn->ToString(),
+              "\t  TurnToTarget\n  target:Player\n  Level:1\n  lifeCycle:2\n  Parent:null\n  turnSwitch:1\n"
+              "与目标的角度差:0\n");
 }
 
 using SetUpClasses = Fight;
