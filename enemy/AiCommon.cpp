@@ -7,6 +7,12 @@
 #include <memory>
 
 #include "character/GrimholdTestCharacterController.h"
+#include "enemy/EnemyAttacker.h"
+#include "enemy/SingleEnemyManager.h"
+#include "enemy/Wait.h"
+#include "enemy/ai/BeParry.h"
+#include "enemy/ai/GetDamaged.h"
+#include "enemy/ai/TurnToTarget.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,12 +21,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "enemy/EnemyAttacker.h"
-#include "enemy/SingleEnemyManager.h"
-#include "enemy/Wait.h"
-#include "enemy/ai/BeParry.h"
-#include "enemy/ai/GetDamaged.h"
-#include "enemy/ai/TurnToTarget.h"
 #include "foundation/GameCommon.h"
 
 using engine::Transform;
@@ -37,12 +37,13 @@ bool BelongsTo(const Transform* t, const Transform* target) {
 }
 }  // namespace
 
-std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,
-                                              int objectLayerMask) {
+std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle,
+                                              float viewDistance, int objectLayerMask) {
     std::vector<Transform*> seen;
     if (!head) return seen;
     std::array<engine::Collider*, SightBufferSize> buffer{};
-    const int n = engine::Physics::OverlapSphereNonAlloc(head->position(), viewDistance, buffer, objectLayerMask);
+    const int n =
+        engine::Physics::OverlapSphereNonAlloc(head->position(), viewDistance, buffer, objectLayerMask);
     seen.reserve(SightBufferSize);
     float best = std::numeric_limits<float>::infinity();
     for (int i = 0; i < n; ++i) {
@@ -85,13 +86,14 @@ Transform* AiCommon::LineOfSight(const Transform* from, Transform* target) {
 
 Transform* AiCommon::RayOfSight(const Transform* from, Transform* target) {
     if (!from || !target) return nullptr;
-    if (engine::Physics::Linecast(from->position() + kRaise, target->position() + kRaise, GameCommon::TerrainLayer))
+    if (engine::Physics::Linecast(from->position() + kRaise, target->position() + kRaise,
+                                  GameCommon::TerrainLayer))
         return nullptr;
     return target;
 }
 
-Transform* AiCommon::WithinHearingRange(const Transform* from, float linearAudibilityThreshold, Transform* target,
-                                        float& audibility) {
+Transform* AiCommon::WithinHearingRange(const Transform* from, float linearAudibilityThreshold,
+                                        Transform* target, float& audibility) {
     if (!from || !target) return nullptr;
     auto* source = target->gameObject()->GetComponent<engine::AudioSource>();
     if (!source || !source->isPlaying()) return nullptr;
@@ -100,20 +102,22 @@ Transform* AiCommon::WithinHearingRange(const Transform* from, float linearAudib
     return linearAudibilityThreshold < audibility ? target : nullptr;
 }
 
-Transform* AiCommon::WithinHearingRange(const Transform* from, float linearAudibilityThreshold, Transform* target) {
+Transform* AiCommon::WithinHearingRange(const Transform* from, float linearAudibilityThreshold,
+                                        Transform* target) {
     float audibility = 0;
     return WithinHearingRange(from, linearAudibilityThreshold, target, audibility);
 }
 
-Transform* AiCommon::WithinHearingRange(const Transform* from, float linearAudibilityThreshold, float hearingRadius,
-                                        int layerMask) {
+Transform* AiCommon::WithinHearingRange(const Transform* from, float linearAudibilityThreshold,
+                                        float hearingRadius, int layerMask) {
     if (!from) return nullptr;
     Transform* loudest = nullptr;
     float best = 0;
     for (engine::Collider* c : engine::Physics::OverlapSphere(from->position(), hearingRadius, layerMask)) {
         if (!c) continue;
         float audibility = 0;
-        if (WithinHearingRange(from, linearAudibilityThreshold, c->transform(), audibility) && audibility > best) {
+        if (WithinHearingRange(from, linearAudibilityThreshold, c->transform(), audibility) &&
+            audibility > best) {
             loudest = c->transform();
             best = audibility;
         }
@@ -125,9 +129,11 @@ Vector3 AiCommon::TransformPointIgnoreScale(const Transform* t, const Vector3& p
     return t ? t->rotation() * point + t->position() : point;
 }
 
-bool AiCommon::TargetIsInsideFanArea(const Transform* from, const Transform* target, Dir_Type dirType, float dic) {
+bool AiCommon::TargetIsInsideFanArea(const Transform* from, const Transform* target, Dir_Type dirType,
+                                     float dic) {
     if (!from || !target) return false;
-    return TargetIsInsideFanArea(from->position(), from->forward(), target->position(), from->up(), dirType, dic);
+    return TargetIsInsideFanArea(from->position(), from->forward(), target->position(), from->up(), dirType,
+                                 dic);
 }
 
 bool AiCommon::TargetIsInsideFanArea(const Vector3& from, const Vector3& forward, const Vector3& target,
@@ -187,7 +193,8 @@ FanMesh AiCommon::MeshFan(float angle, float maxRadio, float minRadio) {
     mesh.normals.assign(mesh.vertices.size(), Vector3::zero());
     for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         const Vector3& a = mesh.vertices[mesh.triangles[i]];
-        const Vector3 n = Vector3::Cross(mesh.vertices[mesh.triangles[i + 1]] - a, mesh.vertices[mesh.triangles[i + 2]] - a);
+        const Vector3 n = Vector3::Cross(mesh.vertices[mesh.triangles[i + 1]] - a,
+                                         mesh.vertices[mesh.triangles[i + 2]] - a);
         for (size_t j = 0; j < 3; ++j) mesh.normals[mesh.triangles[i + j]] += n;
     }
     for (auto& n : mesh.normals) n = n.normalized();
@@ -228,7 +235,8 @@ float AiCommon::GetCoolTimeByActionID(SingleEnemyManager* enemy, int id) {
     return attack->currCoolTime;
 }
 
-bool AiCommon::CheckHasNeedTurn(SingleEnemyManager* enemy, float maxTurnAngle, const EnemyBehavior::Ptr& node) {
+bool AiCommon::CheckHasNeedTurn(SingleEnemyManager* enemy, float maxTurnAngle,
+                                const EnemyBehavior::Ptr& node) {
     if (!enemy || !enemy->CurrTarget || !node) return false;
     const Transform* self = enemy->transform();
     const Vector3 dir = (enemy->CurrTarget->position() - self->position()).normalized();
@@ -264,8 +272,9 @@ void AiCommon::DefaultBeParryBreakFun(AIBehaviorManager* manager, const Parms*) 
     manager->ClearBattleBehaviorSub();
     auto& root = manager->battleBehavior;
     if (root->SubBehaviorList()) root->SubBehaviorList()->clear();
-    EnemyBehavior::Ptr node = MakeBeParry ? MakeBeParry(10.f, SI::Break, GameCommon::BeParryAniName)
-                                          : std::make_shared<BeParry>(10.f, SI::Break, GameCommon::BeParryAniName);
+    EnemyBehavior::Ptr node = MakeBeParry
+                                  ? MakeBeParry(10.f, SI::Break, GameCommon::BeParryAniName)
+                                  : std::make_shared<BeParry>(10.f, SI::Break, GameCommon::BeParryAniName);
     if (node) root->AddFirstSubEnemyBehavior(node);
 }
 

@@ -56,15 +56,18 @@ public:
     // Null when the terrain lies between the two points raised by 0.5, else the target.
     static engine::Transform* RayOfSight(const engine::Transform* from, engine::Transform* target);
     // The loudest playing audio source on `layerMask` within `hearingRadius`.
-    static engine::Transform* WithinHearingRange(const engine::Transform* from, float linearAudibilityThreshold,
-                                                 float hearingRadius, int layerMask);
-    static engine::Transform* WithinHearingRange(const engine::Transform* from, float linearAudibilityThreshold,
-                                                 engine::Transform* target, float& audibility);
-    static engine::Transform* WithinHearingRange(const engine::Transform* from, float linearAudibilityThreshold,
-                                                 engine::Transform* target);
+    static engine::Transform* WithinHearingRange(const engine::Transform* from,
+                                                 float linearAudibilityThreshold, float hearingRadius,
+                                                 int layerMask);
+    static engine::Transform* WithinHearingRange(const engine::Transform* from,
+                                                 float linearAudibilityThreshold, engine::Transform* target,
+                                                 float& audibility);
+    static engine::Transform* WithinHearingRange(const engine::Transform* from,
+                                                 float linearAudibilityThreshold, engine::Transform* target);
     static void DrawLineOfSight(const engine::Transform*, float, float) {}
     // The transform's rotation applied to the point, plus its position; the scale is ignored.
-    static engine::Vector3 TransformPointIgnoreScale(const engine::Transform* t, const engine::Vector3& point);
+    static engine::Vector3 TransformPointIgnoreScale(const engine::Transform* t,
+                                                     const engine::Vector3& point);
     // Whether the target lies within `dic` of `from` in the sector `dirType` of `from`'s facing.
     static bool TargetIsInsideFanArea(const engine::Transform* from, const engine::Transform* target,
                                       Dir_Type dirType, float dic);
@@ -83,7 +86,8 @@ public:
     static float GetCoolTimeByActionID(SingleEnemyManager* enemy, int id);
     // When the target lies more than `maxTurnAngle` off the enemy's facing, inserts a turn toward
     // it as the first child of `node` and returns true.
-    static bool CheckHasNeedTurn(SingleEnemyManager* enemy, float maxTurnAngle, const EnemyBehavior::Ptr& node);
+    static bool CheckHasNeedTurn(SingleEnemyManager* enemy, float maxTurnAngle,
+                                 const EnemyBehavior::Ptr& node);
     static void PathPlanning(float dic, float& startRunDic, float& startWalkDic);
 
     static void DefaultFindAttackBreakFun(GrimholdTest::AIBehaviorManager*, const Parms*) {}

@@ -60,15 +60,17 @@ void EnemyLogic::RegisterBattleBreakFuns(AIBehaviorManager* manager, AIBehaviorM
     manager->ResetBehaviorBreakState();
     if (findTarget) manager->BehaviorBreakFunReg(AIBehaviorBreakType::FindTarget, std::move(findTarget));
     manager->BehaviorBreakFunReg(AIBehaviorBreakType::UseItem, AiCommon::DefaultUseItemBreakFun);
-    manager->BehaviorBreakFunReg(AIBehaviorBreakType::LostSightTarget, AiCommon::DefaultLostSightTargetBreakFun);
+    manager->BehaviorBreakFunReg(AIBehaviorBreakType::LostSightTarget,
+                                 AiCommon::DefaultLostSightTargetBreakFun);
     manager->BehaviorBreakFunReg(AIBehaviorBreakType::LookAtTarget, AiCommon::DefaultLookAtTargetBreakFun);
     manager->BehaviorBreakFunReg(AIBehaviorBreakType::StopMove, AiCommon::DefaultStopMoveBreakFun);
     manager->BehaviorBreakFunReg(AIBehaviorBreakType::BeParry, AiCommon::DefaultBeParryBreakFun);
     manager->BehaviorBreakFunReg(AIBehaviorBreakType::Damaged, AiCommon::DefaultYingZhiBreakFun);
 }
 
-void EnemyLogic::StartBattle(AIBehaviorManager* manager,
-                             const std::function<EnemyBehavior::Ptr(float, EnemyBehavior::SiblingInterrupt)>& makeRoot) {
+void EnemyLogic::StartBattle(
+    AIBehaviorManager* manager,
+    const std::function<EnemyBehavior::Ptr(float, EnemyBehavior::SiblingInterrupt)>& makeRoot) {
     SingleEnemyManager* enemy = manager ? manager->_SingleEnemyManager.get() : nullptr;
     if (!enemy || enemy->isBattle) return;
     enemy->isBattle = true;
@@ -81,6 +83,11 @@ void EnemyLogic::StartBattle(AIBehaviorManager* manager,
     manager->AddLastTopEnemyBehavior(root);
 }
 
+void EnemyLogic::LogFindTarget(AIBehaviorManager* manager) {
+    if (manager && manager->_SingleEnemyManager)
+        engine::Log::Message(" " + manager->_SingleEnemyManager->gameObject()->name() + "找到了玩家");
+}
+
 engine::Task<> EnemyLogic::LoadAttackList(engine::Ref<AIBehaviorManager> manager, std::vector<int> ids) {
     auto configs = co_await GrimholdTest::DataAllCharacter::Instance().GetConfigByIdList(ids);
     if (!manager || !manager->_SingleEnemyManager) co_return;
@@ -91,7 +98,8 @@ engine::Task<> EnemyLogic::LoadAttackList(engine::Ref<AIBehaviorManager> manager
     for (size_t i = 0; i < configs.size(); ++i) {
         auto config = std::dynamic_pointer_cast<EnemyAttackConfig>(configs[i]);
         if (configs[i] && !config)
-            engine::Log::Error("{0}: attack {1} is not an enemy attack", manager->gameObject()->name(), ids[i]);
+            engine::Log::Error("{0}: attack {1} is not an enemy attack", manager->gameObject()->name(),
+                               ids[i]);
         list.push_back(std::move(config));
     }
     attacker->HandlerAllAttackListInit(list);

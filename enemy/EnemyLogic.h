@@ -26,10 +26,15 @@ protected:
                                         GrimholdTest::AIBehaviorManager::BreakFun findTarget);
     // The find-target rule: unless already in battle, stops the patrol and appends `makeRoot`'s
     // battle root to the top list.
-    static void StartBattle(GrimholdTest::AIBehaviorManager* manager,
-                            const std::function<EnemyBehavior::Ptr(float, EnemyBehavior::SiblingInterrupt)>& makeRoot);
+    static void StartBattle(
+        GrimholdTest::AIBehaviorManager* manager,
+        const std::function<EnemyBehavior::Ptr(float, EnemyBehavior::SiblingInterrupt)>& makeRoot);
+    // The bosses' note on every find-target: " " + the enemy's name + "找到了玩家".
+    static void LogFindTarget(GrimholdTest::AIBehaviorManager* manager);
     // Loads the enemy attacks of `ids` (in order) and hands them to the enemy's attacker.
-    static engine::Task<> LoadAttackList(engine::Ref<GrimholdTest::AIBehaviorManager> manager, std::vector<int> ids);
+    static engine::Task<> LoadAttackList(engine::Ref<GrimholdTest::AIBehaviorManager> manager,
+                                         std::vector<int> ids);
     // Loads the hit-reaction configuration `id` into the enemy's hit receiver.
-    static engine::Task<> LoadAcceptAttackConfig(engine::Ref<GrimholdTest::AIBehaviorManager> manager, int id);
+    static engine::Task<> LoadAcceptAttackConfig(engine::Ref<GrimholdTest::AIBehaviorManager> manager,
+                                                 int id);
 };

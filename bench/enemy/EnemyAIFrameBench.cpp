@@ -156,9 +156,9 @@ void BM_EnemyAIFrame(benchmark::State& state) {
     }
     for (auto _ : state) world.Step(dt);
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["frame_fraction_of_16.7ms"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) / 60.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_fraction_of_16.7ms"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     ProjectSettings::Current() = ProjectSettings();
 }
 

@@ -56,7 +56,8 @@ bool App_ComboRotate::IsEnterAttackAngle() const {
 void App_ComboRotate::DoAttack() {
     isAreadlyAttack = true;
     ClearSubEnemyAction();
-    auto combo = std::make_shared<ComboWithRotate>(lifeCycle, SiblingInterrupt::Common, attackId, nextComboNeedDic);
+    auto combo =
+        std::make_shared<ComboWithRotate>(lifeCycle, SiblingInterrupt::Common, attackId, nextComboNeedDic);
     std::weak_ptr<EnemyBehavior> self = weak_from_this();
     combo->AfterRemove = [self] {
         if (auto node = self.lock()) node->ClearSubEnemyAction();

@@ -16,8 +16,9 @@ public:
     Approach::ApproachWay currentApproachWay = Approach::ApproachWay::Common;
     bool isSprint = false;
 
-    App_ComboRotate(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, int _attackId, LookSwitch _lookSwitch,
-                    bool _isSprint, float _nextComboNeedDic, Approach::ApproachWay _currentApproachWay);
+    App_ComboRotate(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, int _attackId,
+                    LookSwitch _lookSwitch, bool _isSprint, float _nextComboNeedDic,
+                    Approach::ApproachWay _currentApproachWay);
     std::string ToString() const override;
     void OnStart() override;
     GrimholdTest::AIBehaviorResult OnUpdate(float delta) override;

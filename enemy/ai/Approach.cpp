@@ -17,7 +17,7 @@ Approach::Approach(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, L
 void Approach::OnStart() {
     EnemyBehavior::OnStart();
     if (currentApproachWay != ApproachWay::Common) return;
-    AddFirstSubEnemyBehavior(std::make_shared<MoveSomeWhere>(lifeCycle, SiblingInterrupt::Common, MoveSwitch::ByTarget,
-                                                             engine::Vector3::zero(), Dir_Type::None, isSprint,
-                                                             arriveDistance, lookSwitch, ArriveTargetAC));
+    AddFirstSubEnemyBehavior(std::make_shared<MoveSomeWhere>(
+        lifeCycle, SiblingInterrupt::Common, MoveSwitch::ByTarget, engine::Vector3::zero(), Dir_Type::None,
+        isSprint, arriveDistance, lookSwitch, ArriveTargetAC));
 }

@@ -15,7 +15,8 @@ public:
     bool isSprint = false;
     float arriveDistance = 0;
 
-    Approach(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, LookSwitch _lookSwitch, bool _isSprint,
-             float _arriveDistance, ApproachWay _currentApproachWay, std::function<void()> _ArriveTargetAC);
+    Approach(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, LookSwitch _lookSwitch,
+             bool _isSprint, float _arriveDistance, ApproachWay _currentApproachWay,
+             std::function<void()> _ArriveTargetAC);
     void OnStart() override;
 };

@@ -10,8 +10,8 @@
 using GrimholdTest::AIBehaviorResult;
 
 std::string ComboWithRotate::ToString() const {
-    return CommonText() +
-           fmt::format("  attackId:{0}\n  nextComboNeedDic:{1}\n  isTurn:{2}\n", attackId, nextComboNeedDic, isTurn);
+    return CommonText() + fmt::format("  attackId:{0}\n  nextComboNeedDic:{1}\n  isTurn:{2}\n", attackId,
+                                      nextComboNeedDic, isTurn);
 }
 
 void ComboWithRotate::OnStart() {

@@ -11,7 +11,9 @@ public:
 
     ComboWithRotate(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, int _attackId,
                     float _nextComboNeedDic)
-        : EnemyBehavior(_lifeCycle, currentSiblingInterrupt), nextComboNeedDic(_nextComboNeedDic), attackId(_attackId) {}
+        : EnemyBehavior(_lifeCycle, currentSiblingInterrupt),
+          nextComboNeedDic(_nextComboNeedDic),
+          attackId(_attackId) {}
     std::string ToString() const override;
     void OnStart() override;
     GrimholdTest::AIBehaviorResult OnUpdate(float delta) override;

@@ -13,8 +13,11 @@
 
 using GrimholdTest::AIBehaviorResult;
 
-DoCombo::DoCombo(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, int _attackId, float _nextComboNeedDic)
-    : EnemyBehavior(_lifeCycle, currentSiblingInterrupt), nextComboNeedDic(_nextComboNeedDic), attackId(_attackId) {}
+DoCombo::DoCombo(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, int _attackId,
+                 float _nextComboNeedDic)
+    : EnemyBehavior(_lifeCycle, currentSiblingInterrupt),
+      nextComboNeedDic(_nextComboNeedDic),
+      attackId(_attackId) {}
 
 std::string DoCombo::ToString() const {
     return CommonText() + fmt::format("  attackId:{0}\n  nextComboNeedDic:{1}\n", attackId, nextComboNeedDic);
@@ -64,7 +67,8 @@ bool DoCombo::TryNextCombo() {
         return false;
     }
     engine::Transform* t = target();
-    if (!config.canCombo || !t || engine::Vector3::Distance(AiSteer::Position(*this), t->position()) > nextComboNeedDic)
+    if (!config.canCombo || !t ||
+        engine::Vector3::Distance(AiSteer::Position(*this), t->position()) > nextComboNeedDic)
         return false;
     auto parent = Parent.lock();
     if (!parent) return false;

@@ -19,7 +19,8 @@ public:
     EnemyAttack* currentAttack = nullptr;
     bool isPlayerTargetAni = false;
 
-    DoCombo(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, int _attackId, float _nextComboNeedDic);
+    DoCombo(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, int _attackId,
+            float _nextComboNeedDic);
     std::string ToString() const override;
     void OnStart() override;
     GrimholdTest::AIBehaviorResult OnUpdate(float delta) override;

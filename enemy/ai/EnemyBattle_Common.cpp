@@ -17,13 +17,14 @@ using SI = EnemyBehavior::SiblingInterrupt;
 std::shared_ptr<KeepDictance> EnemyBattle_Common::KD(float life, float minDic, float maxDic, float radiusMul,
                                                      float arriveDistance, LookSwitch look) {
     const bool isLeft = engine::Random::Range(0, 2) == 0;
-    return std::make_shared<KeepDictance>(life, SI::Break, minDic, maxDic, isLeft, radiusMul, arriveDistance, look,
-                                          KeepDictance::KeepDicWay::Simple, nullptr);
+    return std::make_shared<KeepDictance>(life, SI::Break, minDic, maxDic, isLeft, radiusMul, arriveDistance,
+                                          look, KeepDictance::KeepDicWay::Simple, nullptr);
 }
 
-std::shared_ptr<App_ComboRotate> EnemyBattle_Common::ACR(float life, int id, float nextComboNeedDic, bool common) {
-    return std::make_shared<App_ComboRotate>(life, common ? SI::Common : SI::Break, id, LookSwitch::Target, true,
-                                             nextComboNeedDic, Approach::ApproachWay::Common);
+std::shared_ptr<App_ComboRotate> EnemyBattle_Common::ACR(float life, int id, float nextComboNeedDic,
+                                                         bool common) {
+    return std::make_shared<App_ComboRotate>(life, common ? SI::Common : SI::Break, id, LookSwitch::Target,
+                                             true, nextComboNeedDic, Approach::ApproachWay::Common);
 }
 
 void EnemyBattle_Common::HandleEnemyBehaviorByWight(

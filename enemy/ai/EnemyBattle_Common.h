@@ -26,13 +26,14 @@ public:
                                             float arriveDistance, LookSwitch look);
     // An approach and attack with `id`, sprinting, facing the target; `common` lets later siblings
     // run beside it.
-    static std::shared_ptr<App_ComboRotate> ACR(float life, int id, float nextComboNeedDic, bool common = false);
+    static std::shared_ptr<App_ComboRotate> ACR(float life, int id, float nextComboNeedDic,
+                                                bool common = false);
 
     // Runs the action of the key drawn by weight out of 1..100; logs the missing key otherwise.
-    static void HandleEnemyBehaviorByWight(SingleEnemyManager* enemy,
-                                           const std::map<int, std::function<void(SingleEnemyManager*)>>& actions,
-                                           const std::vector<int>& weights);
+    static void HandleEnemyBehaviorByWight(
+        SingleEnemyManager* enemy, const std::map<int, std::function<void(SingleEnemyManager*)>>& actions,
+        const std::vector<int>& weights);
     static bool TargetIsInsideFanArea(const engine::Vector3& from, const engine::Vector3& forward,
-                                      const engine::Vector3& target, const engine::Vector3& axis, Dir_Type dirType,
-                                      float dic);
+                                      const engine::Vector3& target, const engine::Vector3& axis,
+                                      Dir_Type dirType, float dic);
 };

@@ -18,11 +18,12 @@ using engine::Vector3;
 using GrimholdTest::AIBehaviorResult;
 
 std::string EnemyPatrol::ToString() const {
-    return CommonText() + fmt::format(
-                              "  randomWaitMin:{0}\n  randomWaitMax:{1}\n  waitDuration:{2}\n  isWait:{3}\n  "
-                              "waypointIndex:{4}\n  startTime:{5}\n  arriveDistance:{6}\n  waypoints.length:{7}\n",
-                              randomWaitMin, randomWaitMax, waitDuration, isWait, waypointIndex, startTime,
-                              arriveDistance, waypoints ? waypoints->size() : 0);
+    return CommonText() +
+           fmt::format(
+               "  randomWaitMin:{0}\n  randomWaitMax:{1}\n  waitDuration:{2}\n  isWait:{3}\n  "
+               "waypointIndex:{4}\n  startTime:{5}\n  arriveDistance:{6}\n  waypoints.length:{7}\n",
+               randomWaitMin, randomWaitMax, waitDuration, isWait, waypointIndex, startTime, arriveDistance,
+               waypoints ? waypoints->size() : 0);
 }
 
 void EnemyPatrol::OnStart() {
@@ -71,8 +72,8 @@ AIBehaviorResult EnemyPatrol::OnUpdate(float) {
     const auto& point = (*waypoints)[waypointIndex];
     // A way point destroyed since the patrol began is passed over.
     if (!point) return AIBehaviorResult::Continue;
-    AddFirstSubEnemyBehavior(std::make_shared<MoveSomeWhere>(MoveTime, SiblingInterrupt::Common,
-                                                             MoveSwitch::ByGlobalPos, point->position(), Dir_Type::None,
-                                                             false, MoveArriveDistance, LookSwitch::Destination, nullptr));
+    AddFirstSubEnemyBehavior(std::make_shared<MoveSomeWhere>(
+        MoveTime, SiblingInterrupt::Common, MoveSwitch::ByGlobalPos, point->position(), Dir_Type::None, false,
+        MoveArriveDistance, LookSwitch::Destination, nullptr));
     return AIBehaviorResult::Continue;
 }

@@ -24,8 +24,8 @@ public:
     static constexpr float MoveTime = 10;
     static constexpr float MoveArriveDistance = 0.1f;
 
-    EnemyPatrol(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, float _randomWaitMin, float _randomWaitMax,
-                float _arriveDistance)
+    EnemyPatrol(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, float _randomWaitMin,
+                float _randomWaitMax, float _arriveDistance)
         : EnemyBehavior(_lifeCycle, currentSiblingInterrupt),
           randomWaitMin(_randomWaitMin),
           randomWaitMax(_randomWaitMax),

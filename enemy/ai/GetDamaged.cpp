@@ -17,11 +17,12 @@
 
 using GrimholdTest::AIBehaviorResult;
 
-GetDamaged::GetDamaged(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, engine::GameObject* _attacker,
-                       AttackConfig* _currentAttack, engine::Collider* _acceptAttackCollider,
+GetDamaged::GetDamaged(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt,
+                       engine::GameObject* _attacker, AttackConfig* _currentAttack,
+                       engine::Collider* _acceptAttackCollider,
                        AcceptAttackConfig* _currentAcceptAttackConfig,
-                       const CalculationDamagerResult& _calculationDamagerResult, const engine::Vector3& _hitPos,
-                       const engine::Vector3& _hitVelocity)
+                       const CalculationDamagerResult& _calculationDamagerResult,
+                       const engine::Vector3& _hitPos, const engine::Vector3& _hitVelocity)
     : EnemyBehavior(_lifeCycle, currentSiblingInterrupt),
       attacker(_attacker),
       currentAttack(_currentAttack),
@@ -54,17 +55,20 @@ std::shared_ptr<GetDamaged> GetDamaged::FromParms(const GrimholdTest::AIBehavior
 }
 
 AIBehaviorResult GetDamaged::OnUpdate(float) {
-    return isPlayerAni && AiSteer::IsInteracting(*this) ? AIBehaviorResult::Continue : AIBehaviorResult::Success;
+    return isPlayerAni && AiSteer::IsInteracting(*this) ? AIBehaviorResult::Continue
+                                                        : AIBehaviorResult::Success;
 }
 
-void GetDamaged::DoAcceptAttack(engine::GameObject* attackerGo, AttackConfig* attack, engine::Collider* collider,
-                                AcceptAttackConfig* config, const CalculationDamagerResult&,
-                                const engine::Vector3& point, const engine::Vector3& velocity) {
+void GetDamaged::DoAcceptAttack(engine::GameObject* attackerGo, AttackConfig* attack,
+                                engine::Collider* collider, AcceptAttackConfig* config,
+                                const CalculationDamagerResult&, const engine::Vector3& point,
+                                const engine::Vector3& velocity) {
     SingleEnemyManager* enemy = _SingleEnemyManager();
     if (!enemy || enemy->IsDie()) return;
     if (enemy->characterConfig && enemy->characterConfig->IsHuge) {
         if (enemy->_EnemyAcceptAttack)
-            enemy->_EnemyAcceptAttack->ShockedShock(collider, velocity, point, attack ? attack->AttackForce : 0);
+            enemy->_EnemyAcceptAttack->ShockedShock(collider, velocity, point,
+                                                    attack ? attack->AttackForce : 0);
         return;
     }
     const Dir_Type side = GameCommon::GetDirTypeByHitPos(enemy->transform(), hitPos);
@@ -75,5 +79,6 @@ void GetDamaged::DoAcceptAttack(engine::GameObject* attackerGo, AttackConfig* at
         engine::Log::Message("播放了受击动画：" + name);
     }
     if (auto* controller = _GrimholdController())
-        if (attack && attackerGo) controller->SetForceMove(attack->AttackForce, attackerGo->transform(), attack->AttackForceDir);
+        if (attack && attackerGo)
+            controller->SetForceMove(attack->AttackForce, attackerGo->transform(), attack->AttackForceDir);
 }

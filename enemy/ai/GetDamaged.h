@@ -26,8 +26,9 @@ public:
 
     GetDamaged(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, engine::GameObject* _attacker,
                AttackConfig* _currentAttack, engine::Collider* _acceptAttackCollider,
-               AcceptAttackConfig* _currentAcceptAttackConfig, const CalculationDamagerResult& _calculationDamagerResult,
-               const engine::Vector3& _hitPos, const engine::Vector3& _hitVelocity);
+               AcceptAttackConfig* _currentAcceptAttackConfig,
+               const CalculationDamagerResult& _calculationDamagerResult, const engine::Vector3& _hitPos,
+               const engine::Vector3& _hitVelocity);
     // Built from the hit-reaction interrupt's parameters (budget, sibling interrupt, attacker, attack,
     // collider, hit-reaction configuration, damage result, hit point, hit velocity); entries of the
     // wrong kind are taken as absent; null when the budget or the sibling interrupt is missing.

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "enemy/ai/AiSteer.h"
 #include "enemy/ai/MoveSomeWhere.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "foundation/GameCommon.h"
 
 using engine::Vector3;
@@ -37,9 +37,10 @@ void KeepDictance::HanleKeepDictance() {
     if (!t) return;
     const float dist = Vector3::Distance(AiSteer::Position(*this), t->position());
     const bool moving = HasSubBehavior<MoveSomeWhere>();
-    const bool sideStep = (dist >= minKeepDicMove && dist <= maxKeepDicMove && currentState == KeepDicState::none) ||
-                          (moving && currentState != KeepDicState::keepDic) ||
-                          (!moving && currentState == KeepDicState::keepDic);
+    const bool sideStep =
+        (dist >= minKeepDicMove && dist <= maxKeepDicMove && currentState == KeepDicState::none) ||
+        (moving && currentState != KeepDicState::keepDic) ||
+        (!moving && currentState == KeepDicState::keepDic);
     if (sideStep) {
         ClearSubEnemyAction();
         currentState = KeepDicState::keepDic;
@@ -62,15 +63,15 @@ void KeepDictance::HanleKeepDictance() {
 }
 
 void KeepDictance::AddMove(Dir_Type dirType, bool sprint) {
-    AddFirstSubEnemyBehavior(std::make_shared<MoveSomeWhere>(lifeCycle, SiblingInterrupt::Common,
-                                                             MoveSwitch::ByDir_Type, Vector3::zero(), dirType, sprint,
-                                                             arriveDistance, currentLookSwitch, nullptr));
+    AddFirstSubEnemyBehavior(std::make_shared<MoveSomeWhere>(
+        lifeCycle, SiblingInterrupt::Common, MoveSwitch::ByDir_Type, Vector3::zero(), dirType, sprint,
+        arriveDistance, currentLookSwitch, nullptr));
 }
 
 void KeepDictance::AddMove(const Vector3& position, bool sprint) {
-    AddFirstSubEnemyBehavior(std::make_shared<MoveSomeWhere>(lifeCycle, SiblingInterrupt::Common,
-                                                             MoveSwitch::ByGlobalPos, position, Dir_Type::None, sprint,
-                                                             arriveDistance, currentLookSwitch, nullptr));
+    AddFirstSubEnemyBehavior(std::make_shared<MoveSomeWhere>(
+        lifeCycle, SiblingInterrupt::Common, MoveSwitch::ByGlobalPos, position, Dir_Type::None, sprint,
+        arriveDistance, currentLookSwitch, nullptr));
 }
 
 Vector3 KeepDictance::GetPos(Dir_Type side) const {

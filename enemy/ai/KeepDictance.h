@@ -24,8 +24,9 @@ public:
     KeepDicWay currentKeepDicWay = KeepDicWay::Simple;
 
     KeepDictance(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, float _minKeepDicMove,
-                 float _maxKeepDicMove, bool _isLeft, float _radiusMul, float _arriveDistance, LookSwitch lookSwitch,
-                 KeepDicWay _currentKeepDicWay, std::function<void()> _CustomArriveDicAC);
+                 float _maxKeepDicMove, bool _isLeft, float _radiusMul, float _arriveDistance,
+                 LookSwitch lookSwitch, KeepDicWay _currentKeepDicWay,
+                 std::function<void()> _CustomArriveDicAC);
     std::string ToString() const override { return CommonText(); }
     void OnStart() override {}
     GrimholdTest::AIBehaviorResult OnUpdate(float delta) override;

@@ -12,9 +12,10 @@
 using engine::Vector3;
 using GrimholdTest::AIBehaviorResult;
 
-MoveSomeWhere::MoveSomeWhere(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, MoveSwitch _moveSwitch,
-                             const Vector3& _globalPos, Dir_Type dirType, bool _isSprint, float _arriveDistance,
-                             LookSwitch _lookSwitch, std::function<void()> _ArriveTargetAC)
+MoveSomeWhere::MoveSomeWhere(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt,
+                             MoveSwitch _moveSwitch, const Vector3& _globalPos, Dir_Type dirType,
+                             bool _isSprint, float _arriveDistance, LookSwitch _lookSwitch,
+                             std::function<void()> _ArriveTargetAC)
     : EnemyBehavior(_lifeCycle, currentSiblingInterrupt),
       moveSwith(_moveSwitch),
       lookSwith(_lookSwitch),
@@ -25,8 +26,9 @@ MoveSomeWhere::MoveSomeWhere(float _lifeCycle, SiblingInterrupt currentSiblingIn
       ArriveTargetAC(std::move(_ArriveTargetAC)) {}
 
 std::string MoveSomeWhere::ToString() const {
-    return CommonText() + fmt::format("  _DirType:{0}\n  moveSwith:{1}\n  gobalPos:{2}\n", static_cast<int>(_DirType),
-                                      static_cast<int>(moveSwith), engine::ToString(globalPos));
+    return CommonText() + fmt::format("  _DirType:{0}\n  moveSwith:{1}\n  gobalPos:{2}\n",
+                                      static_cast<int>(_DirType), static_cast<int>(moveSwith),
+                                      engine::ToString(globalPos));
 }
 
 void MoveSomeWhere::Arrive() {

@@ -71,7 +71,8 @@ TEST(ArenaAIPlay, TheEnemyPatrolsItsRouteAndDoesNotSeeThroughAWallOrItsBack) {
 }
 
 TEST(ArenaAIPlay, TheCommonEnemySeesThePlayerAndOnItsDebugActWalksRoundTheWallAndAttacksInACombo) {
-    PlayResult r = Arena("chase", "ArenaAIChase", "2.0 key Keypad2\n12.5 key Keypad2\n23 key Keypad2\n", 1500, 30);
+    PlayResult r =
+        Arena("chase", "ArenaAIChase", "2.0 key Keypad2\n12.5 key Keypad2\n23 key Keypad2\n", 1500, 30);
     ASSERT_EQ(r.code, 0) << r.output;
     const auto samples = Samples(r.dump);
     // Seen over the low wall at once.
@@ -89,7 +90,8 @@ TEST(ArenaAIPlay, TheCommonEnemySeesThePlayerAndOnItsDebugActWalksRoundTheWallAn
     float nearest = 1e9f;
     for (const auto& sample : samples) {
         Vec at = Position(sample, "Guard");
-        EXPECT_FALSE(at.x > -3 && at.x < 3 && at.z > 6.6f && at.z < 7.4f) << "in the wall at " << sample["frame"];
+        EXPECT_FALSE(at.x > -3 && at.x < 3 && at.z > 6.6f && at.z < 7.4f)
+            << "in the wall at " << sample["frame"];
         if (at.x < -3 && at.z < 7.5f) roundTheEnd = true;
         nearest = std::min(nearest, Distance(at, Position(sample, "Player")));
     }
@@ -125,8 +127,8 @@ TEST(ArenaAIPlay, TheSnakeChargesThroughThePlayerAgainAndAgain) {
     PlayResult r = Arena("snake", "ArenaAISnake", "", 900, 30);
     ASSERT_EQ(r.code, 0) << r.output;
     int charges = 0;
-    for (size_t at = Find(r.output, "目标所在地为:(0.00, 0.00, 0.00)当前的目的地为:(0.00, "); at != std::string::npos;
-         at = Find(r.output, "目标所在地为:", at + 1))
+    for (size_t at = Find(r.output, "目标所在地为:(0.00, 0.00, 0.00)当前的目的地为:(0.00, ");
+         at != std::string::npos; at = Find(r.output, "目标所在地为:", at + 1))
         ++charges;
     EXPECT_GE(charges, 3);
     float nearest = 1e9f;

@@ -4,9 +4,9 @@
 
 #include "EnemyTestUtil.h"
 #include "enemy/AiCommon.h"
+#include "enemy/Wait.h"
 #include "enemy/ai/EnemyBattle_Common.h"
 #include "enemy/ai/TurnToTarget.h"
-#include "enemy/Wait.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -136,7 +136,8 @@ TEST(FanArea, TheSectorIsTakenAboutTheFacingWhereverTheFanStands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(AiCommon::TargetIsInsideFanArea(c.from, c.forward, c.from + c.offset, up, c.dir, c.dic), c.inside);
+        EXPECT_EQ(AiCommon::TargetIsInsideFanArea(c.from, c.forward, c.from + c.offset, up, c.dir, c.dic),
+                  c.inside);
     }
 }
 

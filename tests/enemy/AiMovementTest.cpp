@@ -17,8 +17,8 @@
 #include "enemy/path/MosterPath.h"
 #include "enemy/path/PatrolPath.h"
 #include "enemy/path/PatrolPathManager.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "foundation/GameCommon.h"
 
 namespace {
@@ -120,7 +120,8 @@ TEST_F(AiWorld, ThePatrolWalksOnFromTheNearestWayPointAndPausesOnceBetweenWalks)
     enemy->patrolPath->pathId = 7;
     enemy->patrolPath->pathStart = 0;
     enemy->patrolPath->pathEnd = 3;
-    auto patrol = std::make_shared<EnemyPatrol>(std::numeric_limits<float>::max(), SI::Common, 1.f, 2.f, 0.01f);
+    auto patrol =
+        std::make_shared<EnemyPatrol>(std::numeric_limits<float>::max(), SI::Common, 1.f, 2.f, 0.01f);
     scheduler->AddLastTopEnemyBehavior(patrol);
 
     Run(0.9f);
@@ -162,8 +163,9 @@ TEST_F(AiWorld, AMoveToNowhereOrOffTheMeshStandsAndDoesNotAskEveryFrame) {
         ended.clear();
         scheduler->TopBehaviorList.reset();
         const Vector3 start = Pos();
-        auto move = std::make_shared<MoveSomeWhere>(3.f, SI::Common, MoveSwitch::ByGlobalPos, c.goal, Dir_Type::None,
-                                                    false, 0.1f, LookSwitch::Destination, nullptr);
+        auto move =
+            std::make_shared<MoveSomeWhere>(3.f, SI::Common, MoveSwitch::ByGlobalPos, c.goal, Dir_Type::None,
+                                            false, 0.1f, LookSwitch::Destination, nullptr);
         scheduler->AddLastTopEnemyBehavior(move);
         Run(2);
         EXPECT_LE(requests, c.maxRequests);
@@ -207,9 +209,9 @@ TEST_F(AiWorld, ArrivingAtTheTargetCallsBackOnce) {
     Make({0, 0, 0});
     enemy->CurrTarget = Other("Player", {0, 0, 0.5f}, Faction::Player);
     int arrived = 0;
-    scheduler->AddLastTopEnemyBehavior(std::make_shared<MoveSomeWhere>(
-        10.f, SI::Common, MoveSwitch::ByTarget, Vector3::zero(), Dir_Type::None, false, 0.6f, LookSwitch::Target,
-        [&] { ++arrived; }));
+    scheduler->AddLastTopEnemyBehavior(
+        std::make_shared<MoveSomeWhere>(10.f, SI::Common, MoveSwitch::ByTarget, Vector3::zero(),
+                                        Dir_Type::None, false, 0.6f, LookSwitch::Target, [&] { ++arrived; }));
     Run(0.5f);
     EXPECT_EQ(arrived, 1);
     EXPECT_EQ(ended.size(), 1u);

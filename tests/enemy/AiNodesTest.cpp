@@ -16,11 +16,13 @@
 #include "enemy/ai/EnemyLogic_Enemy_4.h"
 #include "enemy/ai/EnemyPatrol.h"
 #include "enemy/ai/KeepDictance.h"
-#include "enemy/ai/MoveSomeWhere.h"
-#include "enemy/ai/TurnToTarget.h"
 #include "enemy/ai/LockOnTarget.h"
+#include "enemy/ai/MoveSomeWhere.h"
 #include "enemy/ai/Shoot.h"
+#include "enemy/ai/ShootArrow.h"
+#include "enemy/ai/ShootReady.h"
 #include "enemy/ai/SideWayMove.h"
+#include "enemy/ai/TurnToTarget.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 
@@ -303,9 +305,10 @@ TEST_F(SetUpClasses, EachRegistersItsHandlersAndStartsOneBattleAtATime) {
         enemy->isBattle = false;
         scheduler->LogicName = c.logic;
         ASSERT_TRUE(scheduler->Init(enemy));
-        for (auto kind : {AIBehaviorBreakType::FindTarget, AIBehaviorBreakType::UseItem,
-                          AIBehaviorBreakType::LostSightTarget, AIBehaviorBreakType::LookAtTarget,
-                          AIBehaviorBreakType::StopMove, AIBehaviorBreakType::BeParry, AIBehaviorBreakType::Damaged})
+        for (auto kind :
+             {AIBehaviorBreakType::FindTarget, AIBehaviorBreakType::UseItem,
+              AIBehaviorBreakType::LostSightTarget, AIBehaviorBreakType::LookAtTarget,
+              AIBehaviorBreakType::StopMove, AIBehaviorBreakType::BeParry, AIBehaviorBreakType::Damaged})
             EXPECT_TRUE(scheduler->BehaviorBreakFun.count(kind)) << GrimholdTest::ToString(kind);
         EXPECT_EQ(scheduler->BehaviorBreakFun.size(), 7u);
         EXPECT_EQ(scheduler->BehaviorBreakStateDic.size(), 8u);
