@@ -7,6 +7,7 @@
 #include "enemy/Wait.h"
 #include "enemy/ai/EnemyBattle_Common.h"
 #include "enemy/ai/TurnToTarget.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -258,6 +259,43 @@ TEST_F(Sight, TheListEndsWithTheCandidateNearestTheFacing) {
     EXPECT_EQ(all.back(), ahead);
     EXPECT_NE(std::find(all.begin(), all.end(), ahead), all.end());
     (void)aside;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Hearing, OnlyAPlayingSourceLoudEnoughForItsDistanceIsHeard) {
+    engine::World world;
+    RegisterTestTypes();
+    auto* ears = world.CreateGameObject("Ears")->transform();
+    struct Case {
+        const char* name;
+        float distance, volume;
+        bool playing, heard;
+    } cases[] = {
+        {"near and loud", 2, 1, true, true},        // 1 / 2 = 0.5 > 0.2
+        {"far", 10, 1, true, false},                // 0.1
+        {"silent, whatever its volume", 1, 100, false, false},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 100;
+        ears->set_position({x, 0, 0});
+        auto* go = world.CreateGameObject("Source");
+        go->transform()->set_position({x, 0, c.distance});
+        auto* source = go->AddComponent<engine::AudioSource>();
+        source->set_volume(c.volume);
+        source->clip = std::make_shared<engine::AudioClip>("Step", 5.f);
+        source->loop = true;
+        if (c.playing) source->Play();
+        float audibility = -1;
+        EXPECT_EQ(AiCommon::WithinHearingRange(ears, 0.2f, go->transform(), audibility) != nullptr, c.heard);
+        if (!c.playing) {
+            EXPECT_EQ(audibility, -1);  // left alone
+        }
+    }
 }
 
 }  // namespace
