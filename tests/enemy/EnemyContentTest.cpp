@@ -19,6 +19,7 @@
 #include "enemy/EnemyAcceptAttack.h"
 #include "enemy/EnemyAnimatorHandler.h"
 #include "enemy/EnemyWeaponSlotManager.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -160,6 +161,56 @@ TEST_F(EnemyContent, TheTrainingEnemyStartsArmedWithItsAttacksAndHitReactions) {
     EXPECT_EQ(volume->DetectionUser.get(), enemy);
     EXPECT_FALSE(rd->IsOn("RightHandWeapon"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+}
+
+// Every shipped enemy attack and hit reaction names states the enemy controller has, and every
+// follow-up is an attack of the store; an attack's swing opens the hand's volume and closes it.
+TEST_F(EnemyContent, EveryShippedAttackAndHitReactionPlaysAStateOfTheEnemyController) {
+    SingleEnemyManager* enemy = Spawn();
+    ASSERT_TRUE(enemy);
+    auto& store = GrimholdTest::DataAllCharacter::Instance();
+    auto controller =
+        std::dynamic_pointer_cast<engine::AnimatorController>(enemy->anim->runtimeAnimatorController());
+    ASSERT_TRUE(controller);
+    auto has = [&](const std::string& name) {
+        return enemy->anim->HasState(0, engine::Animator::StringToHash(name));
+    };
+    ASSERT_GE(store.AllEnemyAttackConfigDic.size(), 3u);
+    for (const auto& [id, base] : store.AllEnemyAttackConfigDic) {
+        SCOPED_TRACE(id);
+        auto config = std::dynamic_pointer_cast<EnemyAttackConfig>(base);
+        ASSERT_TRUE(config);
+        EnemyAttack attack(config);
+        for (const auto& name : attack.allAnimName) EXPECT_TRUE(has(name)) << name;
+        if (config->comboAttack) {
+            EXPECT_TRUE(config->canCombo);
+            EXPECT_EQ(store.AllEnemyAttackConfigDic.at(config->comboAttack->id), config->comboAttack);
+        }
+        EXPECT_LE(config->minimumDictanceNeedToAttack, config->maximumDictanceNeedToAttack);
+        EXPECT_LE(config->minimumAttackAngle, config->maximumAttackAngle);
+        EXPECT_GT(config->coolTime, 0);
+        // The swing's state opens and closes the hand's volume.
+        int opens = 0, closes = 0;
+        for (const auto& layer : controller->layers)
+            for (const auto& state : layer.states)
+                if (state.name == attack.GetFirstAniName() && state.clip)
+                    for (const auto& e : state.clip->events()) {
+                        opens += e.functionName == "EnableCollider" && e.stringParameter == "RightHandWeapon";
+                        closes +=
+                            e.functionName == "DisableCollider" && e.stringParameter == "RightHandWeapon";
+                    }
+        EXPECT_EQ(opens, 1);
+        EXPECT_EQ(closes, 1);
+    }
+    for (const auto& [id, reactions] : store.allAcceptAttackConfigsDic) {
+        SCOPED_TRACE(id);
+        for (const std::string* name :
+             {&reactions->AniName_Front, &reactions->AniName_Front_L, &reactions->AniName_Front_R,
+              &reactions->AniName_Back, &reactions->AniName_Back_L, &reactions->AniName_Back_R,
+              &reactions->AniName_Left, &reactions->AniName_Right, &reactions->AniName_Fly,
+              &reactions->AniName_Unbalance})
+            EXPECT_TRUE(name->empty() || has(*name)) << *name;
+    }
 }
 
 TEST_F(EnemyContent, AnAttackOpensItsHitVolumeAndComboWindowAndCoolsDown) {
