@@ -370,6 +370,39 @@ TEST_F(EnemyContent, AnArrowThatCannotBeLoadedOrAHandGoneDuringTheWaitTakesNothi
     EXPECT_TRUE(!pool || pool->ItemsInUse() == 0);
 }
 
+// The flying-prop event launches the prop of a flying-prop attack only.
+TEST_F(EnemyContent, OnlyAFlyingPropAttackLaunchesItsProp) {
+    SingleEnemyManager* enemy = Spawn();
+    ASSERT_TRUE(enemy);
+    EnemyAttacker* attacker = enemy->_EnemyAttacker.get();
+    auto fly = std::make_shared<EnemyAttackConfig>();
+    fly->id = 1;
+    fly->AttackAnimtionName = "Attack_Slash1";
+    fly->FxPath = EnemyAnimatorHandler::ArrowPath;
+    struct Case {
+        const char* name;
+        AttackType type;
+        int lent;
+    } cases[] = {{"common", AttackType::Common, 0},
+                 {"with effect", AttackType::SetFX, 0},
+                 {"flying", AttackType::FlyProp, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fly->type = c.type;
+        attacker->HandlerAllAttackListInit({fly});
+        attacker->SetCurrEnemyAttack(&attacker->allAttackList->front());
+        enemy->gameObject()->SendMessage("FireFlyProp");
+        world.StepFrames(3, dt);
+        auto* pool = pools->GetConfig("WoodArrow");
+        EXPECT_EQ(pool ? pool->ItemsInUse() : 0, c.lent);
+    }
+    // With no attack list at all the event launches nothing.
+    attacker->allAttackList.reset();
+    enemy->gameObject()->SendMessage("FireFlyProp");
+    world.StepFrames(3, dt);
+    EXPECT_EQ(pools->GetConfig("WoodArrow")->ItemsInUse(), 1);
+}
+
 TEST_F(EnemyContent, ABeParryRaisedUnderBuff6005IsServicedAtTheNextStep) {
     SingleEnemyManager* enemy = Spawn();
     ASSERT_TRUE(enemy);
