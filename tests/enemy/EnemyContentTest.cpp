@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EnemyTestUtil.h"
+#include "ShippedContent.h"
 #include "character/Arrow.h"
 #include "character/BuffManager.h"
 #include "character/GrimholdTestCharacterController.h"
@@ -43,36 +44,13 @@ namespace {
 using GrimholdTest::AIBehaviorBreakType;
 
 // The shipped training enemy, built from its template with the shipped definitions and controller.
-class EnemyContent : public ::testing::Test {
+class EnemyContent : public enemytest::ShippedContent {
 protected:
     static constexpr float dt = 1 / 60.f;
 
     void SetUp() override {
+        enemytest::ShippedContent::SetUp();
         enemytest::RegisterTestTypes();
-        RegisterDataTypes();
-        engine::RegisterPhysicsTypes();
-        engine::RegisterMotorTypes();
-        engine::RegisterAudioTypes();
-        engine::RegisterAnimationTypes();
-        if (!engine::AssetKinds::Has(".controller"))
-            engine::AssetKinds::Register(
-                ".controller",
-                [](const engine::AssetFile& file, const engine::Json*, const engine::AssetRequest&,
-                   std::string& error) -> std::shared_ptr<engine::Asset> {
-                    std::vector<std::string> errors;
-                    auto c = engine::AnimatorController::LoadFromText(file.bytes, file.path, errors);
-                    for (const auto& e : errors) error += e;
-                    return c;
-                });
-        // Bundles read before the kind was known hold the controller as a plain asset.
-        engine::AssetReferences::Clear();
-        ASSERT_TRUE(engine::ContentSetup(world, CONTENT_DIR, ASSETS_DIR));
-        Managers::DataManager::Instance().Reset();
-        auto load = Managers::DataManager::Instance().InitAsyncConfig();
-        ASSERT_TRUE(load.IsCompleted());
-        engine::GameObject* floor = world.CreateGameObject("Floor");
-        floor->transform()->set_position({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->set_size({20, 1, 20});
         engine::GameObject* managers = world.CreateGameObject("Managers");
         all = managers->AddComponent<AllEnemyManager>();
         pools = managers->AddComponent<PoolManager>();
@@ -81,7 +59,7 @@ protected:
     }
     void TearDown() override {
         SaveEntity::archiveLookup = nullptr;
-        Managers::DataManager::Instance().Reset();
+        enemytest::ShippedContent::TearDown();
     }
 
     // The enemy template set up as the arena's training enemy, at the origin, started up (born,
@@ -108,8 +86,6 @@ protected:
     }
     void Seconds(float s) { world.StepFrames(static_cast<int>(s / dt + 0.5f), dt); }
 
-    engine::LogCapture log;
-    engine::World world;
     AllEnemyManager* all = nullptr;
     PoolManager* pools = nullptr;
     ABManager* bundles = nullptr;
