@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +241,39 @@ TEST_F(EnemyContent, AHitReactionClosesAnOpenComboWindow) {
     EXPECT_EQ(State(enemy), "Hit_Front");
     EXPECT_FALSE(enemy->canDoCombo());
     EXPECT_EQ(enemy->enemyProperty->hp.current, 90);
+}
+
+// The registry drives every enemy each frame: not while its switch is off, nor after the scene
+// reset emptied it (the enemies stay, standing still).
+TEST_F(EnemyContent, OnlyTheRegistryDrivesTheEnemies) {
+    SingleEnemyManager* enemy = Spawn();
+    ASSERT_TRUE(enemy);
+    int updates = 0;
+    enemy->_AIBehaviorManager->OnBehaviorEvent.Add(
+        this, [&](SingleEnemyManager*, EnemyBehavior*, GrimholdTest::BehaviorEvent e,
+                  GrimholdTest::AIBehaviorResult,
+                  AIBehaviorBreakType) { updates += e == GrimholdTest::BehaviorEvent::Result; });
+    ASSERT_TRUE(enemy->_EnemyAttacker->HandleEnemyAttack(enemy, 20000));
+    float& cool = (*enemy->_EnemyAttacker->allAttackList)[0].currCoolTime;
+    struct Phase {
+        const char* name;
+        std::function<void()> arrange;
+        bool driven;
+    } phases[] = {
+        {"switched off", [this] { all->UpdateSwitch = false; }, false},
+        {"switched on", [this] { all->UpdateSwitch = true; }, true},
+        {"after the scene reset", [this] { all->OnClearScene(); }, false},
+    };
+    for (const Phase& p : phases) {
+        SCOPED_TRACE(p.name);
+        p.arrange();
+        updates = 0;
+        const float before = cool;
+        world.StepFrames(10, dt);
+        EXPECT_EQ(updates > 0, p.driven);
+        EXPECT_EQ(cool < before, p.driven);
+    }
+    EXPECT_TRUE(enemy->gameObject()->activeSelf());
 }
 
 TEST_F(EnemyContent, DeathPlaysDeadOnceThenTheBodyGoesLimp) {
