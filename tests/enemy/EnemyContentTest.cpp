@@ -38,6 +38,8 @@
 #include "foundation/ABManager.h"
 #include "foundation/GameCommon.h"
 #include "foundation/PoolManager.h"
+#include "game/Archive.h"
+#include "game/ArchiveSerializer.h"
 #include "player/SaveEntity.h"
 
 namespace {
@@ -304,11 +306,15 @@ TEST_F(EnemyContent, TheSaveRecordRoundTripsThroughTheArchiveRecord) {
     world.Step(dt);
     const engine::Vector3 at = enemy->transform()->position();
     const engine::Quaternion facing = enemy->transform()->rotation();
-    // The record goes into the archive as text and comes back from it.
-    const std::string text = entity->PackageInfo().dump();
+    // The record goes into an archive file and comes back from it.
+    Archive archive("1700000000.save", "qad");
+    archive._unChangeOnRelivPlayerValue[entity->GetUId()] = entity->PackageInfo();
+    Archive read;
+    std::string error;
+    ASSERT_TRUE(ArchiveSerializer::Read(ArchiveSerializer::Write(archive), read, error)) << error;
+    nlohmann::json& stored = read._unChangeOnRelivPlayerValue.at("TrainingEnemy");
 
     // A second enemy of the same id restores the record one frame after its birth.
-    nlohmann::json stored = nlohmann::json::parse(text);
     SaveEntity::archiveLookup = [&stored](const std::string& id) -> const nlohmann::json* {
         return id == "TrainingEnemy" ? &stored : nullptr;
     };
