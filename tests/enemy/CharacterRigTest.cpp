@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedContent.h"
 #include "character/CharacterManger.h"
 #include "character/GrimTestHitReactionTrigger.h"
 #include "data/DataManager.h"
@@ -29,27 +30,7 @@ namespace {
 
 // The shipped player and enemy templates carry one rig: a skeleton, the IK targets, the full-body
 // solver with its head effector, and a hit shake on the body collider.
-class CharacterRig : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterPlayerTypes();
-        RegisterEnemyTypes();
-        engine::RegisterPhysicsTypes();
-        engine::RegisterAudioTypes();
-        engine::RegisterAnimationTypes();
-        ASSERT_TRUE(engine::ContentSetup(world, CONTENT_DIR, ASSETS_DIR));
-        Managers::DataManager::Instance().Reset();
-        auto load = Managers::DataManager::Instance().InitAsyncConfig();
-        ASSERT_TRUE(load.IsCompleted());
-        engine::GameObject* floor = world.CreateGameObject("Floor");
-        floor->transform()->set_position({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->set_size({20, 1, 20});
-    }
-    void TearDown() override { Managers::DataManager::Instance().Reset(); }
-
-    engine::LogCapture log;  // a bare world: no input set-up, no PlayerPos
-    engine::World world;
-};
+class CharacterRig : public enemytest::ShippedContent {};
 
 TEST_F(CharacterRig, BodyHitShakesTheSpineAndTheRigIsFoundAtStartUp) {
     struct Rig {

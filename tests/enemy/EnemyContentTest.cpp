@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EnemyTestUtil.h"
+#include "ShippedContent.h"
 #include "character/Arrow.h"
 #include "character/BuffManager.h"
 #include "character/GrimholdTestCharacterController.h"
@@ -19,6 +21,7 @@
 #include "enemy/EnemyAcceptAttack.h"
 #include "enemy/EnemyAnimatorHandler.h"
 #include "enemy/EnemyWeaponSlotManager.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -35,6 +38,8 @@
 #include "foundation/ABManager.h"
 #include "foundation/GameCommon.h"
 #include "foundation/PoolManager.h"
+#include "game/Archive.h"
+#include "game/ArchiveSerializer.h"
 #include "player/SaveEntity.h"
 
 namespace {
@@ -42,36 +47,13 @@ namespace {
 using GrimholdTest::AIBehaviorBreakType;
 
 // The shipped training enemy, built from its template with the shipped definitions and controller.
-class EnemyContent : public ::testing::Test {
+class EnemyContent : public enemytest::ShippedContent {
 protected:
     static constexpr float dt = 1 / 60.f;
 
     void SetUp() override {
+        enemytest::ShippedContent::SetUp();
         enemytest::RegisterTestTypes();
-        RegisterDataTypes();
-        engine::RegisterPhysicsTypes();
-        engine::RegisterMotorTypes();
-        engine::RegisterAudioTypes();
-        engine::RegisterAnimationTypes();
-        if (!engine::AssetKinds::Has(".controller"))
-            engine::AssetKinds::Register(
-                ".controller",
-                [](const engine::AssetFile& file, const engine::Json*, const engine::AssetRequest&,
-                   std::string& error) -> std::shared_ptr<engine::Asset> {
-                    std::vector<std::string> errors;
-                    auto c = engine::AnimatorController::LoadFromText(file.bytes, file.path, errors);
-                    for (const auto& e : errors) error += e;
-                    return c;
-                });
-        // Bundles read before the kind was known hold the controller as a plain asset.
-        engine::AssetReferences::Clear();
-        ASSERT_TRUE(engine::ContentSetup(world, CONTENT_DIR, ASSETS_DIR));
-        Managers::DataManager::Instance().Reset();
-        auto load = Managers::DataManager::Instance().InitAsyncConfig();
-        ASSERT_TRUE(load.IsCompleted());
-        engine::GameObject* floor = world.CreateGameObject("Floor");
-        floor->transform()->set_position({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->set_size({20, 1, 20});
         engine::GameObject* managers = world.CreateGameObject("Managers");
         all = managers->AddComponent<AllEnemyManager>();
         pools = managers->AddComponent<PoolManager>();
@@ -80,7 +62,7 @@ protected:
     }
     void TearDown() override {
         SaveEntity::archiveLookup = nullptr;
-        Managers::DataManager::Instance().Reset();
+        enemytest::ShippedContent::TearDown();
     }
 
     // The enemy template set up as the arena's training enemy, at the origin, started up (born,
@@ -107,8 +89,6 @@ protected:
     }
     void Seconds(float s) { world.StepFrames(static_cast<int>(s / dt + 0.5f), dt); }
 
-    engine::LogCapture log;
-    engine::World world;
     AllEnemyManager* all = nullptr;
     PoolManager* pools = nullptr;
     ABManager* bundles = nullptr;
@@ -160,6 +140,56 @@ TEST_F(EnemyContent, TheTrainingEnemyStartsArmedWithItsAttacksAndHitReactions) {
     EXPECT_EQ(volume->DetectionUser.get(), enemy);
     EXPECT_FALSE(rd->IsOn("RightHandWeapon"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+}
+
+// Every shipped enemy attack and hit reaction names states the enemy controller has, and every
+// follow-up is an attack of the store; an attack's swing opens the hand's volume and closes it.
+TEST_F(EnemyContent, EveryShippedAttackAndHitReactionPlaysAStateOfTheEnemyController) {
+    SingleEnemyManager* enemy = Spawn();
+    ASSERT_TRUE(enemy);
+    auto& store = GrimholdTest::DataAllCharacter::Instance();
+    auto controller =
+        std::dynamic_pointer_cast<engine::AnimatorController>(enemy->anim->runtimeAnimatorController());
+    ASSERT_TRUE(controller);
+    auto has = [&](const std::string& name) {
+        return enemy->anim->HasState(0, engine::Animator::StringToHash(name));
+    };
+    ASSERT_GE(store.AllEnemyAttackConfigDic.size(), 3u);
+    for (const auto& [id, base] : store.AllEnemyAttackConfigDic) {
+        SCOPED_TRACE(id);
+        auto config = std::dynamic_pointer_cast<EnemyAttackConfig>(base);
+        ASSERT_TRUE(config);
+        EnemyAttack attack(config);
+        for (const auto& name : attack.allAnimName) EXPECT_TRUE(has(name)) << name;
+        if (config->comboAttack) {
+            EXPECT_TRUE(config->canCombo);
+            EXPECT_EQ(store.AllEnemyAttackConfigDic.at(config->comboAttack->id), config->comboAttack);
+        }
+        EXPECT_LE(config->minimumDictanceNeedToAttack, config->maximumDictanceNeedToAttack);
+        EXPECT_LE(config->minimumAttackAngle, config->maximumAttackAngle);
+        EXPECT_GT(config->coolTime, 0);
+        // The swing's state opens and closes the hand's volume.
+        int opens = 0, closes = 0;
+        for (const auto& layer : controller->layers)
+            for (const auto& state : layer.states)
+                if (state.name == attack.GetFirstAniName() && state.clip)
+                    for (const auto& e : state.clip->events()) {
+                        opens += e.functionName == "EnableCollider" && e.stringParameter == "RightHandWeapon";
+                        closes +=
+                            e.functionName == "DisableCollider" && e.stringParameter == "RightHandWeapon";
+                    }
+        EXPECT_EQ(opens, 1);
+        EXPECT_EQ(closes, 1);
+    }
+    for (const auto& [id, reactions] : store.allAcceptAttackConfigsDic) {
+        SCOPED_TRACE(id);
+        for (const std::string* name :
+             {&reactions->AniName_Front, &reactions->AniName_Front_L, &reactions->AniName_Front_R,
+              &reactions->AniName_Back, &reactions->AniName_Back_L, &reactions->AniName_Back_R,
+              &reactions->AniName_Left, &reactions->AniName_Right, &reactions->AniName_Fly,
+              &reactions->AniName_Unbalance})
+            EXPECT_TRUE(name->empty() || has(*name)) << *name;
+    }
 }
 
 TEST_F(EnemyContent, AnAttackOpensItsHitVolumeAndComboWindowAndCoolsDown) {
@@ -215,6 +245,39 @@ TEST_F(EnemyContent, AHitReactionClosesAnOpenComboWindow) {
     EXPECT_EQ(enemy->enemyProperty->hp.current, 90);
 }
 
+// The registry drives every enemy each frame: not while its switch is off, nor after the scene
+// reset emptied it (the enemies stay, standing still).
+TEST_F(EnemyContent, OnlyTheRegistryDrivesTheEnemies) {
+    SingleEnemyManager* enemy = Spawn();
+    ASSERT_TRUE(enemy);
+    int updates = 0;
+    enemy->_AIBehaviorManager->OnBehaviorEvent.Add(
+        this, [&](SingleEnemyManager*, EnemyBehavior*, GrimholdTest::BehaviorEvent e,
+                  GrimholdTest::AIBehaviorResult,
+                  AIBehaviorBreakType) { updates += e == GrimholdTest::BehaviorEvent::Result; });
+    ASSERT_TRUE(enemy->_EnemyAttacker->HandleEnemyAttack(enemy, 20000));
+    float& cool = (*enemy->_EnemyAttacker->allAttackList)[0].currCoolTime;
+    struct Phase {
+        const char* name;
+        std::function<void()> arrange;
+        bool driven;
+    } phases[] = {
+        {"switched off", [this] { all->UpdateSwitch = false; }, false},
+        {"switched on", [this] { all->UpdateSwitch = true; }, true},
+        {"after the scene reset", [this] { all->OnClearScene(); }, false},
+    };
+    for (const Phase& p : phases) {
+        SCOPED_TRACE(p.name);
+        p.arrange();
+        updates = 0;
+        const float before = cool;
+        world.StepFrames(10, dt);
+        EXPECT_EQ(updates > 0, p.driven);
+        EXPECT_EQ(cool < before, p.driven);
+    }
+    EXPECT_TRUE(enemy->gameObject()->activeSelf());
+}
+
 TEST_F(EnemyContent, DeathPlaysDeadOnceThenTheBodyGoesLimp) {
     SingleEnemyManager* enemy = Spawn();
     ASSERT_TRUE(enemy);
@@ -243,11 +306,15 @@ TEST_F(EnemyContent, TheSaveRecordRoundTripsThroughTheArchiveRecord) {
     world.Step(dt);
     const engine::Vector3 at = enemy->transform()->position();
     const engine::Quaternion facing = enemy->transform()->rotation();
-    // The record goes into the archive as text and comes back from it.
-    const std::string text = entity->PackageInfo().dump();
+    // The record goes into an archive file and comes back from it.
+    Archive archive("1700000000.save", "qad");
+    archive._unChangeOnRelivPlayerValue[entity->GetUId()] = entity->PackageInfo();
+    Archive read;
+    std::string error;
+    ASSERT_TRUE(ArchiveSerializer::Read(ArchiveSerializer::Write(archive), read, error)) << error;
+    nlohmann::json& stored = read._unChangeOnRelivPlayerValue.at("TrainingEnemy");
 
     // A second enemy of the same id restores the record one frame after its birth.
-    nlohmann::json stored = nlohmann::json::parse(text);
     SaveEntity::archiveLookup = [&stored](const std::string& id) -> const nlohmann::json* {
         return id == "TrainingEnemy" ? &stored : nullptr;
     };
@@ -317,6 +384,39 @@ TEST_F(EnemyContent, AnArrowThatCannotBeLoadedOrAHandGoneDuringTheWaitTakesNothi
     world.StepFrames(3, dt);
     auto* pool = pools->GetConfig("WoodArrow");
     EXPECT_TRUE(!pool || pool->ItemsInUse() == 0);
+}
+
+// The flying-prop event launches the prop of a flying-prop attack only.
+TEST_F(EnemyContent, OnlyAFlyingPropAttackLaunchesItsProp) {
+    SingleEnemyManager* enemy = Spawn();
+    ASSERT_TRUE(enemy);
+    EnemyAttacker* attacker = enemy->_EnemyAttacker.get();
+    auto fly = std::make_shared<EnemyAttackConfig>();
+    fly->id = 1;
+    fly->AttackAnimtionName = "Attack_Slash1";
+    fly->FxPath = EnemyAnimatorHandler::ArrowPath;
+    struct Case {
+        const char* name;
+        AttackType type;
+        int lent;
+    } cases[] = {{"common", AttackType::Common, 0},
+                 {"with effect", AttackType::SetFX, 0},
+                 {"flying", AttackType::FlyProp, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fly->type = c.type;
+        attacker->HandlerAllAttackListInit({fly});
+        attacker->SetCurrEnemyAttack(&attacker->allAttackList->front());
+        enemy->gameObject()->SendMessage("FireFlyProp");
+        world.StepFrames(3, dt);
+        auto* pool = pools->GetConfig("WoodArrow");
+        EXPECT_EQ(pool ? pool->ItemsInUse() : 0, c.lent);
+    }
+    // With no attack list at all the event launches nothing.
+    attacker->allAttackList.reset();
+    enemy->gameObject()->SendMessage("FireFlyProp");
+    world.StepFrames(3, dt);
+    EXPECT_EQ(pools->GetConfig("WoodArrow")->ItemsInUse(), 1);
 }
 
 TEST_F(EnemyContent, ABeParryRaisedUnderBuff6005IsServicedAtTheNextStep) {
