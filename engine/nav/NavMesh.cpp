@@ -12,6 +12,7 @@
 
 #include "engine/core/JsonFields.h"
 #include "engine/core/JsonText.h"
+#include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/storage/FileUtil.h"
 
@@ -50,14 +51,6 @@ struct RecastDeleter {
 template <class T>
 using RcPtr = std::unique_ptr<T, RecastDeleter>;
 
-uint64_t Fnv(const std::string& data) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : data) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 template <class T>
 void Put(std::string& out, const T& v) {
@@ -311,6 +304,12 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMe
     return mesh;
 }
 
+uint64_t NavMesh::Checksum(const std::string& tile) {
+    Fnv1a h;
+    h.Mix(tile.data(), tile.size());
+    return h.value;
+}
+
 std::string NavMesh::ToBytes() const {
     std::string out(kMagic, sizeof(kMagic));
     Put(out, kFileVersion);
@@ -319,7 +318,7 @@ std::string NavMesh::ToBytes() const {
     Put(out, static_cast<uint32_t>(settings.size()));
     out += settings;
     Put(out, static_cast<uint32_t>(tileData_.size()));
-    Put(out, Fnv(tileData_));
+    Put(out, NavMesh::Checksum(tileData_));
     out += tileData_;
     return out;
 }
@@ -347,7 +346,7 @@ std::shared_ptr<NavMesh> NavMesh::FromBytes(const std::string& bytes, std::strin
         return nullptr;
     }
     std::string tile = bytes.substr(at);
-    if (Fnv(tile) != checksum) {
+    if (NavMesh::Checksum(tile) != checksum) {
         error = "baked navigation mesh damaged (checksum mismatch)";
         return nullptr;
     }
