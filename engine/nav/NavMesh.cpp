@@ -51,7 +51,6 @@ struct RecastDeleter {
 template <class T>
 using RcPtr = std::unique_ptr<T, RecastDeleter>;
 
-
 template <class T>
 void Put(std::string& out, const T& v) {
     out.append(reinterpret_cast<const char*>(&v), sizeof(T));
@@ -61,6 +60,12 @@ bool Take(const std::string& in, size_t& at, T& v) {
     if (in.size() - at < sizeof(T)) return false;
     std::memcpy(&v, in.data() + at, sizeof(T));
     at += sizeof(T);
+    return true;
+}
+
+bool Usable(const Vector3& v) {
+    for (float c : {v.x, v.y, v.z})
+        if (!std::isfinite(c) || std::fabs(c) > NavMesh::kMaxCoordinate) return false;
     return true;
 }
 
@@ -88,8 +93,22 @@ bool ValidTile(const std::string& data, std::string& error) {
             error = "tile counts out of range";
             return false;
         }
-    if (h.offMeshConCount != 0 || h.detailMeshCount != h.polyCount) {
+    if (h.offMeshConCount != 0 || h.detailMeshCount != h.polyCount || h.offMeshBase != h.polyCount ||
+        h.polyCount < 1 || h.vertCount < 3) {
         error = "tile layout not as built";
+        return false;
+    }
+    // Coordinates far beyond any level would overflow Detour's distance sums to infinity.
+    auto finite = [](const float* v, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            if (!std::isfinite(v[i]) || std::fabs(v[i]) > NavMesh::kMaxCoordinate) return false;
+        return true;
+    };
+    if (!finite(h.bmin, 3) || !finite(h.bmax, 3) || h.bmin[0] > h.bmax[0] || h.bmin[1] > h.bmax[1] ||
+        h.bmin[2] > h.bmax[2] || !std::isfinite(h.bvQuantFactor) || !(h.bvQuantFactor > 0) ||
+        !std::isfinite(h.walkableHeight) || !std::isfinite(h.walkableRadius) ||
+        !std::isfinite(h.walkableClimb)) {
+        error = "tile bounds out of range";
         return false;
     }
     size_t at = Align4(sizeof(dtMeshHeader));
@@ -100,6 +119,7 @@ bool ValidTile(const std::string& data, std::string& error) {
     at += Align4(sizeof(dtLink) * h.maxLinkCount);
     size_t details = at;
     at += Align4(sizeof(dtPolyDetail) * h.detailMeshCount);
+    size_t detailVerts = at;
     at += Align4(sizeof(float) * 3 * h.detailVertCount);
     size_t tris = at;
     at += Align4(4 * h.detailTriCount);
@@ -109,11 +129,19 @@ bool ValidTile(const std::string& data, std::string& error) {
         error = "tile size does not match its counts";
         return false;
     }
-    (void)verts;
+    for (auto [offset, count] : {std::pair{verts, h.vertCount}, std::pair{detailVerts, h.detailVertCount}}) {
+        if (count == 0) continue;
+        std::vector<float> coords(3 * static_cast<size_t>(count));
+        std::memcpy(coords.data(), data.data() + offset, coords.size() * sizeof(float));
+        if (!finite(coords.data(), coords.size())) {
+            error = "tile vertex not a finite position";
+            return false;
+        }
+    }
     for (int i = 0; i < h.polyCount; ++i) {
         dtPoly p;
         std::memcpy(&p, data.data() + polys + i * sizeof(dtPoly), sizeof(p));
-        if (p.vertCount < 3 || p.vertCount > DT_VERTS_PER_POLYGON) {
+        if (p.vertCount < 3 || p.vertCount > DT_VERTS_PER_POLYGON || p.getType() != DT_POLYTYPE_GROUND) {
             error = "polygon with a bad corner count";
             return false;
         }
@@ -130,25 +158,34 @@ bool ValidTile(const std::string& data, std::string& error) {
         }
         dtPolyDetail d;
         std::memcpy(&d, data.data() + details + i * sizeof(dtPolyDetail), sizeof(d));
-        if (static_cast<int>(d.vertBase) + d.vertCount > h.detailVertCount ||
-            static_cast<int>(d.triBase) + d.triCount > h.detailTriCount) {
+        // Detour's height queries need at least one detail triangle a polygon.
+        if (d.triCount == 0 || uint64_t(d.vertBase) + d.vertCount > uint64_t(h.detailVertCount) ||
+            uint64_t(d.triBase) + d.triCount > uint64_t(h.detailTriCount)) {
             error = "detail mesh out of range";
             return false;
         }
+        bool boundary = false;
         for (int t = 0; t < d.triCount; ++t) {
             const unsigned char* tri =
                 reinterpret_cast<const unsigned char*>(data.data() + tris + (d.triBase + t) * 4);
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 3; ++k) {
                 if (tri[k] >= p.vertCount + d.vertCount) {
                     error = "detail triangle out of range";
                     return false;
                 }
+                if (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) boundary = true;
+            }
+        }
+        // Detour's nearest-point search walks the boundary edges of the detail triangles.
+        if (!boundary) {
+            error = "polygon without a boundary edge";
+            return false;
         }
     }
     for (int i = 0; i < h.bvNodeCount; ++i) {
         dtBVNode n;
         std::memcpy(&n, data.data() + bv + i * sizeof(dtBVNode), sizeof(n));
-        if (n.i >= h.polyCount) {
+        if (n.i >= h.polyCount || n.i < -h.bvNodeCount) {
             error = "search tree entry out of range";
             return false;
         }
@@ -195,6 +232,11 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMe
         error = "no walkable geometry";
         return nullptr;
     }
+    for (float c : geometry.vertices)
+        if (!std::isfinite(c) || std::fabs(c) > kMaxCoordinate) {
+            error = "geometry outside the usable range (a collider far away or not at a finite position)";
+            return nullptr;
+        }
     rcContext ctx(false);
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -410,15 +452,12 @@ Vector3 NavMesh::QueryExtents() const {
 NavQueryStatus NavMesh::FindPath(const Vector3& start, const Vector3& end, std::vector<Vector3>& corners,
                                  std::string& error) const {
     corners.clear();
-    auto finite = [](const Vector3& v) {
-        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-    };
-    if (!finite(start)) {
-        error = "start point is not a finite position";
+    if (!Usable(start)) {
+        error = "start point is off the navigation mesh (not a finite position in range)";
         return NavQueryStatus::StartOffMesh;
     }
-    if (!finite(end)) {
-        error = "end point is not a finite position";
+    if (!Usable(end)) {
+        error = "end point is off the navigation mesh (not a finite position in range)";
         return NavQueryStatus::EndOffMesh;
     }
     Vector3 ext = QueryExtents();
@@ -463,8 +502,7 @@ NavQueryStatus NavMesh::FindPath(const Vector3& start, const Vector3& end, std::
 }
 
 bool NavMesh::ClosestPoint(const Vector3& point, float maxDistance, Vector3& result) const {
-    if (!(maxDistance >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
-        return false;
+    if (!(maxDistance >= 0) || !(maxDistance <= kMaxCoordinate) || !Usable(point)) return false;
     const float extents[3] = {maxDistance, std::max(settings_.agentHeight, maxDistance), maxDistance};
     const float p[3] = {point.x, point.y, point.z};
     dtPolyRef ref = 0;

@@ -70,6 +70,8 @@ public:
 
     static constexpr int kMaxPathPolygons = 2048;
     static constexpr int kMaxCorners = 256;
+    // Positions beyond this many metres from the origin are off every mesh.
+    static constexpr float kMaxCoordinate = 1e6f;
 
 private:
     NavMesh();
