@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -190,6 +191,33 @@ TEST_F(FollowerWorld, SwitchingOffMidRequestDoesNotStallTheFollower) {
     EXPECT_FALSE(follower->waitingForPathCalculation);
     for (int i = 0; i < 120 && !follower->path; ++i) Frame([&] { follower->SetDestination({0, 0, 6}); });
     EXPECT_TRUE(follower->path);
+}
+
+// With debugging on, a request and its answer are logged with their frames, the corners and the
+// walk's start.
+TEST_F(FollowerWorld, DebugLogsTellRequestsAndAnswers) {
+    Spawn({0, 0, 0});
+    world.Step(dt);
+    follower->isDebug = true;
+    LogCapture log;
+    for (int i = 0; i < 60 && !log.Contains("路径请求计算完毕"); ++i)
+        Frame([&] { follower->SetDestination({0, 0, 6}); });
+    int asked = -1, answered = -1;
+    for (const LogEntry& e : log.entries()) {
+        if (e.text.rfind("创建了一个路径请求：", 0) == 0)
+            asked = std::stoi(e.text.substr(std::string("创建了一个路径请求：").size()));
+        if (e.text.rfind("路径请求计算完毕：", 0) == 0) {
+            answered = std::stoi(e.text.substr(std::string("路径请求计算完毕：").size()));
+            EXPECT_NE(e.text.find("\n目标所在点为:"), std::string::npos) << e.text;
+            EXPECT_GE(std::count(e.text.begin(), e.text.end(), '\n'), 3) << e.text;
+        }
+    }
+    ASSERT_GE(asked, 0) << log.Dump();
+    EXPECT_TRUE(answered == asked || answered == asked + 1) << log.Dump();
+    follower->isDebug = false;
+    log.Clear();
+    for (int i = 0; i < 60; ++i) Frame([&] { follower->SetDestination({0, 0, 6}); });
+    EXPECT_FALSE(log.Contains("路径请求")) << log.Dump();
 }
 
 TEST_F(FollowerWorld, CanSearchSwitchesThePolicy) {

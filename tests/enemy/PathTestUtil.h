@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../character/ControllerTestUtil.h"
+#include "../engine/nav/NavTestUtil.h"
 #include "character/AnimatorHandler.h"
 #include "character/CharacterManger.h"
 #include "character/GrimholdTestCharacterController.h"
@@ -22,38 +24,12 @@
 #include "engine/nav/Seeker.h"
 #include "engine/physics/BoxCollider.h"
 
-namespace engine {
-inline void PrintTo(const Vector3& v, std::ostream* os) {
-    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-}
-inline std::ostream& operator<<(std::ostream& os, const Vector3& v) {
-    PrintTo(v, &os);
-    return os;
-}
-}  // namespace engine
-
 namespace pathtest {
 
 using namespace engine;
+using ctrltest::Character;
+using ctrltest::Handler;
 using GrimholdTest::GrimholdTestBuildPath;
-
-class Handler : public AnimatorHandler {
-public:
-    void OpenShotFlag() override {}
-    void HandleUsingItem() override {}
-    void HandleBeExecuteEvent() override {}
-    void ResetCanBeParry() override {}
-    void HandleAfterShotArrow() override {}
-    void HandleAfterParry() override {}
-    void ThrowWeapon() override {}
-};
-
-class Character : public CharacterManger {
-public:
-    void ChangeCurrentHP(float) override {}
-    float GetMaxHp() override { return 100; }
-    bool IsDie() override { return false; }
-};
 
 inline const char* kFollowerController = R"({
   "name": "FollowerTest",

@@ -1,11 +1,17 @@
+#include <filesystem>
+#include <fstream>
+
 #include "enemy/EnemyTypes.h"
+#include "enemy/path/GrimholdTestBuildPath.h"
 #include "enemy/path/MosterPath.h"
 #include "enemy/path/PatrolPath.h"
 #include "enemy/path/PatrolPathManager.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/nav/Seeker.h"
 
 using namespace engine;
 
@@ -117,4 +123,41 @@ TEST_F(PatrolWorld, TheCursorWalksTheRangeBackAndForth) {
     patrol->pathId = 6;
     EXPECT_EQ(patrol->GetWayPoint(), Vector3::zero());
     EXPECT_EQ(log.Count(LogLevel::Error), 2) << log.Dump();
+}
+
+// Scene data names the route, the assignment, the requester and the follower by their registered
+// names, with their fields.
+TEST_F(PatrolWorld, SceneDataNamesThePathComponents) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("patrol_" + std::to_string(::getpid()) + ".scene.json"))
+            .string();
+    std::ofstream(file) << R"({"objects": [
+      {"name": "Route", "components": [{"type": "MosterPath", "fields": {"ID": 3}}],
+       "children": [{"name": "P0", "transform": {"position": [1, 0, 0]}},
+                    {"name": "P1", "transform": {"position": [2, 0, 0]}}]},
+      {"name": "Enemy", "components": [
+        {"type": "PatrolPath", "fields": {"pathId": 3, "pathStart": 0, "pathEnd": 1}},
+        {"type": "Seeker"},
+        {"type": "GrimholdTest.GrimholdTestBuildPath",
+         "fields": {"endReachedDistance": 0.05, "autoRepath": {"mode": 1, "period": 1.5}}}]}]})";
+    LogCapture log;
+    Scene* scene = world.CreateScene("Patrol");
+    world.BeginBuild();
+    ASSERT_TRUE(SceneLoader::Build(world, *scene, file));
+    world.EndBuild(nullptr);
+    for (GameObject* root : scene->GetRootGameObjects()) world.ActivateHierarchy(root);
+    std::filesystem::remove(file);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+    MosterPath* route = PatrolPathManager::Instance().GetPath(3);
+    ASSERT_TRUE(route);
+    ASSERT_EQ(route->wayPoints.size(), 2u);
+    auto* patrol = GameObject::Find("Enemy")->GetComponent<PatrolPath>();
+    ASSERT_TRUE(patrol);
+    EXPECT_EQ(patrol->GetWayPoint(), Vector3(2, 0, 0));
+    auto* follower = patrol->GetComponent<GrimholdTest::GrimholdTestBuildPath>();
+    ASSERT_TRUE(follower);
+    EXPECT_TRUE(follower->seeker);
+    EXPECT_FLOAT_EQ(follower->endReachedDistance, 0.05f);
+    EXPECT_EQ(follower->autoRepath.mode, RepathPolicy::Mode::EveryNSeconds);
+    EXPECT_FLOAT_EQ(follower->autoRepath.period, 1.5f);
 }

@@ -2,6 +2,10 @@
 #include <filesystem>
 #include <functional>
 
+#include <DetourNavMesh.h>
+
+#include <cstring>
+
 #include "NavTestUtil.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -146,6 +150,7 @@ TEST_F(NavWorld, UnreachableAndOffMeshPointsGiveErrors) {
         {{200, 0, 200}, {-5, 0, -5}, NavQueryStatus::StartOffMesh},
         {{-5, 0, -5}, {inf, 0, 0}, NavQueryStatus::EndOffMesh},
         {{NAN, 0, 0}, {-5, 0, -5}, NavQueryStatus::StartOffMesh},
+        {{-5, 0, -5}, {1e30f, 0, 0}, NavQueryStatus::EndOffMesh},
         {{-5, 0, -5}, {-7, 0, 4}, NavQueryStatus::Found},
     };
     for (const Case& k : cases) {
@@ -253,6 +258,68 @@ TEST_F(NavWorld, DamagedBakedFilesAreRefused) {
     }
     std::string error;
     EXPECT_TRUE(NavMesh::FromBytes(good, error)) << error;
+
+    // Tiles forged with a matching checksum: their counts and indices are checked before Detour
+    // reads them.
+    uint32_t settingsSize = 0;
+    std::memcpy(&settingsSize, good.data() + 20, 4);
+    const size_t tileAt = 24 + settingsSize + 12;
+    auto forge = [&](const std::function<void(char* tile, const dtMeshHeader& h)>& edit) {
+        std::string bytes = good;
+        dtMeshHeader h;
+        std::memcpy(&h, bytes.data() + tileAt, sizeof(h));
+        edit(bytes.data() + tileAt, h);
+        uint64_t sum = NavMesh::Checksum(bytes.substr(tileAt));
+        std::memcpy(bytes.data() + tileAt - 8, &sum, 8);
+        return bytes;
+    };
+    auto align = [](size_t x) { return (x + 3) & ~size_t(3); };
+    auto polys = [&](const dtMeshHeader& h) { return align(sizeof(dtMeshHeader)) + align(12 * h.vertCount); };
+    auto details = [&](const dtMeshHeader& h) {
+        return polys(h) + align(sizeof(dtPoly) * h.polyCount) + align(sizeof(dtLink) * h.maxLinkCount);
+    };
+    auto tris = [&](const dtMeshHeader& h) {
+        return details(h) + align(sizeof(dtPolyDetail) * h.detailMeshCount) + align(12 * h.detailVertCount);
+    };
+    struct Forged {
+        const char* name;
+        std::function<void(char*, const dtMeshHeader&)> edit;
+    } forged[] = {
+        {"untouched", [](char*, const dtMeshHeader&) {}},
+        {"more polygons than stored",
+         [](char* t, const dtMeshHeader& h) {
+             int n = h.polyCount + 1;
+             std::memcpy(t + offsetof(dtMeshHeader, polyCount), &n, 4);
+         }},
+        {"corner index out of range",
+         [&](char* t, const dtMeshHeader& h) {
+             unsigned short v = 0xfff0;
+             std::memcpy(t + polys(h) + offsetof(dtPoly, verts), &v, 2);
+         }},
+        {"polygon without detail triangles",
+         [&](char* t, const dtMeshHeader& h) { t[details(h) + offsetof(dtPolyDetail, triCount)] = 0; }},
+        {"no boundary edges",
+         [&](char* t, const dtMeshHeader& h) {
+             dtPolyDetail d;
+             std::memcpy(&d, t + details(h), sizeof(d));
+             for (int i = 0; i < d.triCount; ++i) t[tris(h) + (d.triBase + i) * 4 + 3] = 0;
+         }},
+        {"vertex not finite",
+         [&](char* t, const dtMeshHeader&) {
+             float nan = std::numeric_limits<float>::quiet_NaN();
+             std::memcpy(t + align(sizeof(dtMeshHeader)), &nan, 4);
+         }},
+        {"vertex far away",
+         [&](char* t, const dtMeshHeader&) {
+             float far = 1e30f;
+             std::memcpy(t + align(sizeof(dtMeshHeader)) + 4, &far, 4);
+         }},
+    };
+    for (const Forged& k : forged) {
+        std::string e;
+        bool loads = NavMesh::FromBytes(forge(k.edit), e) != nullptr;
+        EXPECT_EQ(loads, std::string(k.name) == "untouched") << k.name << ": " << e;
+    }
 }
 
 // Loading with the scene: a matching baked file is used as it is; a missing, damaged or stale one

@@ -43,7 +43,9 @@ TEST_F(ShippedScenes, LoadTheirBakedMeshesWithoutRebuilding) {
         SCOPED_TRACE(name);
         LogCapture log;
         ASSERT_TRUE(world->LoadSceneNow(name));
-        NavSystem& nav = world->System<NavSystem>();
+        // The game's world has the navigation system from the start, so the mesh came with the load.
+        ASSERT_TRUE(world->FindSystem<NavSystem>());
+        NavSystem& nav = *world->FindSystem<NavSystem>();
         EXPECT_EQ(nav.rebuildCount(), 0);
         EXPECT_FALSE(log.Contains(LogLevel::Warning, "Navigation mesh")) << log.Dump();
         bool baked = FileUtil::Exists(NavSystem::BakedFile(ASSETS_DIR, name));
