@@ -82,3 +82,14 @@ void GetDamaged::DoAcceptAttack(engine::GameObject* attackerGo, AttackConfig* at
         if (attack && attackerGo)
             controller->SetForceMove(attack->AttackForce, attackerGo->transform(), attack->AttackForceDir);
 }
+
+void GetDamaged::ShockedShock(engine::Collider* collider, const engine::Vector3& direction,
+                              const engine::Vector3& point, float strength) {
+    SingleEnemyManager* enemy = _SingleEnemyManager();
+    if (enemy && enemy->_EnemyAcceptAttack)
+        enemy->_EnemyAcceptAttack->ShockedShock(collider, direction, point, strength);
+}
+
+float GetDamaged::GetHitForce(float strength, float mass) {
+    return EnemyAcceptAttack::GetHitForce(strength, mass);
+}

@@ -35,6 +35,10 @@ public:
     static std::shared_ptr<GetDamaged> FromParms(const GrimholdTest::AIBehaviorManager::BreakParms& parms);
 
     GrimholdTest::AIBehaviorResult OnUpdate(float delta) override;
+    // The hit shake of a huge enemy, as its hit receiver gives it.
+    void ShockedShock(engine::Collider* collider, const engine::Vector3& direction,
+                      const engine::Vector3& point, float strength);
+    static float GetHitForce(float strength, float mass);
     void DoAcceptAttack(engine::GameObject* attackerGo, AttackConfig* attack, engine::Collider* collider,
                         AcceptAttackConfig* config, const CalculationDamagerResult& result,
                         const engine::Vector3& point, const engine::Vector3& velocity);
