@@ -15,6 +15,7 @@
 #include "enemy/ai/EnemyLogic_EnemyBoss_Snake.h"
 #include "enemy/ai/EnemyLogic_Enemy_4.h"
 #include "enemy/ai/EnemyPatrol.h"
+#include "enemy/ai/GetDamaged.h"
 #include "enemy/ai/KeepDictance.h"
 #include "enemy/ai/LockOnTarget.h"
 #include "enemy/ai/MoveSomeWhere.h"
@@ -153,6 +154,39 @@ TEST_F(Fight, TheParryReactionReplacesTheActAndLastsTheBreakTime) {
     // 0.5 s, not the 10 s it was built with.
     int frames = Frames(100, [&] { return !root->HasSubBehavior<BeParry>(); });
     EXPECT_NEAR(frames, 30, 2);
+}
+
+TEST_F(Fight, TheHitReactionNodeTakesItsPartsByKindAndEndsInItsFirstUpdate) {
+    auto root = std::make_shared<EnemyBattle_Enemy_Test>(1e30f, SI::Common);
+    root->_BehaviorType = BehaviorType::Battle;
+    scheduler->AddLastTopEnemyBehavior(root);
+    root->AddLastSubEnemyBehavior(EnemyBattle_Common::ACR(10, 20000, 999));
+    // Too short: nothing is built and the act stays.
+    GrimholdTest::AIBehaviorManager::BreakParms few{1.f};
+    AiCommon::DefaultYingZhiBreakFun(scheduler, &few);
+    EXPECT_TRUE(Child<App_ComboRotate>(*root));
+    // The attacker given as text is of the wrong kind: taken as absent.
+    GrimholdTest::AIBehaviorManager::BreakParms parms{2.f,
+                                                      SI::Break,
+                                                      std::string("not an object"),
+                                                      static_cast<AttackConfig*>(nullptr),
+                                                      std::any(),
+                                                      std::any(),
+                                                      CalculationDamagerResult{},
+                                                      Vector3(1, 2, 3),
+                                                      Vector3(0, 0, 1)};
+    AiCommon::DefaultYingZhiBreakFun(scheduler, &parms);
+    ASSERT_EQ(root->GetSubBehaviorNum(), 1);
+    auto* hit = Child<GetDamaged>(*root);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->lifeCycle, 2.f);
+    EXPECT_EQ(hit->CurrentSiblingInterrupt, SI::Break);
+    EXPECT_FALSE(hit->attacker);
+    EXPECT_EQ(hit->hitPos, Vector3(1, 2, 3));
+    Step();
+    EXPECT_FALSE(root->HasChildren());
+    EXPECT_EQ(GetDamaged::GetHitForce(50, 80), 10);
+    EXPECT_EQ(GetDamaged::GetHitForce(100, 80), 20);
 }
 
 TEST_F(Fight, TheScytheRootPlansASideStepAndThreeAttacks) {
