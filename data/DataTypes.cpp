@@ -5,6 +5,7 @@
 #include "data/DefinitionReader.h"
 #include "data/EenmeyOtherConfig.h"
 #include "data/EnemyAfterAttackConfig.h"
+#include "data/EnemyAttackConfig.h"
 #include "data/ExcelTables.h"
 #include "data/OdinAllConfigOverview.h"
 #include "data/PlayerAttackConfig.h"
@@ -49,6 +50,7 @@ void RegisterDataTypes() {
     registry.Register<AttackConfig>("AttackConfig");
     registry.Register<PlayerAttackConfig>("PlayerAttackConfig");
     registry.Register<AcceptAttackConfig>("AcceptAttackConfig");
+    registry.Register<EnemyAttackConfig>("EnemyAttackConfig");
     registry.Register<EnemyAfterAttackConfig>("EnemyAfterAttackConfig");
     registry.Register<EenmeyOtherConfig>("EenmeyOtherConfig");
     registry.Register<SpellItem>("SpellItem");
@@ -63,4 +65,5 @@ void RegisterDataTypes() {
     DefinitionReader::RegisterSlotType<AttackConfig>();
     DefinitionReader::RegisterSlotType<PlayerAttackConfig>();
     DefinitionReader::RegisterSlotType<AcceptAttackConfig>();
+    DefinitionReader::RegisterSlotType<EnemyAttackConfig>();
 }

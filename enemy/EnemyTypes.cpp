@@ -12,7 +12,7 @@
 #include "enemy/EnemyWeaponSlotManager.h"
 #include "enemy/path/EnemyPathTypes.h"
 #include "enemy/SingleEnemyManager.h"
-#include "engine/core/DataAsset.h"
+#include "enemy/TrainingEnemyDrill.h"
 #include "engine/core/TypeRegistry.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerTypes.h"
@@ -31,9 +31,9 @@ void RegisterEnemyTypes() {
     registry.Register<EnemyAcceptAttack, AcceptAttack>("EnemyAcceptAttack");
     registry.Register<EnemyWeaponSlotManager, engine::Behaviour>("EnemyWeaponSlotManager");
     registry.Register<EnemyInventory, engine::Behaviour>("EnemyInventory");
+    registry.Register<TrainingEnemyDrill, engine::Behaviour>("TrainingEnemyDrill");
     registry.Register<EnemyAnimatorHandler, AnimatorHandler>("EnemyAnimatorHandler")
         .Message("FireFlyProp", &EnemyAnimatorHandler::FireFlyPropEvent);
-    engine::DataAssetRegistry::Instance().Register<EnemyAttackConfig>("EnemyAttackConfig");
     PlayerHooks::EnemyParried = [](CharacterManger* parried) {
         auto* enemy = dynamic_cast<SingleEnemyManager*>(parried);
         if (enemy && enemy->_AIBehaviorManager)
