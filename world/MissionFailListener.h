@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/PersistentCall.h"
+
+// The scene's binding of the level's mission failure: each failure of the mission manager's current
+// mission makes the listed calls (the baby turning angry, in the horror level).
+class MissionFailListener : public engine::Behaviour {
+public:
+    std::vector<engine::PersistentCall> calls;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    void OnMissionFail();
+    bool subscribed_ = false;
+};
