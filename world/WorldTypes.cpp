@@ -16,6 +16,7 @@
 #include "world/ReflectionProbesManger.h"
 #include "world/RelivePoint.h"
 #include "world/SnakeController.h"
+#include "world/StairDimensions.h"
 #include "world/Tarnel_Door.h"
 
 void RegisterWorldTypes() {
@@ -39,5 +40,6 @@ void RegisterWorldTypes() {
     r.Register<ReflectionProbesManger, engine::Behaviour>("ReflectionProbesManger");
     r.Register<SnakeController, engine::Behaviour>("SnakeController");
     r.Register<BuildManager, engine::Behaviour>("BuildManager");
+    r.Register<StairDimensions, engine::Behaviour>("StairDimensions");
     engine::StateMachineBehaviour::Register<EnterWaitState>("EnterWaitState");
 }

@@ -7,15 +7,19 @@
 #include "character/SetBodyPartParent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "player/CameraHandler.h"
 #include "world/BSDoor.h"
 #include "world/BuildManager.h"
 #include "world/FlashLight.h"
+#include "world/StairDimensions.h"
 #include "world/WorldTypes.h"
 
 namespace {
@@ -205,6 +209,29 @@ TEST_F(WorldPropTest, F1ReloadsTheFirstSceneOnlyInADebugBuild) {
 #else
     EXPECT_EQ(loaded, (std::vector<std::string>{"Level", "Menu"}));
 #endif
+}
+
+// The measure comes from the object's own copy of the mesh, so the shared asset stays untouched.
+TEST_F(WorldPropTest, StairMeasuresItsOwnMeshOnceActive) {
+    auto shared = std::make_shared<engine::Mesh>();
+    shared->size = {1.2f, 0.25f, 0.4f};
+    auto* stair = world.CreateGameObject("Stair");
+    auto* renderer = stair->AddComponent<engine::Renderer>();
+    stair->AddComponent<engine::MeshFilter>()->sharedMesh = shared;
+    auto* measure = stair->AddComponent<StairDimensions>();
+    EXPECT_FLOAT_EQ(measure->height, 0);
+    world.Step(kDt);
+    EXPECT_FLOAT_EQ(measure->height, 0.25f);
+    EXPECT_FLOAT_EQ(measure->width, 1.2f);
+    EXPECT_EQ(measure->stairRenderer.get(), renderer);
+    ASSERT_TRUE(measure->mesh);
+    EXPECT_NE(measure->mesh, shared);
+
+    engine::LogCapture log;
+    auto* bare = world.CreateGameObject("BareStair")->AddComponent<StairDimensions>();
+    world.Step(kDt);
+    EXPECT_FLOAT_EQ(bare->height, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no mesh to measure"));
 }
 
 }  // namespace
