@@ -59,7 +59,7 @@ protected:
     FlashLight* light = nullptr;
 };
 
-TEST_F(FlashLightTest, SitsOnTheRigAndClosesAboutAFifthOfTheAngleEachFrame) {
+TEST_F(FlashLightTest, SitsOnTheRigAndTurnsAfterTheCameraAboutFifteenPercentAFrame) {
     world.Step(kDt);
     EXPECT_NEAR((light->transform()->position() - Vector3(1, 2, 3)).magnitude(), 0, 1e-5f);
     // 1 - e^(-10/60) of the way each frame; a linear blend turns a 90 degree gap a little further.
