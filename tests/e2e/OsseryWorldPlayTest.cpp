@@ -100,6 +100,9 @@ void Chest(const PlayResult& r) {
     EXPECT_EQ(items[0]["Amout"], 3);
     Vec at = Position(r.dump, loot), spot = Position(r.dump, "Chest/TreasurePos");
     EXPECT_NEAR(Distance(at, spot), 0, 1e-3f);
+    EXPECT_NE(r.output.find(loot + ": no inventory to receive the items, the pick-up stays"),
+              std::string::npos)
+        << r.output;
 }
 
 void Door(const PlayResult& r) {
@@ -128,7 +131,7 @@ TEST(OsseryWorldPlay, ScriptsPlayTheLevelAndRepeatExactly) {
         {"ossery-wrong-food", 720, WrongFood},
         {"ossery-safe-area", 480, ShowsOutcome("你 逃 出 升 天 ！")},
         {"ossery-snake-area", 480, ShowsOutcome("你成为了大蛇的食物！！")},
-        {"ossery-chest", 420, Chest},
+        {"ossery-chest", 480, Chest},
         {"ossery-door", 330, Door},
         {"ossery-revive", 360, Revive},
     };
