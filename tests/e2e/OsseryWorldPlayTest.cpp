@@ -116,6 +116,10 @@ void Revive(const PlayResult& r) {
     Vec at = Position(r.dump, "Player"), spot = Position(r.dump, "RelivePoint/RelivePos");
     EXPECT_LT(Distance(at, spot), 0.05f);
     EXPECT_EQ(r.output.find("交互了RelivePoint"), std::string::npos) << "the revive point logs nothing";
+    // The level's own canvas shows the touch HUD.
+    const char* hud = "UICanvas/Level1/UIPlayerMain(Clone)";
+    ASSERT_TRUE(Object(r.dump, hud));
+    EXPECT_FLOAT_EQ(Component(r.dump, hud, "CanvasGroup")["alpha"].get<float>(), 1);
 }
 
 std::function<void(const PlayResult&)> ShowsOutcome(const std::string& text) {
