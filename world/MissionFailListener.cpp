@@ -3,7 +3,16 @@
 #include "engine/core/Log.h"
 #include "game/MissionManager.h"
 
+void MissionFailListener::Start() {
+    started_ = true;
+    Bind();
+}
+
 void MissionFailListener::OnEnable() {
+    if (started_) Bind();
+}
+
+void MissionFailListener::Bind() {
     MissionManager* missions = MissionManager::Instance();
     if (!missions) {
         engine::Log::Warning("{0}: no mission manager, the mission failure is not bound",

@@ -10,11 +10,16 @@ class MissionFailListener : public engine::Behaviour {
 public:
     std::vector<engine::PersistentCall> calls;
 
+    // Bound from the first frame on, when every object of the scene has woken, so the mission
+    // manager may come after this object.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Fields(engine::FieldVisitor& v) override;
 
 private:
+    void Bind();
     void OnMissionFail();
+    bool started_ = false;
     bool subscribed_ = false;
 };
