@@ -88,6 +88,14 @@ void WrongFood(const PlayResult& r) {
     EXPECT_EQ(Outcome(r.dump), "它生气了！！");
 }
 
+void Carry(const PlayResult& r) {
+    EXPECT_EQ(BabyState(r.dump), 1) << "carried";
+    EXPECT_LT(Distance(Position(r.dump, "Baby"), Position(r.dump, "Player/HoldTs")), 1e-3f);
+    EXPECT_EQ(Component(r.dump, "Player", "PlayerManager")["holdingGo"], "Baby/Head");
+    EXPECT_EQ(AudioCount(r.dump, "BabyHappy"), 1);
+    EXPECT_EQ(Outcome(r.dump), "你 逃 出 升 天 ！");
+}
+
 void Chest(const PlayResult& r) {
     EXPECT_EQ(Component(r.dump, "Chest", "Chest")["isInteract"], true);
     EXPECT_EQ((*Object(r.dump, "Chest"))["tag"], "Untagged");
@@ -133,6 +141,7 @@ TEST(OsseryWorldPlay, ScriptsPlayTheLevelAndRepeatExactly) {
     const Case cases[] = {
         {"ossery-feed", 540, Feed},
         {"ossery-wrong-food", 720, WrongFood},
+        {"ossery-carry", 480, Carry},
         {"ossery-safe-area", 480, ShowsOutcome("你 逃 出 升 天 ！")},
         {"ossery-snake-area", 480, ShowsOutcome("你成为了大蛇的食物！！")},
         {"ossery-chest", 480, Chest},
