@@ -43,10 +43,17 @@ void LimbSolver::Update() {
         Transform* mid = bones_[1].get();
         float bendWeight = std::clamp(bendModifierWeight, 0.0f, 1.0f);
         if (bendModifier == BendModifier::Target && bendWeight > 0 && bendNormal.sqrMagnitude() > 0) {
-            // The joint bends towards the side the normal, carried by the goal rotation, points to.
-            Vector3 side = (IKRotation * bendNormal).normalized() * bendWeight;
-            Vector3 bendGoal = mid->position() + side;
-            SolveTwoBone(bones_[0].get(), mid, bones_[2].get(), IKPosition, IKPositionWeight, &bendGoal);
+            // The normal, carried by the goal rotation, is that of the limb's plane: the joint bends
+            // out along (root to goal) x normal.
+            Vector3 normal = (IKRotation * bendNormal).normalized();
+            Vector3 along = (IKPosition - bones_[0]->position()).normalized();
+            Vector3 side = Vector3::Cross(along, normal);
+            if (side.sqrMagnitude() > 1e-10f) {
+                Vector3 bendGoal = mid->position() + side.normalized() * bendWeight;
+                SolveTwoBone(bones_[0].get(), mid, bones_[2].get(), IKPosition, IKPositionWeight, &bendGoal);
+            } else {
+                SolveTwoBone(bones_[0].get(), mid, bones_[2].get(), IKPosition, IKPositionWeight);
+            }
         } else {
             SolveTwoBone(bones_[0].get(), mid, bones_[2].get(), IKPosition, IKPositionWeight);
         }

@@ -10,7 +10,8 @@ namespace engine {
 
 // A limb of up to three bones, root first. Solving turns the first two so the last reaches
 // IKPosition (by IKPositionWeight), bending the middle joint towards the bend normal, then turns the
-// last towards IKRotation (by IKRotationWeight). A chain of fewer than three bones takes only the
+// last towards IKRotation (by IKRotationWeight). The bend normal is the normal of the plane the limb
+// bends in. A chain of fewer than three bones takes only the
 // rotation goal. The bones' default local state, stored when set up, is what FixTransforms restores.
 class LimbSolver {
 public:
@@ -25,7 +26,7 @@ public:
     float IKRotationWeight = 1;
     BendModifier bendModifier = BendModifier::Target;
     float bendModifierWeight = 1;
-    Vector3 bendNormal;  // in the goal's space for the Target mode
+    Vector3 bendNormal;  // normal of the bend plane, in the goal's space for the Target mode
     Ref<Transform> target;
 
     // False (and not set up) without bones, with more than three, or with a missing one.

@@ -151,7 +151,7 @@ protected:
         }
         ASSERT_TRUE(solver.Initiate(parent->transform(), bones));
         solver.IKPosition = {1, 1, 0};
-        solver.bendNormal = {-1, 0, 0};
+        solver.bendNormal = {0, 0, 1};
         solver.IKRotationWeight = 0;
     }
     engine::Vector3 End() const { return bones[2]->position(); }
@@ -175,6 +175,26 @@ TEST_F(LimbSolverTest, ReachesTheGoalByItsWeightAndFixTransformsRestores) {
         EXPECT_NEAR((bones[1]->position() - bones[0]->position()).magnitude(), 1, 1e-4f) << "lengths stay";
         solver.FixTransforms();
         EXPECT_NEAR((End() - engine::Vector3(0, 2, 0)).magnitude(), 0, 1e-5f);
+    }
+}
+
+// The goal lies at the corner of a unit square: the joint goes to one of its two other corners, on
+// the side the bend plane's normal gives; the goal's rotation carries the normal.
+TEST_F(LimbSolverTest, TheBendNormalChoosesTheSideTheJointBendsTo) {
+    struct Case {
+        engine::Vector3 normal;
+        float goalYaw;
+        engine::Vector3 joint;
+    };
+    for (Case c :
+         {Case{{0, 0, 1}, 0, {1, 0, 0}}, Case{{0, 0, -1}, 0, {0, 1, 0}}, Case{{0, 0, 1}, 180, {0, 1, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.normal.z << " turned " << c.goalYaw);
+        solver.bendNormal = c.normal;
+        solver.IKRotation = engine::Quaternion::Euler(0, c.goalYaw, 0);
+        solver.Update();
+        EXPECT_NEAR((End() - engine::Vector3(1, 1, 0)).magnitude(), 0, 1e-4f);
+        EXPECT_NEAR((bones[1]->position() - c.joint).magnitude(), 0, 1e-3f);
+        solver.FixTransforms();
     }
 }
 
