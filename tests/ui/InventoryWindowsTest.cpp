@@ -7,12 +7,14 @@
 
 #include "../player/ItemDefinitions.h"
 #include "UIFixture.h"
+#include "engine/assets/ContentSetup.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "foundation/ABManager.h"
 #include "foundation/EventCenter.h"
 #include "player/PlayerData.h"
 #include "ui/MyScrollView.h"
@@ -214,6 +216,31 @@ TEST_F(InventoryWindows, BagPushesItsEscapeEntryOnlyWhenItReallyShows) {
     UIManager::Instance().Close(typeid(UIBag));
     EXPECT_EQ(esc.Count(), 1u);
     EXPECT_EQ(log.Of("资源加载失败:Assets/AB/UI/CommonItem.prefab", engine::LogLevel::Error), 1);
+}
+
+TEST_F(InventoryWindows, BagLoadsItsCellFromTheBundlesAndAHideMeanwhileEndsThatShow) {
+    ASSERT_TRUE(engine::ContentSetup(world, CONTENT_DIR, ASSETS_DIR));
+    world.CreateGameObject("ABManager")->AddComponent<ABManager>()->IsUseAb = true;
+    made["UI/UIBag"]->GetComponent<UIBag>()->bagItem = nullptr;
+    Give(item_defs::Potion, 4);
+    EscapeActionStack& esc = EventCenter::Event_KeyCodeEsc;
+    Step(0.1f);
+    const size_t entries = esc.Count();
+
+    // Hidden before the cell template arrives: no cells, no subscription, no escape entry.
+    UIBag* bag = UIManager::Instance().Show<UIBag>().Result();
+    UIManager::Instance().Close(typeid(UIBag));
+    world.StepFrames(3);
+    EXPECT_TRUE(bag->ItemList.empty());
+    EXPECT_TRUE(EventCenter::UpDateBagUI.IsEmpty());
+    EXPECT_EQ(esc.Count(), entries);
+
+    ShowBag();
+    ASSERT_EQ(bag->ItemList.size(), 1u);
+    EXPECT_EQ(bag->ItemList[0]->amout->text, "4");
+    EXPECT_EQ(esc.Count(), entries + 1);
+    UIManager::Instance().Close(typeid(UIBag));
+    EXPECT_EQ(esc.Count(), entries);
 }
 
 TEST_F(InventoryWindows, ClickedCellOpensTheMenuWhoseButtonsFitTheItem) {
