@@ -90,26 +90,24 @@ engine::Task<> UIMain::HandleSpellSlotChange() {
         Report(spellFailure_, failure);
 }
 
-void UIMain::HandleHpBarChange() {
+void UIMain::RefreshBar(SliderControl* bar, PropFloat CharacterProperty::*statistic, bool& request,
+                        std::string& lastFailure) {
     try {
         PlayerProperty& property = PropertyOrThrow();
-        if (healthBar) healthBar->SetSliderByPropInt(property.hp);
-        hpBarHasChange = false;
-        Clear(hpFailure_);
+        if (bar) bar->SetSliderByPropInt(property.*statistic);
+        request = false;
+        Clear(lastFailure);
     } catch (const std::exception& e) {
-        Report(hpFailure_, e.what());
+        Report(lastFailure, e.what());
     }
 }
 
+void UIMain::HandleHpBarChange() {
+    RefreshBar(healthBar.get(), &CharacterProperty::hp, hpBarHasChange, hpFailure_);
+}
+
 void UIMain::HandleStaminaBarChange() {
-    try {
-        PlayerProperty& property = PropertyOrThrow();
-        if (staminaBar) staminaBar->SetSliderByPropInt(property.stamina);
-        staminaBarHasChange = false;
-        Clear(staminaFailure_);
-    } catch (const std::exception& e) {
-        Report(staminaFailure_, e.what());
-    }
+    RefreshBar(staminaBar.get(), &CharacterProperty::stamina, staminaBarHasChange, staminaFailure_);
 }
 
 void UIMain::Fields(engine::FieldVisitor& v) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "character/CharacterProperty.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,8 @@ private:
     // Logs a failure once while it keeps recurring; a success or another failure re-arms it.
     void Report(std::string& last, const std::string& failure);
     void Clear(std::string& last) { last.clear(); }
+    void RefreshBar(SliderControl* bar, PropFloat CharacterProperty::*statistic, bool& request,
+                    std::string& lastFailure);
     bool spellRunning_ = false;
     std::string quickItemFailure_, spellFailure_, hpFailure_, staminaFailure_;
 };

@@ -29,13 +29,6 @@ namespace {
 
 using engine::GameObject;
 
-int Errors(const engine::LogCapture& log, const std::string& piece) {
-    int n = 0;
-    for (const auto& e : log.entries())
-        n += e.level == engine::LogLevel::Error && e.text.find(piece) != std::string::npos;
-    return n;
-}
-
 // The classic HUD opened directly, over a player (kept inactive: only its statistics, buffs and
 // inventory take part) and a real inventory.
 class HudFixture : public UIFixture {
@@ -172,8 +165,9 @@ TEST_F(HudFixture, APersistingFailureIsLoggedOnceAndTheRequestRetried) {
     PlayerData::Instance()._PlayerInventory = nullptr;
     hud->hpBarHasChange = hud->quickItemSlotHasChange = hud->spellHasChange = true;
     Step(0.2f);
-    EXPECT_EQ(Errors(log, "no player statistics"), 1) << log.Dump();
-    EXPECT_EQ(Errors(log, "no inventory"), 2) << log.Dump();  // the quick item's and the spell's
+    EXPECT_EQ(LogLinesWith(log, engine::LogLevel::Error, "no player statistics"), 1) << log.Dump();
+    EXPECT_EQ(LogLinesWith(log, engine::LogLevel::Error, "no inventory"), 2)
+        << log.Dump();  // the quick item's and the spell's
     EXPECT_TRUE(hud->hpBarHasChange && hud->quickItemSlotHasChange && hud->spellHasChange);
 
     PlayerData::Instance()._PlayerManager = manager;
@@ -187,7 +181,7 @@ TEST_F(HudFixture, APersistingFailureIsLoggedOnceAndTheRequestRetried) {
     PlayerData::Instance()._PlayerManager = nullptr;
     hud->hpBarHasChange = true;
     Step(0.1f);
-    EXPECT_EQ(Errors(log, "no player statistics"), 2);
+    EXPECT_EQ(LogLinesWith(log, engine::LogLevel::Error, "no player statistics"), 2);
 }
 
 // The console in the scene (it is never asked for through the window manager).
@@ -263,7 +257,7 @@ TEST_F(ConsoleFixture, ABuffNobodyTookIsReportedAsAFailure) {
     engine::LogCapture log;
     console->AddBuff("monster", 12);
     console->AddBuff("player", 99);
-    EXPECT_EQ(Errors(log, "took no buff"), 2);
+    EXPECT_EQ(LogLinesWith(log, engine::LogLevel::Error, "took no buff"), 2);
     EXPECT_TRUE(Messages().empty());
 }
 

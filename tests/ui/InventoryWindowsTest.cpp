@@ -30,21 +30,6 @@ namespace {
 
 using engine::GameObject;
 
-// Counts the log lines that hold a piece of text.
-struct LogLines {
-    LogLines() {
-        id = engine::Log::AddSink([this](const engine::LogEntry& e) { lines.push_back(e); });
-    }
-    ~LogLines() { engine::Log::RemoveSink(id); }
-    int Of(const std::string& piece, engine::LogLevel level) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const engine::LogEntry& e) {
-            return e.level == level && e.text.find(piece) != std::string::npos;
-        }));
-    }
-    int id = 0;
-    std::vector<engine::LogEntry> lines;
-};
-
 // The bag, the item menu and the equipment window over a real inventory with a few definitions.
 class InventoryWindows : public UIFixture {
 protected:
@@ -149,7 +134,7 @@ protected:
 };
 
 TEST_F(InventoryWindows, BagFillsOneCellASlotAndRefillsOnlyWhileShown) {
-    LogLines log;
+    engine::LogCapture log;
     InventoryItem potion = Give(item_defs::Potion, 3);
     InventoryItem sword = Give(item_defs::Sword);
     InventoryItem bow = Give(item_defs::Bow);
@@ -177,25 +162,25 @@ TEST_F(InventoryWindows, BagFillsOneCellASlotAndRefillsOnlyWhileShown) {
     // Shown again: still one subscription; hidden: none.
     UIManager::Instance().Close(typeid(UIBag));
     ShowBag();
-    const int before = log.Of("调用了更新背包", engine::LogLevel::Message);
+    const int before = LogLinesWith(log, engine::LogLevel::Message, "调用了更新背包");
     EventCenter::UpDateBagUI();
-    EXPECT_EQ(log.Of("调用了更新背包", engine::LogLevel::Message), before + 1);
+    EXPECT_EQ(LogLinesWith(log, engine::LogLevel::Message, "调用了更新背包"), before + 1);
     UIManager::Instance().Close(typeid(UIBag));
     EventCenter::UpDateBagUI();
-    EXPECT_EQ(log.Of("调用了更新背包", engine::LogLevel::Message), before + 1);
+    EXPECT_EQ(LogLinesWith(log, engine::LogLevel::Message, "调用了更新背包"), before + 1);
 }
 
 TEST_F(InventoryWindows, BagWithMoreItemsThanSlotsShowsWhatFits) {
-    LogLines log;
+    engine::LogCapture log;
     for (int i = 0; i < 11; ++i) Give(item_defs::Sword);
     UIBag* bag = ShowBag();
     EXPECT_EQ(bag->ItemList.size(), 8u);
     for (size_t i = 0; i < 8; ++i) EXPECT_NE(CellIn(bag, i), nullptr);
-    EXPECT_EQ(log.Of("the last 3 are not shown", engine::LogLevel::Warning), 1);
+    EXPECT_EQ(LogLinesWith(log, engine::LogLevel::Warning, "the last 3 are not shown"), 1);
 }
 
 TEST_F(InventoryWindows, BagPushesItsEscapeEntryOnlyWhenItReallyShows) {
-    LogLines log;
+    engine::LogCapture log;
     EscapeActionStack& esc = EventCenter::Event_KeyCodeEsc;
     Step(0.1f);
     ASSERT_EQ(esc.Count(), 1u);  // the canvas's own entry
@@ -215,7 +200,7 @@ TEST_F(InventoryWindows, BagPushesItsEscapeEntryOnlyWhenItReallyShows) {
     EXPECT_EQ(esc.Count(), 1u);
     UIManager::Instance().Close(typeid(UIBag));
     EXPECT_EQ(esc.Count(), 1u);
-    EXPECT_EQ(log.Of("资源加载失败:Assets/AB/UI/CommonItem.prefab", engine::LogLevel::Error), 1);
+    EXPECT_EQ(LogLinesWith(log, engine::LogLevel::Error, "资源加载失败:Assets/AB/UI/CommonItem.prefab"), 1);
 }
 
 TEST_F(InventoryWindows, BagLoadsItsCellFromTheBundlesAndAHideMeanwhileEndsThatShow) {
@@ -309,7 +294,7 @@ TEST_F(InventoryWindows, EquipButtonPutsTheWeaponInTheHandOnceHoweverOftenTheMen
 }
 
 TEST_F(InventoryWindows, MenuForAGuidNobodyOwnsDoesNothing) {
-    LogLines log;
+    engine::LogCapture log;
     Give(item_defs::Sword);
     UIItemMenu* menu = UIManager::Instance().Show<UIItemMenu>().Result();
     menu->ShowUI("no-such-guid", {});
@@ -318,7 +303,7 @@ TEST_F(InventoryWindows, MenuForAGuidNobodyOwnsDoesNothing) {
     menu->OnClickBtn_EquipArmor().Result();
     menu->OnClickEquipAdornment(0).Result();
     EXPECT_EQ(inventory->weaponsInRightHandSlots[0], -1);
-    EXPECT_EQ(log.Of("no-such-guid", engine::LogLevel::Error), 4);
+    EXPECT_EQ(LogLinesWith(log, engine::LogLevel::Error, "no-such-guid"), 4);
 }
 
 // The equipment window with a weapon list in a vertical scroll view and three slots.
