@@ -65,6 +65,14 @@ void UIAILevelParent::LateRefresh(const UIAIBehavior::NodeList& running) {
         if (auto* row = dynamic_cast<UIAIBehavior*>(list->items[i].get())) row->LateRefresh(running);
 }
 
+void UIAILevelParent::RemoveAll() {
+    ListView* list = AIBehaviorList.get();
+    if (!list) return;
+    for (auto& item : list->items)
+        if (auto* row = dynamic_cast<UIAIBehavior*>(item.get())) row->_enemyBehavior = nullptr;
+    list->RemoveAll();
+}
+
 void UIAILevelParent::Fields(engine::FieldVisitor& v) {
     ListViewItem::Fields(v);
     v("AIBehaviorList", AIBehaviorList);

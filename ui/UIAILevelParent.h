@@ -20,5 +20,7 @@ public:
     void HandleEnemyBehaviorByCurrList(const EnemyBehavior::Ptr& b, int level,
                                        std::vector<EnemyBehavior::Ptr>& cur);
     void LateRefresh(const UIAIBehavior::NodeList& running);
+    // Every row back to the pool, holding no node any more.
+    void RemoveAll();
     void Fields(engine::FieldVisitor& v) override;
 };

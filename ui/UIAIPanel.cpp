@@ -69,7 +69,7 @@ void UIAIPanel::OnHide() {
     if (AIList) AIList->onItemSelected = nullptr;
     EventCenter::Event_KeyCodeEsc.Pop();
     for (size_t i = 0; i < LevelCount(); ++i)
-        if (UIAILevelParent* row = LevelRow(i); row && row->AIBehaviorList) row->AIBehaviorList->RemoveAll();
+        if (UIAILevelParent* row = LevelRow(i)) row->RemoveAll();
     if (AIList) AIList->RemoveAll();
     curBehaviorList.clear();
     // The next show starts without a pick: the rows of this one are gone.

@@ -174,6 +174,7 @@ TEST_F(AIPanelFixture, SelectedNodeShowsItsDescriptionUntilAnotherIsSelected) {
 
 TEST_F(AIPanelFixture, HidingGivesEveryRowBackAndForgetsThePick) {
     const size_t entries = EventCenter::Event_KeyCodeEsc.Count();
+    const long holders = scheduler->brainBehavior.use_count();
     UIAIPanel* panel = Show();
     EXPECT_EQ(EventCenter::Event_KeyCodeEsc.Count(), entries + 1);
     Click(panel->AIList->items[0].get());
@@ -188,6 +189,7 @@ TEST_F(AIPanelFixture, HidingGivesEveryRowBackAndForgetsThePick) {
     for (size_t l = 0; l < 10; ++l) EXPECT_TRUE(Texts(panel, l).empty());
     EXPECT_EQ(pools->IdleCount("EnemyRow"), 2u);
     EXPECT_EQ(pools->IdleCount("BehaviorRow"), 2u);
+    EXPECT_EQ(scheduler->brainBehavior.use_count(), holders) << "no pooled row keeps a node alive";
 
     // Hidden (cached), it no longer follows the enemy; shown again it lists the enemy anew.
     scheduler->AddLastTopEnemyBehavior(std::make_shared<Wait>(100.f, SI::Common));
