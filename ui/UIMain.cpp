@@ -71,9 +71,20 @@ engine::Task<> UIMain::HandleSpellSlotChange() {
         if (!spell || spell->iconPath.empty()) {
             if (quickSpell) quickSpell->gameObject()->SetActive(false);
         } else {
-            auto sprite = co_await AssetLoader::LoadAssetAsync<engine::Sprite>(spell->iconPath);
+            std::shared_ptr<engine::Sprite> sprite;
+            std::string unloadable;
+            try {
+                sprite = co_await AssetLoader::LoadAssetAsync<engine::Sprite>(spell->iconPath);
+            } catch (const std::exception& e) {
+                unloadable = e.what();
+            }
             if (!self) co_return;
-            if (sprite && quickSpell) {
+            if (!unloadable.empty()) {
+                // Loading it again would fail the same way: the spell goes without an icon.
+                if (quickSpell) quickSpell->gameObject()->SetActive(false);
+                engine::Log::Error("UIMain: the spell icon {0} cannot be shown ({1})", spell->iconPath,
+                                   unloadable);
+            } else if (sprite && quickSpell) {
                 quickSpell->sprite = sprite;
                 quickSpell->gameObject()->SetActive(true);
             }

@@ -9,6 +9,7 @@
 #include "UIFixture.h"
 #include "character/BuffManager.h"
 #include "data/DataBuff.h"
+#include "engine/assets/ContentSetup.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/input/Cursor.h"
@@ -16,10 +17,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/ABManager.h"
 #include "player/InputContentManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
+#include "player/PlayerTypes.h"
 #include "player/SliderControl.h"
 #include "ui/TextControl.h"
 #include "ui/UIConsole.h"
@@ -251,6 +254,25 @@ TEST_F(ConsoleFixture, CommandsChangeTheGameAndEmptyTheFieldOnlyWhenTheyRan) {
         EXPECT_EQ(buffs->HasBuff(12), c.buffed);
         EXPECT_EQ(Messages(), c.messages);
     }
+}
+
+TEST_F(ConsoleFixture, RememberSpellLearnsTheShippedSpellAndTheHudTriesItsIconOnce) {
+    RegisterPlayerTypes();
+    ASSERT_TRUE(engine::ContentSetup(world, CONTENT_DIR, ASSETS_DIR));
+    world.CreateGameObject("ABManager")->AddComponent<ABManager>()->IsUseAb = true;
+    console->InputField->SetText("rememberspell 1");
+    console->DoCommand();
+    world.StepFrames(3);
+    EXPECT_EQ(inventory->AllSpellList, std::vector<int>{1});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"学习了法术:1"});
+
+    // The shipped spell names a template as its icon: it is reported once and the slot stays empty.
+    engine::LogCapture log;
+    hud->spellHasChange = true;
+    Step(0.3f);
+    EXPECT_FALSE(hud->spellHasChange);
+    EXPECT_FALSE(hud->quickSpell->gameObject()->activeSelf());
+    EXPECT_EQ(LogLinesWith(log, engine::LogLevel::Error, "cannot be shown"), 1) << log.Dump();
 }
 
 TEST_F(ConsoleFixture, ABuffNobodyTookIsReportedAsAFailure) {
