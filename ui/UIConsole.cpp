@@ -150,6 +150,11 @@ engine::Task<> UIConsole::RememberSpell(int id) {
         co_return;
     }
     co_await inventory->RememberSpell(id);
+    if (std::find(inventory->AllSpellList.begin(), inventory->AllSpellList.end(), id) ==
+        inventory->AllSpellList.end()) {
+        engine::Log::Error("UIConsole: spell {0} was not learnt", id);
+        co_return;
+    }
     inventory->SetNextSpellToCurr();
     GameUtil::AddMsg(fmt::format("学习了法术:{0}", id));
 }

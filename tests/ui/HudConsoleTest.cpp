@@ -265,6 +265,11 @@ TEST_F(ConsoleFixture, RememberSpellLearnsTheShippedSpellAndTheHudTriesItsIconOn
     world.StepFrames(3);
     EXPECT_EQ(inventory->AllSpellList, std::vector<int>{1});
     EXPECT_EQ(Messages(), std::vector<std::string>{"学习了法术:1"});
+    hud->_UIShowMessage->MsgList.clear();
+    console->RememberSpell(99).Forget();  // no such spell asset
+    world.StepFrames(3);
+    EXPECT_EQ(inventory->AllSpellList, std::vector<int>{1});
+    EXPECT_TRUE(Messages().empty()) << "nothing learnt, nothing announced";
 
     // The shipped spell names a template as its icon: it is reported once and the slot stays empty.
     engine::LogCapture log;
