@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -49,6 +50,16 @@ GameObject* Execute(GameObject* go, F&& call) {
 bool IsRootCanvas(const Canvas* canvas) {
     const Transform* parent = canvas->transform()->parent();
     return !parent || !parent->gameObject()->GetComponentInParent<Canvas>();
+}
+
+// Whether every enabled raycast filter on the object and its ancestors lets the ray stop here.
+bool PassesFilters(GameObject* go, const Vector2& position) {
+    for (Transform* t = go->transform(); t; t = t->parent())
+        for (auto& c : t->gameObject()->components())
+            if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(c.get());
+                f && Handles(c.get()) && !f->IsRaycastLocationValid(position))
+                return false;
+    return true;
 }
 
 void Collect(GameObject* go, std::vector<Graphic*>& out) {
@@ -101,6 +112,7 @@ GameObject* PointerEventSystem::Raycast(const Vector2& position) {
         if (!RectTransform::CanvasRectOf(go).Contains(position)) continue;
         CanvasGroup::State group = CanvasGroup::Effective(go);
         if (!group.blocksRaycasts || group.alpha <= 0) continue;
+        if (!PassesFilters(go, position)) continue;
         return go;
     }
     return nullptr;
