@@ -79,7 +79,7 @@ void EasyJoystick::FixedUpdate() {
     }
     if (!canvasGroup) return;
     if (isEnabled) {
-        canvasGroup->alpha = pressed ? colorAlpha.pressed : colorAlpha.released;
+        canvasGroup->alpha = pressed ? colorAlpha.pressedAlpha : colorAlpha.idleAlpha;
         canvasGroup->blocksRaycasts = true;
         canvasGroup->interactable = true;
     } else {

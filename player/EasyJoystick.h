@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/PointerHandlers.h"
+#include "foundation/AlphaControll.h"
 
 namespace engine {
 class CanvasGroup;
@@ -21,20 +22,10 @@ class EasyJoystick : public engine::Behaviour,
                      public engine::IDragHandler,
                      public engine::IPointerUpHandler {
 public:
-    // The joystick's opacity while pressed and while released.
-    struct ColorAlpha {
-        float pressed = 1.0f;
-        float released = 0.5f;
-        void Fields(engine::FieldVisitor& v) {
-            v("pressed", pressed);
-            v("released", released);
-        }
-    };
-
     engine::Ref<engine::RectTransform> stick;
     float returnRate = 15;
     float dragRadius = 65;
-    ColorAlpha colorAlpha;
+    AlphaControll colorAlpha;
     bool _returnHandle = false;
     bool pressed = false;
     bool isEnabled = true;

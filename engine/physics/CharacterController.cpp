@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -22,36 +21,8 @@ constexpr float kDegToRad = 0.017453292f;
 
 }  // namespace
 
-void CharacterController::set_center(const Vector3& v) {
-    center_ = v;
-    MarkShapeDirty();
-}
-
-void CharacterController::set_radius(float r) {
-    if (!(r > 0)) {
-        Log::Error("CharacterController '{0}': radius {1} is not above zero", name(), r);
-        return;
-    }
-    radius_ = r;
-    MarkShapeDirty();
-}
-
-void CharacterController::set_height(float h) {
-    if (!(h >= 0)) {
-        Log::Error("CharacterController '{0}': height {1} is negative", name(), h);
-        return;
-    }
-    height_ = h;
-    MarkShapeDirty();
-}
-
 void CharacterController::Fields(FieldVisitor& v) {
-    Collider::Fields(v);
-    v("center", center_);
-    v(
-        "radius", radius_, [](float r) { return r > 0; }, "expected a radius above zero");
-    v(
-        "height", height_, [](float h) { return h >= 0; }, "expected a height of zero or more");
+    CapsuleCollider::Fields(v);
     v(
         "slopeLimit", slopeLimit, [](float a) { return a >= 0 && a <= 90; },
         "expected an angle from 0 to 90 degrees");
@@ -60,22 +31,20 @@ void CharacterController::Fields(FieldVisitor& v) {
     v(
         "minMoveDistance", minMoveDistance, [](float d) { return d >= 0; },
         "expected a distance of zero or more");
-    if (v.Loading()) MarkShapeDirty();
-}
-
-std::unique_ptr<btCollisionShape> CharacterController::CreateShape(const Vector3& scale) const {
-    float r = std::max(radius_ * std::max(std::abs(scale.x), std::abs(scale.z)), 1e-4f);
-    float cylinder = std::max(height_ * std::abs(scale.y) - 2.0f * r, 0.0f);
-    return std::make_unique<btCapsuleShape>(r, cylinder);
+    if (v.Loading() && direction() != 1) {
+        Log::Error("CharacterController '{0}': its capsule stands upright; direction {1} ignored", name(),
+                   direction());
+        set_direction(1);
+    }
 }
 
 CharacterController::Shape CharacterController::ShapeAt(const Vector3& position) const {
     const Transform* t = transform();
     Vector3 scale = t->lossyScale();
     Shape s;
-    s.center = position + (t->TransformPoint(center_) - t->position());
-    s.radius = std::max(radius_ * std::max(std::abs(scale.x), std::abs(scale.z)), 1e-4f);
-    s.height = std::max(height_ * std::abs(scale.y), 2.0f * s.radius);
+    s.center = position + (t->TransformPoint(center()) - t->position());
+    s.radius = std::max(radius() * std::max(std::abs(scale.x), std::abs(scale.z)), 1e-4f);
+    s.height = std::max(height() * std::abs(scale.y), 2.0f * s.radius);
     return s;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 
 namespace engine {
 
@@ -15,15 +15,10 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
 // An upright capsule moved only by Move: it sweeps along the motion, stops a skin's width short of
 // what it meets and slides along that surface with the rest of the motion, then steps out of
 // anything it still overlaps. It has no gravity and no velocity of its own; the caller decides the
-// motion every time. The capsule stays upright whatever the object's rotation.
-class CharacterController : public Collider {
+// motion every time. Its capsule lies along the object's up axis (direction 1); the movement
+// queries take it upright, as characters only turn about the vertical.
+class CharacterController : public CapsuleCollider {
 public:
-    Vector3 center() const { return center_; }
-    void set_center(const Vector3& v);
-    float radius() const { return radius_; }
-    void set_radius(float r);
-    float height() const { return height_; }
-    void set_height(float h);
     // Surfaces tilted at most this much from level count as ground (Below); steeper ones as Sides.
     float slopeLimit = 45.0f;
     float skinWidth = 0.08f;
@@ -40,10 +35,6 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
-    std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
-    Vector3 LocalCenter() const override { return center_; }
-
 private:
     // World-space capsule placed with its object at `position`.
     struct Shape {
@@ -54,9 +45,6 @@ private:
     Shape ShapeAt(const Vector3& position) const;
     CollisionFlags Classify(const Vector3& normal) const;
 
-    Vector3 center_ = Vector3::zero();
-    float radius_ = 0.5f;
-    float height_ = 2.0f;
     CollisionFlags flags_ = CollisionFlags::None;
     Vector3 velocity_;
 };

@@ -17,7 +17,7 @@ void RegisterPhysicsTypes() {
     r.Register<SphereCollider, Collider>("SphereCollider");
     r.Register<CapsuleCollider, Collider>("CapsuleCollider");
     r.Register<MeshCollider, Collider>("MeshCollider");
-    r.Register<CharacterController, Collider>("CharacterController").Single();
+    r.Register<CharacterController, CapsuleCollider>("CharacterController").Single();
     r.Register<Rigidbody, Component>("Rigidbody").Single();
 }
 

@@ -243,7 +243,9 @@ TEST_F(FirstPersonTest, SpeedAndStateFollowRunAndCrouch) {
         moved.y = 0;
         EXPECT_EQ(player->playerState, c.state) << c.what;
         EXPECT_NEAR(moved.magnitude(), c.speed * 0.5f, 0.06f) << c.what;
-        if (c.speed > 0) EXPECT_GT(Vector3::Dot(moved, {c.stick.x, 0, c.stick.y}), 0) << c.what;
+        if (c.speed > 0) {
+            EXPECT_GT(Vector3::Dot(moved, {c.stick.x, 0, c.stick.y}), 0) << c.what;
+        }
     }
 }
 
@@ -421,7 +423,7 @@ TEST_F(RigUiTest, TheStickFollowsThePointerWithinItsRadiusAndSpringsBack) {
     EXPECT_EQ(joystick->Coordinates(), Vector2(0, 1));
 
     world.Step(kDt);
-    EXPECT_FLOAT_EQ(group->alpha, joystick->colorAlpha.pressed);
+    EXPECT_FLOAT_EQ(group->alpha, joystick->colorAlpha.pressedAlpha);
     auto up = At({200, 500});
     joystick->OnPointerUp(up);
     EXPECT_FALSE(joystick->IsPressed());
@@ -429,7 +431,7 @@ TEST_F(RigUiTest, TheStickFollowsThePointerWithinItsRadiusAndSpringsBack) {
     RunFor(1.0f);
     EXPECT_EQ(joystick->stickOffset, Vector2::zero());
     EXPECT_EQ(joystick->stick->anchoredPosition(), Vector2::zero());
-    EXPECT_FLOAT_EQ(group->alpha, joystick->colorAlpha.released);
+    EXPECT_FLOAT_EQ(group->alpha, joystick->colorAlpha.idleAlpha);
 
     joystick->Enable(false);
     world.Step(kDt);
