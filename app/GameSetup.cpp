@@ -16,6 +16,7 @@
 #include "engine/input/InputSettings.h"
 #include "engine/input/InputSystem.h"
 #include "engine/motor/MotorTypes.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/PointerEventSystem.h"
@@ -94,6 +95,8 @@ void SetUpGameWorld(engine::World& world) {
     for (const std::string& e : errors) engine::Log::ContentError("project.json: {0}", e);
     world.System<engine::InputSystem>().Configure(std::move(settings));
     world.System<engine::PointerEventSystem>();
+    // Scenes load their navigation meshes as they load.
+    world.System<engine::NavSystem>();
     // String tables are built-in resources under "Localization/".
     engine::Localization::SetTableLoader([](const std::string& table) {
         return engine::Resources::Load<engine::StringTable>("Localization/" + table);

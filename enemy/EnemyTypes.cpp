@@ -10,6 +10,7 @@
 #include "enemy/EnemyLogic_Training.h"
 #include "enemy/EnemyProperty.h"
 #include "enemy/EnemyWeaponSlotManager.h"
+#include "enemy/path/EnemyPathTypes.h"
 #include "enemy/SingleEnemyManager.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/TypeRegistry.h"
@@ -18,6 +19,7 @@
 
 void RegisterEnemyTypes() {
     RegisterPlayerTypes();
+    RegisterEnemyPathTypes();
     auto& registry = engine::TypeRegistry::Instance();
     registry.Register<AllEnemyManager, engine::Behaviour>("AllEnemyManager");
     registry.Register<SingleEnemyManager, CharacterManger>("SingleEnemyManager");

@@ -17,6 +17,8 @@
 #include "enemy/EnemyInventory.h"
 #include "enemy/EnemyProperty.h"
 #include "enemy/EnemyWeaponSlotManager.h"
+#include "enemy/path/GrimholdTestBuildPath.h"
+#include "enemy/path/PatrolPath.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,6 +26,7 @@
 #include "engine/ik/FullBodySolver.h"
 #include "engine/ik/HeadEffector.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/nav/Seeker.h"
 #include "engine/physics/Collider.h"
 #include "engine/task/TaskScheduler.h"
 #include "foundation/EventCenter.h"
@@ -59,6 +62,7 @@ engine::Task<> SingleEnemyManager::StartUp() {
     characterConfig = config;
     anim = GetComponent<engine::Animator>();
     enemyProperty = GetComponent<EnemyProperty>();
+    patrolPath = GetComponent<PatrolPath>();
     _EnemyAttacker = GetComponent<EnemyAttacker>();
     _EnemyAcceptAttack = GetComponent<EnemyAcceptAttack>();
     _enemyWeaponSlotManager = GetComponent<EnemyWeaponSlotManager>();
@@ -66,6 +70,8 @@ engine::Task<> SingleEnemyManager::StartUp() {
     _BuffManager = GetComponent<BuffManager>();
     _AIBehaviorManager = GetComponent<GrimholdTest::AIBehaviorManager>();
     _GrimholdTestCharacterController = GetComponent<GrimholdTestCharacterController>();
+    grimholdTestBuildPath = GetComponent<GrimholdTest::GrimholdTestBuildPath>();
+    _Seeker = GetComponent<engine::Seeker>();
     _Controller = _GrimholdTestCharacterController;
     _SaveEntity = GetComponent<SaveEntity>();
     _MycCollider = GetComponent<engine::Collider>();
@@ -133,7 +139,13 @@ void SingleEnemyManager::UpdateState(float deltime) {
 }
 
 void SingleEnemyManager::UpdateAI(float deltime) {
+    // An enemy whose nodes ask for nothing this frame stands still and keeps its facing.
+    if (grimholdTestBuildPath) {
+        grimholdTestBuildPath->SetDestination(transform()->position());
+        grimholdTestBuildPath->targetLookVector3 = transform()->forward();
+    }
     if (_AIBehaviorManager) _AIBehaviorManager->OnUpdate(deltime);
+    if (grimholdTestBuildPath) grimholdTestBuildPath->OnUpdate(deltime);
 }
 
 void SingleEnemyManager::ChangeCurrentHP(float count) {

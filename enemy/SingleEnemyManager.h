@@ -14,9 +14,13 @@ namespace engine {
 class Animator;
 class Collider;
 }  // namespace engine
+namespace engine {
+class Seeker;
+}
 namespace GrimholdTest {
 class AIBehaviorManager;
-}
+class GrimholdTestBuildPath;
+}  // namespace GrimholdTest
 class AllEnemyManager;
 class EnemyAcceptAttack;
 class EnemyAttacker;
@@ -24,6 +28,7 @@ class EnemyInventory;
 class EnemyWeaponSlotManager;
 class EnemyProperty;
 class GrimholdTestCharacterController;
+class PatrolPath;
 class SaveEntity;
 
 // One enemy: starts its parts in a fixed order, registers with the registry of all enemies, is
@@ -34,6 +39,7 @@ public:
 
     engine::Ref<GrimholdTestCharacterController> _GrimholdTestCharacterController;
     engine::Ref<EnemyProperty> enemyProperty;
+    engine::Ref<PatrolPath> patrolPath;
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Collider> _MycCollider;
     engine::Ref<EnemyAttacker> _EnemyAttacker;
@@ -53,6 +59,9 @@ public:
     bool isCaution = false;
     engine::Vector3 MoveVector;
     engine::Vector3 LookVector;
+    engine::Ref<GrimholdTest::GrimholdTestBuildPath> grimholdTestBuildPath;
+    // The follower keeps its own reference to the requester; nothing reads this one.
+    engine::Ref<engine::Seeker> _Seeker;
     // The death hand-offs seen, for the dump: exactly one per death.
     int dieCount = 0;
 

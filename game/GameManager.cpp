@@ -3,6 +3,7 @@
 #include "data/DataAllCharacter.h"
 #include "data/DataManager.h"
 #include "data/OdinDataCharacter.h"
+#include "enemy/path/PatrolPathManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -38,7 +39,10 @@ engine::Task<> GameManager::LoadManager() {
     }
     engine::Log::Message("初始化完毕2");
     try {
-        if (InitPatrolPaths) InitPatrolPaths();
+        if (InitPatrolPaths)
+            InitPatrolPaths();
+        else
+            PatrolPathManager::Instance().Init();
     } catch (const std::exception& e) {
         StepFailed("setting up the patrol paths", e);
     }

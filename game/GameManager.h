@@ -16,8 +16,9 @@ public:
     // One copy of each is made under the manager when a game is first started or continued.
     std::vector<std::shared_ptr<engine::GameObjectTemplate>> NeedEnableInGameStart;
 
-    // Steps owned by layers above or beside this one; each is skipped while unset.
+    // Replaces the patrol-path registry's set-up when set (tests).
     static inline std::function<void()> InitPatrolPaths;
+    // Steps owned by layers above or beside this one; each is skipped while unset.
     static inline std::function<void()> CloseAllUI;
     static inline std::function<void()> SetGameLoadsNormally;
     static inline const bool hooksReset_ = engine::ProcessState::OnReset("GameManager.hooks", [] {

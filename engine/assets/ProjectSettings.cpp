@@ -78,6 +78,8 @@ bool ProjectSettings::Load(const std::string& file, ProjectSettings& out) {
             }
         } else if (key == "input") {
             s.input = v;
+        } else if (key == "nav") {
+            s.nav = v;
         } else {
             fail(key, "unknown field");
         }

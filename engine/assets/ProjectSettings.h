@@ -13,7 +13,8 @@ namespace engine {
 //    "layers": {"Default": 0, "Player": 9},     layer names and numbers (0-31)
 //    "tags": ["Player", "Enemy"],               tag names
 //    "physics": {"fixedDeltaTime": 0.02},       physics step in seconds
-//    "input": {...}}                            axes and buttons, read by the input layer
+//    "input": {...},                            axes and buttons, read by the input layer
+//    "nav": {...}}                              navigation mesh settings, read by the navigation layer
 // Scene files are content/Scenes/<Name>.scene.json.
 class ProjectSettings {
 public:
@@ -26,6 +27,8 @@ public:
     static constexpr double kMinFixedDeltaTime = 0.001;
     static constexpr double kMaxFixedDeltaTime = 1.0;
     Json input = Json::object();
+    // Navigation mesh settings, read by the navigation layer (null when absent).
+    Json nav;
 
     // The settings last applied (by ContentSetup).
     static ProjectSettings& Current();

@@ -1,0 +1,90 @@
+#include "engine/nav/NavMeshSettings.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ProjectSettings.h"
+#include "engine/core/JsonFields.h"
+
+namespace engine {
+
+void NavMeshSettings::Fields(FieldVisitor& v) {
+    v("agentRadius", agentRadius);
+    v("agentHeight", agentHeight);
+    v("agentClimb", agentClimb);
+    v("agentSlope", agentSlope);
+    v("cellSize", cellSize);
+    v("cellHeight", cellHeight);
+    v("excludedLayers", excludedLayers);
+}
+
+namespace {
+
+// Reads one level of settings; a value out of its range is refused and the old one kept.
+void ReadLevel(const Json& json, const std::string& where, NavMeshSettings& s,
+               std::vector<std::string>& errors) {
+    if (!json.is_object()) {
+        errors.push_back(where + ": expected an object");
+        return;
+    }
+    Json own = Json::object();
+    for (auto it = json.begin(); it != json.end(); ++it)
+        if (it.key() != "scenes") own[it.key()] = it.value();
+    NavMeshSettings read = s;
+    JsonFieldReader reader(own, where);
+    reader.strict = true;
+    read.Fields(reader);
+    reader.Finish();
+    for (const std::string& e : reader.errors) errors.push_back(e);
+    auto take = [&](const char* name, float& to, float from, float lo, float hi) {
+        if (!std::isfinite(from) || from < lo || from > hi) {
+            errors.push_back(where + "." + name + ": expected a number from " + std::to_string(lo) + " to " +
+                             std::to_string(hi));
+            return;
+        }
+        to = from;
+    };
+    take("agentRadius", s.agentRadius, read.agentRadius, 0.0f, 10.0f);
+    take("agentHeight", s.agentHeight, read.agentHeight, 0.05f, 20.0f);
+    take("agentClimb", s.agentClimb, read.agentClimb, 0.0f, 10.0f);
+    take("agentSlope", s.agentSlope, read.agentSlope, 0.0f, 89.0f);
+    take("cellSize", s.cellSize, read.cellSize, 0.02f, 2.0f);
+    take("cellHeight", s.cellHeight, read.cellHeight, 0.01f, 2.0f);
+    s.excludedLayers = read.excludedLayers;
+}
+
+}  // namespace
+
+NavMeshSettings NavMeshSettings::FromProject(const Json& navSection, const std::string& scene,
+                                             std::vector<std::string>& errors) {
+    NavMeshSettings s;
+    if (navSection.is_null()) return s;
+    ReadLevel(navSection, "nav", s, errors);
+    if (!navSection.is_object() || !navSection.contains("scenes")) return s;
+    const Json& scenes = navSection["scenes"];
+    if (!scenes.is_object()) {
+        errors.push_back("nav.scenes: expected an object of scene name to settings");
+        return s;
+    }
+    if (scenes.contains(scene)) ReadLevel(scenes[scene], "nav.scenes." + scene, s, errors);
+    return s;
+}
+
+unsigned int NavMeshSettings::IncludedLayerMask() const {
+    unsigned int mask = 0xffffffffu;
+    const ProjectSettings& project = ProjectSettings::Current();
+    for (const std::string& name : excludedLayers) {
+        int layer = project.NameToLayer(name);
+        if (layer >= 0 && layer < 32) mask &= ~(1u << layer);
+    }
+    return mask;
+}
+
+std::string NavMeshSettings::Canonical() const {
+    JsonFieldWriter writer;
+    NavMeshSettings copy = *this;
+    copy.Fields(writer);
+    return writer.result().dump();
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/nav/NavTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/nav/Seeker.h"
+
+namespace engine {
+
+void RegisterNavTypes() {
+    TypeRegistry::Instance().Register<Seeker, Behaviour>("Seeker").Single();
+}
+
+}  // namespace engine
