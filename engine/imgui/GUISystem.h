@@ -21,7 +21,7 @@ class World;
 // only records what was drawn.
 class GUISystem : public WorldSystem {
 public:
-    explicit GUISystem(World& world) : world_(world) {}
+    explicit GUISystem(World&) {}
     int Order() const override { return -10; }  // before end-of-frame tasks
     void EndOfFrame() override;
     void Shutdown() override { handlers_.clear(); }
@@ -57,7 +57,6 @@ private:
     static Event* current_;
     static GUISystem* active_;
 
-    World& world_;
     std::vector<Ref<GUIBehaviour>> handlers_;
     std::vector<DrawnControl> drawn_;
     int hotControl_ = 0;
