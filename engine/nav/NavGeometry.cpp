@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -171,21 +172,14 @@ NavGeometry NavGeometry::FromScene(const Scene& scene, const NavMeshSettings& se
 }
 
 uint64_t NavGeometry::Hash(const NavMeshSettings& settings) const {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, size_t size) {
-        const unsigned char* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            h ^= p[i];
-            h *= 1099511628211ull;
-        }
-    };
+    Fnv1a h;
     uint64_t counts[2] = {vertices.size(), triangles.size()};
-    mix(counts, sizeof(counts));
-    mix(vertices.data(), vertices.size() * sizeof(float));
-    mix(triangles.data(), triangles.size() * sizeof(int));
+    h.Mix(counts, sizeof(counts));
+    h.Mix(vertices.data(), vertices.size() * sizeof(float));
+    h.Mix(triangles.data(), triangles.size() * sizeof(int));
     std::string text = settings.Canonical();
-    mix(text.data(), text.size());
-    return h;
+    h.Mix(text.data(), text.size());
+    return h.value;
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/core/JsonFields.h"
 #include "engine/core/JsonText.h"
+#include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/storage/FileUtil.h"
 
@@ -50,15 +51,6 @@ struct RecastDeleter {
 template <class T>
 using RcPtr = std::unique_ptr<T, RecastDeleter>;
 
-uint64_t Fnv(const std::string& data) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : data) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 template <class T>
 void Put(std::string& out, const T& v) {
     out.append(reinterpret_cast<const char*>(&v), sizeof(T));
@@ -68,6 +60,12 @@ bool Take(const std::string& in, size_t& at, T& v) {
     if (in.size() - at < sizeof(T)) return false;
     std::memcpy(&v, in.data() + at, sizeof(T));
     at += sizeof(T);
+    return true;
+}
+
+bool Usable(const Vector3& v) {
+    for (float c : {v.x, v.y, v.z})
+        if (!std::isfinite(c) || std::fabs(c) > NavMesh::kMaxCoordinate) return false;
     return true;
 }
 
@@ -95,8 +93,22 @@ bool ValidTile(const std::string& data, std::string& error) {
             error = "tile counts out of range";
             return false;
         }
-    if (h.offMeshConCount != 0 || h.detailMeshCount != h.polyCount) {
+    if (h.offMeshConCount != 0 || h.detailMeshCount != h.polyCount || h.offMeshBase != h.polyCount ||
+        h.polyCount < 1 || h.vertCount < 3) {
         error = "tile layout not as built";
+        return false;
+    }
+    // Coordinates far beyond any level would overflow Detour's distance sums to infinity.
+    auto finite = [](const float* v, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            if (!std::isfinite(v[i]) || std::fabs(v[i]) > NavMesh::kMaxCoordinate) return false;
+        return true;
+    };
+    if (!finite(h.bmin, 3) || !finite(h.bmax, 3) || h.bmin[0] > h.bmax[0] || h.bmin[1] > h.bmax[1] ||
+        h.bmin[2] > h.bmax[2] || !std::isfinite(h.bvQuantFactor) || !(h.bvQuantFactor > 0) ||
+        !std::isfinite(h.walkableHeight) || !std::isfinite(h.walkableRadius) ||
+        !std::isfinite(h.walkableClimb)) {
+        error = "tile bounds out of range";
         return false;
     }
     size_t at = Align4(sizeof(dtMeshHeader));
@@ -107,6 +119,7 @@ bool ValidTile(const std::string& data, std::string& error) {
     at += Align4(sizeof(dtLink) * h.maxLinkCount);
     size_t details = at;
     at += Align4(sizeof(dtPolyDetail) * h.detailMeshCount);
+    size_t detailVerts = at;
     at += Align4(sizeof(float) * 3 * h.detailVertCount);
     size_t tris = at;
     at += Align4(4 * h.detailTriCount);
@@ -116,11 +129,19 @@ bool ValidTile(const std::string& data, std::string& error) {
         error = "tile size does not match its counts";
         return false;
     }
-    (void)verts;
+    for (auto [offset, count] : {std::pair{verts, h.vertCount}, std::pair{detailVerts, h.detailVertCount}}) {
+        if (count == 0) continue;
+        std::vector<float> coords(3 * static_cast<size_t>(count));
+        std::memcpy(coords.data(), data.data() + offset, coords.size() * sizeof(float));
+        if (!finite(coords.data(), coords.size())) {
+            error = "tile vertex not a finite position";
+            return false;
+        }
+    }
     for (int i = 0; i < h.polyCount; ++i) {
         dtPoly p;
         std::memcpy(&p, data.data() + polys + i * sizeof(dtPoly), sizeof(p));
-        if (p.vertCount < 3 || p.vertCount > DT_VERTS_PER_POLYGON) {
+        if (p.vertCount < 3 || p.vertCount > DT_VERTS_PER_POLYGON || p.getType() != DT_POLYTYPE_GROUND) {
             error = "polygon with a bad corner count";
             return false;
         }
@@ -137,25 +158,34 @@ bool ValidTile(const std::string& data, std::string& error) {
         }
         dtPolyDetail d;
         std::memcpy(&d, data.data() + details + i * sizeof(dtPolyDetail), sizeof(d));
-        if (static_cast<int>(d.vertBase) + d.vertCount > h.detailVertCount ||
-            static_cast<int>(d.triBase) + d.triCount > h.detailTriCount) {
+        // Detour's height queries need at least one detail triangle a polygon.
+        if (d.triCount == 0 || uint64_t(d.vertBase) + d.vertCount > uint64_t(h.detailVertCount) ||
+            uint64_t(d.triBase) + d.triCount > uint64_t(h.detailTriCount)) {
             error = "detail mesh out of range";
             return false;
         }
+        bool boundary = false;
         for (int t = 0; t < d.triCount; ++t) {
             const unsigned char* tri =
                 reinterpret_cast<const unsigned char*>(data.data() + tris + (d.triBase + t) * 4);
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 3; ++k) {
                 if (tri[k] >= p.vertCount + d.vertCount) {
                     error = "detail triangle out of range";
                     return false;
                 }
+                if (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) boundary = true;
+            }
+        }
+        // Detour's nearest-point search walks the boundary edges of the detail triangles.
+        if (!boundary) {
+            error = "polygon without a boundary edge";
+            return false;
         }
     }
     for (int i = 0; i < h.bvNodeCount; ++i) {
         dtBVNode n;
         std::memcpy(&n, data.data() + bv + i * sizeof(dtBVNode), sizeof(n));
-        if (n.i >= h.polyCount) {
+        if (n.i >= h.polyCount || n.i < -h.bvNodeCount) {
             error = "search tree entry out of range";
             return false;
         }
@@ -202,6 +232,11 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMe
         error = "no walkable geometry";
         return nullptr;
     }
+    for (float c : geometry.vertices)
+        if (!std::isfinite(c) || std::fabs(c) > kMaxCoordinate) {
+            error = "geometry outside the usable range (a collider far away or not at a finite position)";
+            return nullptr;
+        }
     rcContext ctx(false);
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -311,6 +346,12 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMe
     return mesh;
 }
 
+uint64_t NavMesh::Checksum(const std::string& tile) {
+    Fnv1a h;
+    h.Mix(tile.data(), tile.size());
+    return h.value;
+}
+
 std::string NavMesh::ToBytes() const {
     std::string out(kMagic, sizeof(kMagic));
     Put(out, kFileVersion);
@@ -319,7 +360,7 @@ std::string NavMesh::ToBytes() const {
     Put(out, static_cast<uint32_t>(settings.size()));
     out += settings;
     Put(out, static_cast<uint32_t>(tileData_.size()));
-    Put(out, Fnv(tileData_));
+    Put(out, NavMesh::Checksum(tileData_));
     out += tileData_;
     return out;
 }
@@ -347,7 +388,7 @@ std::shared_ptr<NavMesh> NavMesh::FromBytes(const std::string& bytes, std::strin
         return nullptr;
     }
     std::string tile = bytes.substr(at);
-    if (Fnv(tile) != checksum) {
+    if (NavMesh::Checksum(tile) != checksum) {
         error = "baked navigation mesh damaged (checksum mismatch)";
         return nullptr;
     }
@@ -411,15 +452,12 @@ Vector3 NavMesh::QueryExtents() const {
 NavQueryStatus NavMesh::FindPath(const Vector3& start, const Vector3& end, std::vector<Vector3>& corners,
                                  std::string& error) const {
     corners.clear();
-    auto finite = [](const Vector3& v) {
-        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-    };
-    if (!finite(start)) {
-        error = "start point is not a finite position";
+    if (!Usable(start)) {
+        error = "start point is off the navigation mesh (not a finite position in range)";
         return NavQueryStatus::StartOffMesh;
     }
-    if (!finite(end)) {
-        error = "end point is not a finite position";
+    if (!Usable(end)) {
+        error = "end point is off the navigation mesh (not a finite position in range)";
         return NavQueryStatus::EndOffMesh;
     }
     Vector3 ext = QueryExtents();
@@ -464,8 +502,7 @@ NavQueryStatus NavMesh::FindPath(const Vector3& start, const Vector3& end, std::
 }
 
 bool NavMesh::ClosestPoint(const Vector3& point, float maxDistance, Vector3& result) const {
-    if (!(maxDistance >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
-        return false;
+    if (!(maxDistance >= 0) || !(maxDistance <= kMaxCoordinate) || !Usable(point)) return false;
     const float extents[3] = {maxDistance, std::max(settings_.agentHeight, maxDistance), maxDistance};
     const float p[3] = {point.x, point.y, point.z};
     dtPolyRef ref = 0;

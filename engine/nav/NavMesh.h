@@ -43,6 +43,8 @@ public:
     // The same from the bytes of such a file.
     static std::shared_ptr<NavMesh> FromBytes(const std::string& bytes, std::string& error);
     std::string ToBytes() const;
+    // The checksum a baked file keeps of its Detour tile (FNV-1a, 64 bits).
+    static uint64_t Checksum(const std::string& tile);
     // Writes the baked file (through a temporary renamed over the old one).
     bool Save(const std::string& file, std::string& error) const;
 
@@ -68,6 +70,8 @@ public:
 
     static constexpr int kMaxPathPolygons = 2048;
     static constexpr int kMaxCorners = 256;
+    // Positions beyond this many metres from the origin are off every mesh.
+    static constexpr float kMaxCoordinate = 1e6f;
 
 private:
     NavMesh();
