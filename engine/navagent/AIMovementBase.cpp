@@ -32,11 +32,22 @@ void AIMovementBase::OnEnable() {
     simulatedPosition = prevPosition1 = prevPosition2 = transform()->position();
     simulatedRotation = transform()->rotation();
     autoRepath.Reset();
+    if (seeker) {
+        seeker->pathCallback.Add(this, &AIMovementBase::PathFinished);
+        listenedTo_ = seeker;
+    }
 }
 
 void AIMovementBase::OnDisable() {
     ClearPath();
     velocity2D_ = Vector2::zero();
+    if (listenedTo_) listenedTo_->pathCallback.Remove(this, &AIMovementBase::PathFinished);
+    listenedTo_.Reset();
+}
+
+void AIMovementBase::PathFinished(NavPathPtr path) {
+    waitingForPathCalculation_ = false;
+    OnPathComplete(path);
 }
 
 void AIMovementBase::Teleport(const Vector3& newPosition, bool clearPath) {
@@ -52,15 +63,10 @@ void AIMovementBase::SearchPath() {
         Log::Error("{0}: no Seeker to ask for a path", name());
         return;
     }
-    waitingForPathCalculation_ = true;
     autoRepath.DidRecalculatePath(destination);
-    // The agent may go before its answer comes while the Seeker stays.
-    Ref<AIMovementBase> self(this);
-    seeker->StartPath(GetFeetPosition(), destination, [self](const NavPathPtr& path) {
-        if (!self) return;
-        self->waitingForPathCalculation_ = false;
-        self->OnPathComplete(path);
-    });
+    // The answer comes through the Seeker's callback, which holds only enabled agents.
+    seeker->StartPath(GetFeetPosition(), destination);
+    waitingForPathCalculation_ = isActiveAndEnabled();
 }
 
 void AIMovementBase::ClearPath() {

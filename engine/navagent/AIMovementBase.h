@@ -15,10 +15,10 @@ namespace engine {
 class Seeker;
 
 // Base of agents that follow navigation paths. Each frame, while `canSearch` holds and the re-path
-// policy says so, it asks its sibling Seeker for a path from its feet to `destination`; the answer
-// goes to OnPathComplete. While `canMove` holds it asks MovementUpdateInternal for the next pose
-// and applies it (kept on the mesh by ClampToNavmesh). What following a path means is up to the
-// derived agent.
+// policy says so, it asks its sibling Seeker for a path from its feet to `destination`. While the
+// agent is enabled every path its Seeker finishes goes to OnPathComplete, whoever asked for it. While
+// `canMove` holds it asks MovementUpdateInternal for the next pose and applies it (kept on the mesh by
+// ClampToNavmesh). What following a path means is up to the derived agent.
 class AIMovementBase : public Behaviour {
 public:
     float radius = 0.5f;
@@ -81,7 +81,9 @@ protected:
     bool waitingForPathCalculation_ = false;
 
 private:
+    void PathFinished(NavPathPtr path);
     bool canSearch_ = true;
+    Ref<Seeker> listenedTo_;
 };
 
 }  // namespace engine

@@ -96,6 +96,22 @@ TEST_F(AIFindPathTest, TakesAPathAndKeepsItsPlaceOnIt) {
     EXPECT_TRUE(agent->path->ClaimedBy(agent));
 }
 
+// Others may ask the agent's Seeker: the agent takes those paths too, while it is enabled.
+TEST_F(AIFindPathTest, TakesPathsOthersAskItsSeekerFor) {
+    agent->Teleport({-6, 0, 0}, false);
+    seeker->StartPath({-6, 0, 0}, {0, 0, 6});
+    world.Step(1 / 60.0f);
+    ASSERT_TRUE(agent->hasPath());
+    EXPECT_NEAR((agent->interpolator.endPoint() - Vector3(0, 0, 6)).magnitude(), 0, 0.3f);
+
+    agent->set_enabled(false);
+    seeker->set_enabled(true);
+    seeker->StartPath({-6, 0, 0}, {6, 0, 0});
+    world.Step(1 / 60.0f);
+    EXPECT_TRUE(seeker->IsDone());
+    EXPECT_FALSE(agent->hasPath());
+}
+
 TEST_F(AIFindPathTest, ArrivalIsWithinTheEndDistance) {
     agent->endReachedDistance = 0.5f;
     PathFrom({2, 0, 2}, {2.2f, 0, 2.1f});
@@ -162,7 +178,8 @@ TEST_F(AIFindPathTest, AnAgentGoneBeforeItsAnswerIsNotCalled) {
     agent->set_enabled(false);
     agent->destination = {6, 0, 0};
     agent->Teleport({-6, 0, 0}, true);
-    ASSERT_TRUE(agent->pathPending());
+    ASSERT_FALSE(seeker->IsDone());
+    EXPECT_FALSE(agent->pathPending()) << "its answer cannot reach a disabled agent";
     world.Destroy(agent);
     world.Step(1 / 60.0f);
     world.Step(1 / 60.0f);
