@@ -54,6 +54,7 @@ TEST(RunOptionsTest, RejectsBadCommandLinesNamingTheCulprit) {
         {{"play", "--seed", "99999999999999999999"}, "--seed"},
         {{"play", "--input", "a/s.txt", "--dump", "a/./s.txt"}, "same file"},
         {{"play", "--input", "s.txt", "--dump", "b/../s.txt"}, "same file"},
+        {{"play", "--input", "s.txt", "--dump", "./s.txt"}, "same file"},
     };
     for (auto& c : cases) {
         RunOptions o;
