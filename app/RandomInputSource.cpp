@@ -78,6 +78,7 @@ RandomInputSource::RandomInputSource(uint64_t seed, engine::InputSettings settin
 }
 
 void RandomInputSource::Poll(double unscaledTime, engine::DeviceState& state) {
+    clickedThisPoll_ = false;
     while (engine::ScriptedInputSource::Due(static_cast<double>(nextMs_) / 1000.0, unscaledTime)) {
         Emit(MakeLine(static_cast<double>(nextMs_) / 1000.0));
         nextMs_ += random_.Between(kMinGapMs, kMaxGapMs);
@@ -117,9 +118,12 @@ std::string RandomInputSource::MakeLine(double time) {
         for (const auto& b : settings_.buttons) names.push_back(b.name);
         if (!names.empty()) return at + "virtual " + names[random_.Below(names.size())];
     }
-    if (kind < 92) {
+    // One click a frame: the controls are found before the frame's clicks land, and a first click
+    // may open or close what a second one would name.
+    if (kind < 92 && !clickedThisPoll_) {
         std::string click = ClickLine();
-        if (!click.empty()) return at + click;
+        clickedThisPoll_ = !click.empty();
+        if (clickedThisPoll_) return at + click;
     }
     if (kind >= 92) {
         std::string host = HostLine();

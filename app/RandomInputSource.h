@@ -72,4 +72,5 @@ private:
     std::string text_;
     int line_ = 0;
     int64_t nextMs_ = 0;
+    bool clickedThisPoll_ = false;
 };

@@ -24,6 +24,15 @@ bool Finite(const engine::Vector3& v) {
 
 }  // namespace
 
+std::vector<engine::Collider*> RunWatch::FixedColliders(engine::World& world) {
+    std::vector<engine::Collider*> out;
+    for (engine::Collider* c : world.FindObjectsOfType<engine::Collider>())
+        if (!c->isTrigger() && !c->attachedRigidbody() &&
+            !c->gameObject()->GetComponentInParent<engine::KinematicCharacterMotor>())
+            out.push_back(c);
+    return out;
+}
+
 void RunWatch::FindFloor(engine::World& world) {
     std::vector<int> scenes;
     for (const auto& s : world.scenes()) scenes.push_back(s->handle());
@@ -32,11 +41,7 @@ void RunWatch::FindFloor(engine::World& world) {
     scenes_ = std::move(scenes);
     hasFloor_ = false;
     floor_ = std::numeric_limits<float>::max();
-    for (engine::Collider* c : world.FindObjectsOfType<engine::Collider>()) {
-        // Moving things (bodies, characters) and volumes are no floor.
-        if (c->isTrigger() || c->attachedRigidbody() ||
-            c->gameObject()->GetComponentInParent<engine::KinematicCharacterMotor>())
-            continue;
+    for (engine::Collider* c : FixedColliders(world)) {
         floor_ = std::min(floor_, c->bounds().min().y);
         hasFloor_ = true;
     }

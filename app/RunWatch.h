@@ -3,8 +3,9 @@
 #include <vector>
 
 namespace engine {
+class Collider;
 class World;
-}
+}  // namespace engine
 
 // Looks over the world after each frame of a long run for states no play should reach: an object
 // at a position or rotation that is not finite, or a character (an object with a character motor)
@@ -13,6 +14,9 @@ class RunWatch {
 public:
     // Metres below the lowest fixed collider at which a character counts as fallen out of the level.
     static constexpr float kFloorMargin = 1.0f;
+
+    // The active colliders that stand still: no trigger volumes, bodies or characters.
+    static std::vector<engine::Collider*> FixedColliders(engine::World& world);
 
     // Empty when the world is sound; otherwise what is wrong, naming the object.
     std::string Check(engine::World& world);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "app/RunWatch.h"
 #include "enemy/SingleEnemyManager.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/GameObjectTemplate.h"
@@ -58,14 +59,11 @@ private:
     int frames_ = 0;
 };
 
-// The widest fixed collider under the level's spawn point area: where extra enemies stand.
+// The widest fixed collider: the level's floor, where extra enemies stand.
 Bounds FloorBounds(World& world) {
     Bounds best;
     float bestArea = -1;
-    for (Collider* c : world.FindObjectsOfType<Collider>()) {
-        if (c->isTrigger() || c->attachedRigidbody() ||
-            c->gameObject()->GetComponentInParent<KinematicCharacterMotor>())
-            continue;
+    for (Collider* c : RunWatch::FixedColliders(world)) {
         const Bounds b = c->bounds();
         const float area = b.size().x * b.size().z;
         if (area > bestArea) {

@@ -193,4 +193,27 @@ TEST(RandomInputTest, TheSameSeedMakesTheSameScriptAndEveryLineReadsBackAsOneEve
     }
 }
 
+// Clicks are aimed at the controls as they stand before the frame's clicks land, so a frame never
+// takes two: the first could open or close what the second names.
+TEST(RandomInputTest, AFrameTakesAtMostOneClickHoweverManyEventsFallDueInIt) {
+    engine::LogCapture log;
+    engine::World world;
+    world.System<engine::PointerEventSystem>();
+    GameObject* canvas = uitest::MakeCanvas(world);
+    uitest::MakeRect(world, "Go", canvas, {100, 100}, {100, 100})->AddComponent<engine::Button>();
+    world.StepFrames(1);
+    RandomInputSource source(3, engine::InputSettings{}, "Host");
+    engine::DeviceState state;
+    size_t clicks = 0;
+    for (int poll = 1; poll <= 40; ++poll) {
+        // Whole seconds: several events fall due in each poll.
+        source.Poll(poll, state);
+        EXPECT_LE(state.clicks.size(), 1u) << "poll " << poll;
+        clicks += state.clicks.size();
+        state.clicks.clear();
+    }
+    EXPECT_GT(clicks, 5u);
+    EXPECT_LT(clicks, 40u);
+}
+
 }  // namespace
