@@ -3,7 +3,8 @@
 // The level is reached as in play, from the menu through its start button, so the kept managers and
 // the canvas are those of a real run. Extra enemies are copies of the level's own, made as the level
 // finishes loading and before its first frame, so they start up as the placed ones do; a level with
-// no enemy gets copies of the training enemy. Reported as a fraction of a 60 Hz frame.
+// no enemy gets copies of the training enemy and the registry that drives them. Reported as a
+// fraction of a 60 Hz frame; `registered` counts the enemies the registry drives.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "app/GameSetup.h"
 #include "app/RunWatch.h"
+#include "enemy/AllEnemyManager.h"
 #include "enemy/SingleEnemyManager.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/GameObjectTemplate.h"
@@ -85,6 +87,11 @@ void AddEnemies(World& world, int multiple, int& placed, int& total) {
         fallback = AssetReferences::Load<GameObjectTemplate>(kFallbackEnemy);
         if (!fallback) return;
     }
+    // Enemies are driven through the registry; a level without enemies may have none.
+    if (!world.FindObjectOfType<AllEnemyManager>()) {
+        GameObject* managers = GameObject::Find("Managers");
+        (managers ? managers : world.CreateGameObject("Managers"))->AddComponent<AllEnemyManager>();
+    }
     const int wanted = std::max(placed, 1) * multiple;
     const int extra = wanted - placed;
     const Bounds floor = FloorBounds(world);
@@ -139,14 +146,19 @@ void BM_LevelFrame(benchmark::State& state) {
         return;
     }
     world.StepFrames(60 * 4, kFrame);
-    const int living = static_cast<int>(world.FindObjectsOfType<SingleEnemyManager>().size());
+    if (const std::string problem = RunWatch().Check(world); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    AllEnemyManager* registry = world.FindObjectOfType<AllEnemyManager>();
+    const int registered = registry ? registry->Count() : 0;
 
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) world.Step(kFrame);
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - begin;
 
     state.counters["enemies"] = total;
-    state.counters["living"] = living;
+    state.counters["registered"] = registered;
     // Seconds per frame over the 16.7 ms a frame has at 60 Hz.
     state.counters["of_frame"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame,

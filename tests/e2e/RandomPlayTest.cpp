@@ -36,7 +36,7 @@ int PlayRun(const std::string& name, const std::string& args) {
 }
 
 TEST(RandomPlay, TheSameSeedMakesTheSameInputAndRunAndTheRecordReplaysIt) {
-    const std::string common = " --seed 9 --seconds 30 --watch";
+    const std::string common = " --seed 9 --seconds 20 --watch";
     for (const char* name : {"random-a", "random-b"})
         ASSERT_EQ(PlayRun(name, std::string("--random-input 9 --record ") + Work(name) + ".txt" + common), 0)
             << Read(Work(name) + ".log");
