@@ -91,7 +91,7 @@ done
 for p in "${pids[@]}"; do wait "$p" || true; done
 
 failed=0
-printf "%-8s %-10s %-10s %-10s %-12s %s\n" "rate" "frames" "wall s" "frames/s" "peak MiB" "result"
+printf "%-8s %-10s %-10s %-10s %-12s %s\n" "rate" "frames" "wall s" "frames/s" "peak MiB" "result (memory with the sanitizers' shadow and quarantine)"
 for rate in $rates; do
   base="$out/$rate"
   status=$(cat "$base.status")
@@ -118,7 +118,8 @@ for rate in $rates; do
   rps=$(awk -v f="${frames:-0}" -v w="$wall" 'BEGIN { if (w > 0) printf "%.0f", f / w; else print "-" }')
   result="ok"
   if [ ${#problems[@]} -gt 0 ]; then
-    result=$(IFS=';'; echo "FAILED: ${problems[*]}")
+    result="FAILED: ${problems[0]}"
+    for p in "${problems[@]:1}"; do result+="; $p"; done
     failed=1
   fi
   printf "%-8s %-10s %-10s %-10s %-12s %s\n" "1/$rate" "${frames:--}" "$wall" "$rps" "${peak:--}" "$result"
