@@ -4,7 +4,7 @@
 // the canvas are those of a real run. Extra enemies are copies of the level's own, made as the level
 // finishes loading and before its first frame, so they start up as the placed ones do; a level with
 // no enemy gets copies of the training enemy and the registry that drives them. Reported as a
-// fraction of a 60 Hz frame; `registered` counts the enemies the registry drives.
+// percentage of a 60 Hz frame; `registered` counts the enemies the registry drives.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -159,10 +159,10 @@ void BM_LevelFrame(benchmark::State& state) {
 
     state.counters["enemies"] = total;
     state.counters["registered"] = registered;
-    // Seconds per frame over the 16.7 ms a frame has at 60 Hz.
-    state.counters["of_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kFrame,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The time a frame took, in percent of the 16.7 ms a frame has at 60 Hz.
+    if (state.iterations() > 0)
+        state.counters["pct_of_frame"] =
+            100.0 * spent.count() / static_cast<double>(state.iterations()) / (1.0 / 60.0);
 }
 
 }  // namespace
