@@ -1,6 +1,7 @@
 #include "app/RandomInputSource.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <iterator>
 
@@ -45,6 +46,14 @@ const char* const kHostArgs[] = {
     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
 };
+
+// Whether a script line can carry `path` whole: '#' would start a comment, a line break end the
+// line, and space at either end is trimmed.
+bool ScriptCanName(const std::string& path) {
+    return !path.empty() && path.find_first_of("#\r\n") == std::string::npos &&
+           !std::isspace(static_cast<unsigned char>(path.front())) &&
+           !std::isspace(static_cast<unsigned char>(path.back()));
+}
 
 std::string Number(double v, int decimals) {
     char buf[32];
@@ -206,7 +215,8 @@ std::vector<GameObject*> RandomInputSource::PressableControls(engine::World& wor
         if (engine::PointerEventSystem::PressTarget(
                 ui->Raycast(engine::RectTransform::CanvasRectOf(control).center())) != control)
             continue;
-        if (engine::PointerEventSystem::FindPath(world, control->transform()->Path()) != control) continue;
+        const std::string path = control->transform()->Path();
+        if (!ScriptCanName(path) || engine::PointerEventSystem::FindPath(world, path) != control) continue;
         out.push_back(control);
     }
     return out;

@@ -138,6 +138,9 @@ TEST(RandomInputTest, PressableControlsAreTheReachableInteractableOnesUnderPaths
     twinA->SetActive(false);
     button("Twin", canvas, {900, 100});
     uitest::MakeRect(world, "Label", open, {50, 50}, {20, 20});  // a press on it goes to Open
+    // Names a script line cannot carry whole: a comment sign, space at the end.
+    button("Slot#2", canvas, {100, 300});
+    button("Slot ", canvas, {300, 300});
     world.StepFrames(1);
 
     std::vector<GameObject*> found = RandomInputSource::PressableControls(world);
