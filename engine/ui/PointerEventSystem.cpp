@@ -221,6 +221,11 @@ void PointerEventSystem::Fail(const std::string& message) {
     world_.RequestQuit();
 }
 
+GameObject* PointerEventSystem::PressTarget(GameObject* hit) {
+    GameObject* reached = HandlerOf<IPointerClickHandler>(hit);
+    return reached ? reached : HandlerOf<IPointerDownHandler>(hit);
+}
+
 void PointerEventSystem::ClickPath(const std::string& path, int line) {
     const std::string at = "line " + std::to_string(line) + ": click: ";
     const std::string where = at + "\"" + path + "\"";
@@ -237,9 +242,7 @@ void PointerEventSystem::ClickPath(const std::string& path, int line) {
     LayoutAll();
     Vector2 centre = RectTransform::CanvasRectOf(target).center();
     GameObject* hit = Raycast(centre);
-    GameObject* reached = HandlerOf<IPointerClickHandler>(hit);
-    if (!reached) reached = HandlerOf<IPointerDownHandler>(hit);
-    if (reached != target)
+    if (PressTarget(hit) != target)
         Log::Warning("{0} is covered by \"{1}\"; the press goes there", where,
                      hit ? hit->transform()->Path() : std::string("nothing that takes the pointer"));
     else if (auto* s = target->GetComponent<Selectable>(); s && !s->IsInteractable())
