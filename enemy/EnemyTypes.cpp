@@ -1,6 +1,7 @@
 #include "enemy/EnemyTypes.h"
 
 #include "enemy/AIBehaviorManager.h"
+#include "enemy/AIFindPath.h"
 #include "enemy/AllEnemyManager.h"
 #include "enemy/EnemyAcceptAttack.h"
 #include "enemy/EnemyAnimatorHandler.h"
@@ -10,12 +11,13 @@
 #include "enemy/EnemyLogic_Training.h"
 #include "enemy/EnemyProperty.h"
 #include "enemy/EnemyWeaponSlotManager.h"
-#include "enemy/path/EnemyPathTypes.h"
 #include "enemy/SingleEnemyManager.h"
 #include "enemy/TrainingEnemyDrill.h"
 #include "enemy/ai/EnemyLogic_EnemyBoss_ScytheWarriors.h"
 #include "enemy/ai/EnemyLogic_EnemyBoss_Snake.h"
 #include "enemy/ai/EnemyLogic_Enemy_4.h"
+#include "enemy/path/EnemyPathTypes.h"
+#include "engine/core/DataAsset.h"
 #include "engine/core/TypeRegistry.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerTypes.h"
@@ -28,6 +30,8 @@ void RegisterEnemyTypes() {
     registry.Register<SingleEnemyManager, CharacterManger>("SingleEnemyManager");
     registry.Register<GrimholdTest::AIBehaviorManager, engine::Behaviour>("GrimholdTest.AIBehaviorManager");
     registry.Register<EnemyLogic, engine::Behaviour>("EnemyLogic");
+    registry.Register<engine::AIMovementBase, engine::Behaviour>("AIMovementBase");
+    registry.Register<AIFindPath, engine::AIMovementBase>("AIFindPath");
     registry.Register<EnemyLogic_Training, EnemyLogic>("EnemyLogic_Training");
     registry.Register<EnemyLogic_EnemyBoss_ScytheWarriors, EnemyLogic>("EnemyLogic_EnemyBoss_ScytheWarriors");
     registry.Register<EnemyLogic_EnemyBoss_Snake, EnemyLogic>("EnemyLogic_EnemyBoss_Snake");
