@@ -55,11 +55,13 @@ protected:
         GameObject* managers = world.CreateGameObject("Managers");
         pools = managers->AddComponent<PoolManager>();
         managers->AddComponent<AllEnemyManager>();
+        // The shipped enemy set up as the arena's training target: the standing brain only.
         auto rig =
-            engine::AssetReferences::Load<engine::GameObjectTemplate>("Assets/AB/Test/TrainingEnemy.prefab");
+            engine::AssetReferences::Load<engine::GameObjectTemplate>("Assets/AB/CommonPrefabs/Enemy/Swordsman.prefab");
         ASSERT_TRUE(rig);
         enemyObject = rig->Instantiate();
         ASSERT_TRUE(enemyObject);
+        enemyObject->GetComponent<GrimholdTest::AIBehaviorManager>()->LogicName = "EnemyLogic_Training";
         enemy = enemyObject->GetComponent<SingleEnemyManager>();
         ASSERT_TRUE(world.StepUntil([&] { return enemy->isInit; }, 60));
         scheduler = enemy->_AIBehaviorManager.get();
