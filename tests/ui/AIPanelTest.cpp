@@ -56,11 +56,13 @@ protected:
         pools = managers->AddComponent<PoolManager>();
         managers->AddComponent<AllEnemyManager>();
         auto rig =
-            engine::AssetReferences::Load<engine::GameObjectTemplate>("Assets/AB/Test/TrainingEnemy.prefab");
+            engine::AssetReferences::Load<engine::GameObjectTemplate>("Assets/AB/CommonPrefabs/Enemy/Swordsman.prefab");
         ASSERT_TRUE(rig);
         enemyObject = rig->Instantiate();
         ASSERT_TRUE(enemyObject);
         enemy = enemyObject->GetComponent<SingleEnemyManager>();
+        enemy->characterID = 100;
+        enemyObject->GetComponent<GrimholdTest::AIBehaviorManager>()->LogicName = "EnemyLogic_Training";
         ASSERT_TRUE(world.StepUntil([&] { return enemy->isInit; }, 60));
         scheduler = enemy->_AIBehaviorManager.get();
 
