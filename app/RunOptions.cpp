@@ -66,6 +66,13 @@ options:
   --host KIND        the stand-in for the Android host: loopback (default; answers channel,
                      video and native advert requests after half a second) or none (answers
                      nothing, for failure paths)
+  --random-input N   drive the run with random input made from seed N instead of a script: axes,
+                     buttons, keys, virtual buttons, clicks on the controls a pointer can reach
+                     and host messages, several a second; the same seed makes the same input
+  --record FILE      write the random input as a script that replays the run with --input
+  --watch            after every frame, fail the run (status 1) when an object's position or
+                     rotation is not finite or a character has fallen below the lowest fixed
+                     collider of the loaded scenes
   --help             this text
 
 Input scripts are plain text, one event a line, '#' starts a comment, times in seconds:
@@ -89,7 +96,7 @@ when it comes due fails the run.
 
 exit status: 0 when the run ends normally, 2 for bad arguments or an unreadable input file,
 1 for a failure of the game itself (content that failed to load, a click on a missing object, a
-dump that could not be written).
+dump that could not be written, a fault --watch found).
 )";
 }
 
@@ -146,6 +153,17 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
                 error = "--host needs loopback or none, got '" + out.host + "'";
                 return false;
             }
+        } else if (a == "--record") {
+            if (!value(out.recordFile)) return false;
+        } else if (a == "--watch") {
+            out.watch = true;
+        } else if (a == "--random-input") {
+            if (!value(v)) return false;
+            if (!ToInt(v, n) || n < 0) {
+                error = "--random-input needs a non-negative whole number as its seed, got '" + v + "'";
+                return false;
+            }
+            out.randomInput = static_cast<uint64_t>(n);
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ToInt(v, n) || n < 0 || n > kMaxFrames) {
@@ -195,6 +213,19 @@ bool RunOptions::Parse(const std::vector<std::string>& args, RunOptions& out, st
                     std::to_string(kMaxFrames) + " a run may have";
             return false;
         }
+    }
+    if (out.randomInput && !out.inputFile.empty()) {
+        error = "--random-input and --input both give the run's input; use one";
+        return false;
+    }
+    if (!out.recordFile.empty() && !out.randomInput) {
+        error = "--record writes the input of --random-input, which is not given";
+        return false;
+    }
+    if (!out.recordFile.empty() && !out.dumpFile.empty() &&
+        engine::FileUtil::SamePath(out.recordFile, out.dumpFile)) {
+        error = "--record and --dump name the same file '" + out.recordFile + "'";
+        return false;
     }
     if (!out.inputFile.empty() && !out.dumpFile.empty() &&
         engine::FileUtil::SamePath(out.inputFile, out.dumpFile)) {

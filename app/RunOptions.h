@@ -17,7 +17,10 @@ struct RunOptions {
     std::string contentDir;
     std::string dumpFile;
     int dumpEvery = 0;
-    std::string host = "loopback";  // "loopback" or "none"
+    std::string host = "loopback";        // "loopback" or "none"
+    std::optional<uint64_t> randomInput;  // seed of generated input, in place of --input
+    std::string recordFile;               // where the generated input is written as a script
+    bool watch = false;                   // fail on a non-finite position or a fallen character
 
     // The most frames a run may take, given as --frames or made from --seconds and --dt.
     static constexpr int kMaxFrames = 100000000;

@@ -12,6 +12,8 @@
 #include <fstream>
 
 #include "app/GameSetup.h"
+#include "app/RandomInputSource.h"
+#include "app/RunWatch.h"
 #include "app/StateDump.h"
 #include "data/OwnedItemServices.h"
 #include "engine/core/GameObject.h"
@@ -201,6 +203,26 @@ int RunGame(const RunOptions& options) {
         host.SetHost(std::make_shared<engine::LoopbackHost>(
             kHostMessageObject,
             "file://" + fs::absolute(contentDir).lexically_normal().string() + "/" + kLoopbackAdvertPicture));
+    // Generated input goes through the same script machinery as a file's, so its record replays it.
+    std::string inputName = options.inputFile;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> record(nullptr, std::fclose);
+    std::shared_ptr<engine::InputSource> source = script;
+    if (options.randomInput) {
+        if (!options.recordFile.empty()) {
+            record.reset(std::fopen(options.recordFile.c_str(), "w"));
+            if (!record) {
+                Fail("cannot write the input record to '" + options.recordFile +
+                     "': " + std::strerror(errno));
+                return 2;
+            }
+        }
+        auto random = std::make_shared<RandomInputSource>(*options.randomInput, input.settings(),
+                                                          kHostMessageObject, record.get());
+        script = random->scriptPtr();
+        source = random;
+        inputName = options.recordFile.empty() ? "random input " + std::to_string(*options.randomInput)
+                                               : options.recordFile;
+    }
     if (script) {
         script->hostMessage = [&host](const engine::ScriptEvent& e) { host.Post(e.name, e.method, e.arg); };
         // Names are known only now, from the project's input settings.
@@ -213,7 +235,7 @@ int RunGame(const RunOptions& options) {
             // Inactive objects too: the UI then says why they cannot be pressed.
             return engine::PointerEventSystem::FindPath(engine::World::Get(), path) != nullptr;
         };
-        input.SetSource(script);
+        input.SetSource(source);
     }
 
     std::string scene = options.scene;
@@ -235,22 +257,30 @@ int RunGame(const RunOptions& options) {
     int status = 0;
     const int frames = options.FrameCount();
     nlohmann::json dumps = nlohmann::json::array();
+    RunWatch watch;
     const float dt = static_cast<float>(options.dt);
     for (int i = 0; i < frames && !world.quitRequested(); ++i) {
         world.Step(dt);
         if (options.dumpEvery > 0 && world.time().frameCount % options.dumpEvery == 0)
             dumps.push_back(DumpWorld(world));
         if (script && !script->failures().empty()) {
-            for (const engine::ScriptError& e : script->failures())
-                Fail(options.inputFile + ": " + e.ToString());
+            for (const engine::ScriptError& e : script->failures()) Fail(inputName + ": " + e.ToString());
             status = 1;
             break;
+        }
+        if (options.watch) {
+            if (std::string problem = watch.Check(world); !problem.empty()) {
+                Fail("frame " + std::to_string(world.time().frameCount) + " (unscaled time " +
+                     std::to_string(world.time().unscaledTime) + " s): " + problem);
+                status = 1;
+                break;
+            }
         }
     }
     world.Quit();
     // A click the UI could not carry out (an inactive object, nothing to press) fails the run.
     if (auto* ui = world.FindSystem<engine::PointerEventSystem>(); ui && !ui->failure().empty()) {
-        Fail(options.inputFile + ": " + ui->failure());
+        Fail(inputName + ": " + ui->failure());
         status = 1;
     }
 

@@ -1,5 +1,9 @@
 #include "enemy/EnemyAnimatorHandler.h"
 
+#include <exception>
+#include <memory>
+#include <string>
+
 #include "character/Arrow.h"
 #include "character/BuffManager.h"
 #include "character/GrimholdTestCharacterController.h"
@@ -7,11 +11,11 @@
 #include "enemy/EnemyProperty.h"
 #include "enemy/SingleEnemyManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/assets/AssetReferences.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/task/TaskScheduler.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/PoolManager.h"
 
 void EnemyAnimatorHandler::Init(SingleEnemyManager* singleEnemyManager) {
@@ -120,27 +124,41 @@ engine::Task<> EnemyAnimatorHandler::SetAnimatorEnable(bool Enable) {
     if (handler && handler->anim) handler->anim->set_enabled(Enable);
 }
 
+namespace {
+// The template at path, waited for through the bundle loader; null (logged) when it cannot be had.
+engine::Task<std::shared_ptr<engine::GameObjectTemplate>> LoadTemplate(std::string path) {
+    try {
+        co_return co_await AssetLoader::LoadAssetAsync<engine::GameObjectTemplate>(path);
+    } catch (const std::exception&) {
+        // The loader has logged the failure.
+        co_return nullptr;
+    }
+}
+}  // namespace
+
 engine::Task<> EnemyAnimatorHandler::TakeArrowFromPool() {
     engine::Ref<SingleEnemyManager> enemy = _SingleEnemyManager;
+    engine::Ref<EnemyAnimatorHandler> self(this);
     auto holding = [&enemy] {
         return !enemy || !enemy->_EnemyAttacker || enemy->_EnemyAttacker->curPreShotArrow;
     };
     if (holding()) co_return;
-    engine::Transform* hand =
-        enemy->anim ? enemy->anim->GetBoneTransform(engine::HumanBodyBones::RightHand) : nullptr;
-    engine::Vector3 at = hand ? hand->position() : transform()->position();
-    auto arrowTemplate = engine::AssetReferences::Load<engine::GameObjectTemplate>(ArrowPath);
-    // The load may let other work run first: checked again, the hand holds one arrow at most.
-    if (holding()) co_return;
+    engine::Ref<engine::Transform> hand(
+        enemy->anim ? enemy->anim->GetBoneTransform(engine::HumanBodyBones::RightHand) : nullptr);
+    const engine::Vector3 at = hand ? hand->position() : transform()->position();
+    auto arrowTemplate = co_await LoadTemplate(ArrowPath);
+    // Another event may have put an arrow in the hand during the wait: the hand holds one at most.
+    if (!self || holding()) co_return;
     engine::GameObject* root = arrowTemplate ? arrowTemplate->Root() : nullptr;
+    Arrow* prototype = root ? root->GetComponent<Arrow>() : nullptr;
     PoolManager* pool = PoolManager::Instance();
-    if (!root || !pool) {
-        engine::Log::Error("EnemyAnimatorHandler: no arrow to take ({0})", ArrowPath);
+    if (!prototype || !pool) {
+        engine::Log::Error("{0}: no arrow to take ({1})", gameObject()->name(), ArrowPath);
         co_return;
     }
-    Arrow* arrow = pool->GetFromPool<Arrow>(root->GetComponent<Arrow>(), at, transform()->localRotation());
+    Arrow* arrow = pool->GetFromPool<Arrow>(prototype, at, transform()->localRotation());
     if (!arrow) co_return;
-    arrow->SetLaunchPos(hand ? hand : transform());
+    arrow->SetLaunchPos(hand ? hand.get() : transform());
     enemy->_EnemyAttacker->curPreShotArrow = arrow;
 }
 
@@ -151,12 +169,13 @@ engine::Task<> EnemyAnimatorHandler::FireFlyProp() {
     if (!attack || !attack->Config || attack->Config->type != AttackType::FlyProp ||
         attack->Config->FxPath.empty())
         co_return;
-    auto prop = engine::AssetReferences::Load<engine::GameObjectTemplate>(attack->Config->FxPath);
+    const std::string path = attack->Config->FxPath;
+    auto prop = co_await LoadTemplate(path);
     if (!self) co_return;
     engine::GameObject* root = prop ? prop->Root() : nullptr;
     PoolManager* pool = PoolManager::Instance();
     if (!root || !pool) {
-        engine::Log::Error("EnemyAnimatorHandler: no flying prop at {0}", attack->Config->FxPath);
+        engine::Log::Error("{0}: no flying prop at {1}", gameObject()->name(), path);
         co_return;
     }
     pool->GetFromPool(root, transform()->position(), engine::Quaternion::identity());

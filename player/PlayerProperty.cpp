@@ -12,11 +12,11 @@
 #include "player/PlayerManager.h"
 
 void PlayerProperty::UpdateHealthBar() {
-    if (healthBar) healthBar->SetSliderByPropInt(hp.origin, hp.expand, hp.current);
+    if (healthBar) healthBar->SetSliderByPropInt(hp);
 }
 
 void PlayerProperty::UpdateStaminaBar() {
-    if (staminaBar) staminaBar->SetSliderByPropInt(stamina.origin, stamina.expand, stamina.current);
+    if (staminaBar) staminaBar->SetSliderByPropInt(stamina);
 }
 
 void PlayerProperty::InitHp(const PropFloat& health) {

@@ -5,19 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "player/SaveParms.h"
+#include "player/SliderControl.h"
 
 class PlayerManager;
-
-// A stat bar of the classic HUD; the player's statistics mirror health and stamina on it.
-class SliderControl : public engine::Behaviour {
-public:
-    float origin = 0, expand = 0, current = 0;
-    void SetSliderByPropInt(float o, float e, float c) {
-        origin = o;
-        expand = e;
-        current = c;
-    }
-};
 
 // The player's statistics: starting values from the player's definition, stamina regeneration after
 // a pause, the bars of the classic HUD when there are any, and the death sequence.

@@ -8,9 +8,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "player/AddMaxHpSpell.h"
 #include "player/CameraHandler.h"
+#include "player/Character3dController.h"
 #include "player/CharacterTest.h"
 #include "player/CheckInteractByCamera.h"
 #include "player/DragMouseByImage.h"
+#include "player/EasyJoystick.h"
+#include "player/FP_Lookpad.h"
 #include "player/InputHandler.h"
 #include "player/Interactable.h"
 #include "player/InteractableUI.h"
@@ -19,13 +22,16 @@
 #include "player/PlayerAnimatorHandler.h"
 #include "player/PlayerAttacker.h"
 #include "player/PlayerAudioPlay.h"
+#include "player/PlayerController.h"
 #include "player/PlayerData.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerMotor.h"
 #include "player/PlayerProperty.h"
 #include "player/PlayerWeaponSlotManager.h"
 #include "player/SaveEntity.h"
+#include "player/SimpleSmoothMouseLook.h"
 #include "player/TrainingLoadout.h"
+#include "player/VarDjoy.h"
 
 void RegisterPlayerTypes() {
     RegisterCharacterTypes();
@@ -49,6 +55,28 @@ void RegisterPlayerTypes() {
     r.Register<PlayerAudioPlay, engine::Behaviour>("PlayerAudioPlay");
     r.Register<PlayerAnimatorHandler, AnimatorHandler>("PlayerAnimatorHandler");
     r.Register<CharacterTest, CharacterManger>("CharacterTest");
+    r.Register<Character3dController, engine::Behaviour>("Character3dController")
+        .Message("ChangeState", &Character3dController::ChangeState)
+        .Message("ChangeToSkill_01", &Character3dController::ChangeToSkill_01)
+        .Message("ChangeToAttack_01", &Character3dController::ChangeToAttack_01)
+        .Message("ChangeToSkill_02", &Character3dController::ChangeToSkill_02)
+        .Message("ChangeToWalk", &Character3dController::ChangeToWalk)
+        .Message("WalkFunction", &Character3dController::WalkFunction)
+        .Message("changeTag", &Character3dController::changeTag)
+        .Message("changeBackTag", &Character3dController::changeBackTag);
+    r.Register<PlayerController, engine::Behaviour>("PlayerController")
+        .Message("OnRun", &PlayerController::OnRun)
+        .Message("OnStopRun", &PlayerController::OnStopRun)
+        .Message("OnJump", &PlayerController::OnJump)
+        .Message("OnCroutch", &PlayerController::OnCroutch)
+        .Message("OnTapBut", &PlayerController::OnTapBut)
+        .Message("Death", &PlayerController::Death);
+    r.Register<EasyJoystick, engine::Behaviour>("EasyJoystick");
+    r.Register<FP_Lookpad, engine::Behaviour>("FP_Lookpad");
+    r.Register<SimpleSmoothMouseLook, engine::Behaviour>("SimpleSmoothMouseLook");
+    r.Register<VarDjoy, engine::Behaviour>("VarDjoy")
+        .Message("SliderChange", &VarDjoy::SliderChange)
+        .Message("OnMoveTrigger", &VarDjoy::OnMoveTrigger);
     r.Register<PlayerAttacker, Attacker>("PlayerAttacker")
         .Message("SuccessfullyCastSpell", &PlayerAttacker::SuccessfullyCastSpellEvent);
     r.Register<PlayerAcceptAttack, AcceptAttack>("PlayerAcceptAttack");

@@ -13,11 +13,22 @@
 #include "ui/MainMenuManager.h"
 #include "ui/MissionPanel.h"
 #include "ui/MyScrollView.h"
+#include "ui/TextControl.h"
+#include "ui/UIAIBehavior.h"
+#include "ui/UIAIItem.h"
+#include "ui/UIAILevelParent.h"
+#include "ui/UIAIPanel.h"
 #include "ui/UIArchiveItem.h"
 #include "ui/UIBag.h"
+#include "ui/UIBagDrag.h"
 #include "ui/UICanvas.h"
 #include "ui/UICommonItem.h"
+#include "ui/UIConsole.h"
 #include "ui/UIEquip.h"
+#include "ui/UIEquipItem.h"
+#include "ui/UIEquipSlot.h"
+#include "ui/UIIconItem.h"
+#include "ui/UIItemMenu.h"
 #include "ui/UILoading.h"
 #include "ui/UIMain.h"
 #include "ui/UIMainMenu.h"
@@ -66,10 +77,24 @@ void RegisterGameUITypes() {
         .Message("OnInteractBtnUp", &UIPlayerMain::OnInteractBtnUp)
         .Message("OpenPausePanel", &UIPlayerMain::OpenPausePanel)
         .Message("OnPutDownBtnOnClick", &UIPlayerMain::OnPutDownBtnOnClick);
-    r.Register<UISystem, UIWindow>("UISystem");
+    r.Register<UISystem, UIWindow>("UISystem")
+        .Message("OnClickSave", &UISystem::OnClickSave)
+        .Message("OnClickBackMainMenu", &UISystem::OnClickBackMainMenu)
+        .Message("OnClickExit", &UISystem::OnClickExit);
     r.Register<UIBag, UIWindow>("UIBag");
+    r.Register<UIBagDrag, engine::Behaviour>("UIBagDrag");
+    r.Register<UIIconItem, engine::Behaviour>("UIIconItem");
+    r.Register<UIItemMenu, UIWindow>("UIItemMenu");
     r.Register<UIEquip, UIWindow>("UIEquip");
+    r.Register<UIEquipSlot, engine::Behaviour>("UIEquipSlot");
+    r.Register<UIEquipItem, UIMyScrollViewItemBase>("UIEquipItem");
     r.Register<UIMain, UIWindow>("UIMain");
+    r.Register<TextControl, engine::Behaviour>("TextControl");
+    r.Register<UIConsole, UIWindow>("UIConsole")
+        .Message("DoShow", &UIConsole::DoShow)
+        .Message("DoCanel", &UIConsole::DoCanel)
+        .Message("DoCommand", &UIConsole::DoCommand);
+    r.Register<UIAIPanel, UIWindow>("UIAIPanel");
     r.Register<ListView, engine::Behaviour>("ListView");
     r.Register<ListView::ListViewItem, engine::Behaviour>("ListViewItem");
     r.Register<UIMyScrollViewItemBase, engine::Behaviour>("UIMyScrollViewItemBase");
@@ -89,6 +114,9 @@ void RegisterGameUITypes() {
     r.Register<UISelectArchive, UIWindow>("UISelectArchive")
         .Message("OnBtnDelectClick", &UISelectArchive::OnBtnDelectClick);
     r.Register<UIArchiveItem, ListView::ListViewItem>("UIArchiveItem");
+    r.Register<UIAIItem, ListView::ListViewItem>("UIAIItem");
+    r.Register<UIAILevelParent, ListView::ListViewItem>("UIAILevelParent");
+    r.Register<UIAIBehavior, ListView::ListViewItem>("UIAIBehavior");
 
     // The prompt holder's item cells are the owned-item cells.
     InteractableUI::CellOf = [](engine::GameObject* go) -> engine::Behaviour* {

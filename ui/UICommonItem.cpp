@@ -7,17 +7,25 @@
 #include "ui/UIItemMenu.h"
 #include "ui/UIManager.h"
 
-void UICommonItem::Awake() {
+void UICommonItem::FindParts() {
     _transofm = transform();
-    btnClick = GetComponentInChildren<engine::Button>(true);
-    if (engine::Button* button = btnClick.get())
+    if (!btnClick) btnClick = GetComponentInChildren<engine::Button>(true);
+    if (!img_Item) img_Item = GetComponentInChildren<engine::Image>(true);
+    if (!amout) amout = GetComponentInChildren<engine::Text>(true);
+}
+
+void UICommonItem::Awake() {
+    FindParts();
+    if (engine::Button* button = btnClick.get()) {
+        button->onClick.Remove(this);
         button->onClick.Add(
             this, [this] { OnBtnClick().Forget(); }, this);
-    img_Item = GetComponentInChildren<engine::Image>(true);
-    amout = GetComponentInChildren<engine::Text>(true);
+    }
 }
 
 void UICommonItem::SetInfo(const InventoryItem& inventoryItem, bool allowClick) {
+    // A cell filled before it first wakes (a list cell made inactive) finds its parts now.
+    FindParts();
     auto definition = DataItem::Instance().GetItemByID(inventoryItem.Id);
     curritemGuid = inventoryItem._Guid;
     if (engine::Text* text = amout.get()) text->set_text(std::to_string(inventoryItem.Amout));

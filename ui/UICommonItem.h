@@ -27,4 +27,7 @@ public:
     engine::Task<> OnBtnClick();
     void CloseItemMenu();
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    void FindParts();
 };

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/task/Task.h"
-#include "ui/DelayedTimeStop.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "ui/DelayedTimeStop.h"
 #include "ui/UIWindow.h"
 
 // Look sensitivity (the stored setting "Sensitivity") and sound on or off.

@@ -23,16 +23,33 @@ void SnakeController::Tail::Initiate(engine::Transform* hand, int /*idex*/) {
         return;
     }
     engine::Transform* b = bone.get();
+    std::vector<engine::Transform*> chain{b};
+    for (engine::Transform* t = b; chain.size() < 3 && t->childCount() > 0;)
+        chain.push_back(t = t->GetChild(0));
+    solver.bendModifier = engine::LimbSolver::BendModifier::Target;
+    solver.bendModifierWeight = 1;
+    solver.IKPositionWeight = weight;
+    solver.bendNormal = defaultBendNormal;
+    solver.IKPosition = chain.back()->position();
+    solver.IKRotation = chain.back()->rotation();
     boneDefaultRotation = b->rotation();
     boneDefaultLocalPosition = b->localPosition();
     lastFramePos = b->position();
-    initiated = true;
+    initiated = solver.Initiate(hand, chain);
 }
 
 void SnakeController::Tail::Update(engine::Transform* lastTail, const engine::Vector3& moveDic,
                                    float masterWeight, float smooth) {
     engine::Transform* b = bone.get();
     if (!initiated || !b || !lastTail || weight * masterWeight <= 0) return;
+    solver.target = target;
+    if (engine::Transform* goal = target.get()) {
+        solver.IKPosition = goal->position();
+        solver.IKRotation = goal->rotation();
+    }
+    solver.IKPositionWeight = weight * masterWeight;
+    solver.IKRotationWeight = rotationWeight;
+    solver.Update();
     float dt = engine::Time::deltaTime();
     if (moveDic.magnitude() > 0.1f) {
         float t = smooth > 0 ? engine::Mathf::Clamp01(dt / smooth) : 1.0f;
@@ -51,7 +68,14 @@ void SnakeController::Tail::Update(engine::Transform* lastTail, const engine::Ve
 }
 
 void SnakeController::Tail::FixTransforms() {
-    if (initiated && weight > 0 && bone) bone->set_localPosition(boneDefaultLocalPosition);
+    if (!initiated || weight <= 0 || !bone) return;
+    // The follow carries the bone's own turn from frame to frame: only its place is restored.
+    bone->set_localPosition(boneDefaultLocalPosition);
+    solver.FixTransforms(1);
+}
+
+void SnakeController::Tail::StoreDefaultLocalState() {
+    if (initiated) solver.StoreDefaultLocalState();
 }
 
 void SnakeController::Tail::Fields(engine::FieldVisitor& v) {
@@ -134,6 +158,10 @@ void SnakeController::GetInterval() {
 
 void SnakeController::Start() {
     InitiateSolver();
+}
+
+void SnakeController::Update() {
+    FixTransforms();
 }
 
 void SnakeController::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ik/LimbSolver.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -28,13 +29,21 @@ public:
         engine::Quaternion boneDefaultRotation = engine::Quaternion::identity();
         engine::Vector3 defaultBendNormal;
         engine::Vector3 lastFramePos;
+        // Pulls the bone and up to two bones below it (first children) towards the target.
+        engine::LimbSolver solver;
+
+        engine::Vector3 IKPosition() const { return solver.IKPosition; }
+        void set_IKPosition(const engine::Vector3& p) { solver.IKPosition = p; }
+        engine::Quaternion IKRotation() const { return solver.IKRotation; }
+        void set_IKRotation(const engine::Quaternion& q) { solver.IKRotation = q; }
 
         bool IsValid(std::string& errorMessage) const;
         void Initiate(engine::Transform* hand, int idex);
         void Update(engine::Transform* lastTail, const engine::Vector3& moveDic, float masterWeight,
                     float smooth);
-        // Puts the bone back to its local position when set up.
+        // Puts the bone back to its local position and the bones below it to their local state.
         void FixTransforms();
+        void StoreDefaultLocalState();
         void Fields(engine::FieldVisitor& v);
     };
 
@@ -63,6 +72,7 @@ public:
     void GetInterval();
 
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
     void Fields(engine::FieldVisitor& v) override;
 };

@@ -12,9 +12,11 @@
 #include "world/FlashLight.h"
 #include "world/Food.h"
 #include "world/ItemPickup.h"
+#include "world/MissionFailListener.h"
 #include "world/ReflectionProbesManger.h"
 #include "world/RelivePoint.h"
 #include "world/SnakeController.h"
+#include "world/StairDimensions.h"
 #include "world/Tarnel_Door.h"
 
 void RegisterWorldTypes() {
@@ -27,7 +29,10 @@ void RegisterWorldTypes() {
     r.Register<BSDoor, engine::Behaviour>("BSDoor");
     r.Register<Food, Interactable>("Food");
     r.Register<BabyBodyCatch, Interactable>("BabyBodyCatch");
-    r.Register<DomonBaby, engine::Behaviour>("DomonBaby");
+    // A failed mission turns the baby angry through a scene binding.
+    r.Register<DomonBaby, engine::Behaviour>("DomonBaby")
+        .Message("ChangeStateFail", &DomonBaby::ChangeStateFail);
+    r.Register<MissionFailListener, engine::Behaviour>("MissionFailListener");
     r.Register<SafeArea, engine::Behaviour>("SafeArea");
     r.Register<SetDamage, engine::Behaviour>("SetDamage");
     r.Register<FlashLight, engine::Behaviour>("FlashLight");
@@ -35,5 +40,6 @@ void RegisterWorldTypes() {
     r.Register<ReflectionProbesManger, engine::Behaviour>("ReflectionProbesManger");
     r.Register<SnakeController, engine::Behaviour>("SnakeController");
     r.Register<BuildManager, engine::Behaviour>("BuildManager");
+    r.Register<StairDimensions, engine::Behaviour>("StairDimensions");
     engine::StateMachineBehaviour::Register<EnterWaitState>("EnterWaitState");
 }

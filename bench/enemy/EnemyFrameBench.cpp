@@ -4,8 +4,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "character/AICharacterInputs.h"
+#include "character/Buff.h"
 #include "character/BuffManager.h"
 #include "character/GrimholdTestCharacterController.h"
 #include "enemy/AIBehaviorManager.h"
@@ -76,6 +78,15 @@ void BM_EnemyFrame(benchmark::State& state) {
     floor->AddComponent<BoxCollider>()->set_size({4000, 1, 4000});
     auto* all = world.CreateGameObject("Enemies")->AddComponent<AllEnemyManager>();
 
+    std::vector<std::shared_ptr<GrimholdTest::OdinDataBuff>> buffs;
+    for (int id : {6001, 6003}) {
+        auto definition = std::make_shared<GrimholdTest::OdinDataBuff>();
+        definition->Id = id;
+        definition->Isforever = id == 6001;
+        definition->Duration = 1e9f;
+        definition->TickTime = 1 / 60.0f;
+        buffs.push_back(definition);
+    }
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) {
         GameObject* go = world.CreateGameObject("Enemy");
@@ -84,6 +95,9 @@ void BM_EnemyFrame(benchmark::State& state) {
         auto* controller = go->AddComponent<GrimholdTestCharacterController>();
         auto* enemy = go->AddComponent<SingleEnemyManager>();
         enemy->_BuffManager = go->AddComponent<BuffManager>();
+        // A standing flag and a buff that ticks every frame and never runs out.
+        for (const auto& definition : buffs)
+            enemy->_BuffManager->currBuffs.push_back(std::make_shared<Buff>(definition, go, go));
         enemy->enemyProperty = go->AddComponent<EnemyProperty>();
         enemy->enemyProperty->InitHp(PropFloat(100, 0));
         enemy->_EnemyAttacker = go->AddComponent<EnemyAttacker>();

@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-// Events due within this much of the frame's time count as due: frame times are sums of float deltas.
-constexpr double kTimeSlack = 1e-6;
 // A mouse axis reads one frame's pointer movement times its sensitivity: no pointer moves this far.
 constexpr float kMouseAxisLimit = 1000;
 
@@ -207,9 +205,15 @@ void ScriptedInputSource::Add(ScriptEvent event) {
     events_.push_back(std::move(event));
 }
 
+bool ScriptedInputSource::Due(double eventTime, double unscaledTime) {
+    // Events due within this much of the frame's time count as due.
+    constexpr double kTimeSlack = 1e-6;
+    return eventTime <= unscaledTime + kTimeSlack;
+}
+
 void ScriptedInputSource::Poll(double unscaledTime, DeviceState& state) {
     std::set<std::string> heldThisPoll;
-    while (next_ < events_.size() && events_[next_].time <= unscaledTime + kTimeSlack) {
+    while (next_ < events_.size() && Due(events_[next_].time, unscaledTime)) {
         const ScriptEvent& e = events_[next_++];
         switch (e.kind) {
             case ScriptEvent::Kind::Axis:

@@ -74,6 +74,9 @@ public:
     size_t applied() const { return next_; }
 
     void Poll(double unscaledTime, DeviceState& state) override;
+    // Whether an event at `eventTime` is applied by the poll at `unscaledTime`: frame times are sums of
+    // float deltas, so a small slack counts as due.
+    static bool Due(double eventTime, double unscaledTime);
 
 private:
     std::vector<ScriptEvent> events_;

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -16,6 +17,7 @@ void RegisterPhysicsTypes() {
     r.Register<SphereCollider, Collider>("SphereCollider");
     r.Register<CapsuleCollider, Collider>("CapsuleCollider");
     r.Register<MeshCollider, Collider>("MeshCollider");
+    r.Register<CharacterController, CapsuleCollider>("CharacterController").Single();
     r.Register<Rigidbody, Component>("Rigidbody").Single();
 }
 

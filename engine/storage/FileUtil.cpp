@@ -147,7 +147,9 @@ bool FileUtil::SamePath(const std::string& a, const std::string& b) {
         bool same = fs::equivalent(a, b, ec);
         if (!ec) return same;
     }
-    return fs::weakly_canonical(a, ec1) == fs::weakly_canonical(b, ec2);
+    // Made absolute first: a relative path none of whose folders exist stays relative, and would
+    // then differ from the same file named with "./" in front.
+    return fs::weakly_canonical(fs::absolute(a, ec1), ec1) == fs::weakly_canonical(fs::absolute(b, ec2), ec2);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -49,6 +50,16 @@ GameObject* Execute(GameObject* go, F&& call) {
 bool IsRootCanvas(const Canvas* canvas) {
     const Transform* parent = canvas->transform()->parent();
     return !parent || !parent->gameObject()->GetComponentInParent<Canvas>();
+}
+
+// Whether every enabled raycast filter on the object and its ancestors lets the ray stop here.
+bool PassesFilters(GameObject* go, const Vector2& position) {
+    for (Transform* t = go->transform(); t; t = t->parent())
+        for (auto& c : t->gameObject()->components())
+            if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(c.get());
+                f && Handles(c.get()) && !f->IsRaycastLocationValid(position))
+                return false;
+    return true;
 }
 
 void Collect(GameObject* go, std::vector<Graphic*>& out) {
@@ -101,6 +112,7 @@ GameObject* PointerEventSystem::Raycast(const Vector2& position) {
         if (!RectTransform::CanvasRectOf(go).Contains(position)) continue;
         CanvasGroup::State group = CanvasGroup::Effective(go);
         if (!group.blocksRaycasts || group.alpha <= 0) continue;
+        if (!PassesFilters(go, position)) continue;
         return go;
     }
     return nullptr;
@@ -209,6 +221,11 @@ void PointerEventSystem::Fail(const std::string& message) {
     world_.RequestQuit();
 }
 
+GameObject* PointerEventSystem::PressTarget(GameObject* hit) {
+    GameObject* reached = HandlerOf<IPointerClickHandler>(hit);
+    return reached ? reached : HandlerOf<IPointerDownHandler>(hit);
+}
+
 void PointerEventSystem::ClickPath(const std::string& path, int line) {
     const std::string at = "line " + std::to_string(line) + ": click: ";
     const std::string where = at + "\"" + path + "\"";
@@ -225,9 +242,7 @@ void PointerEventSystem::ClickPath(const std::string& path, int line) {
     LayoutAll();
     Vector2 centre = RectTransform::CanvasRectOf(target).center();
     GameObject* hit = Raycast(centre);
-    GameObject* reached = HandlerOf<IPointerClickHandler>(hit);
-    if (!reached) reached = HandlerOf<IPointerDownHandler>(hit);
-    if (reached != target)
+    if (PressTarget(hit) != target)
         Log::Warning("{0} is covered by \"{1}\"; the press goes there", where,
                      hit ? hit->transform()->Path() : std::string("nothing that takes the pointer"));
     else if (auto* s = target->GetComponent<Selectable>(); s && !s->IsInteractable())

@@ -55,6 +55,9 @@ public:
     // The object at a path of names from a root ("UICanvas/Level1/UIStart(Clone)"), inactive ones
     // included; null when there is none.
     static GameObject* FindPath(World& world, const std::string& path);
+    // The object a press on `hit` goes to: the nearest one at or above it that takes clicks, else the
+    // nearest that takes presses; null when none.
+    static GameObject* PressTarget(GameObject* hit);
     // A script click by object path; `line` names the script line in errors.
     void ClickPath(const std::string& path, int line);
     // The first failure of a script click ("line N: ..."), empty when none.

@@ -21,6 +21,14 @@ TEST(RunOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.dumpFile, "out.json");
     EXPECT_EQ(o.dumpEvery, 10);
     EXPECT_EQ(o.host, "none");
+    EXPECT_FALSE(o.randomInput);
+    EXPECT_FALSE(o.watch);
+
+    ASSERT_TRUE(RunOptions::Parse({"play", "--random-input", "42", "--record", "r.txt", "--watch"}, o, error))
+        << error;
+    EXPECT_EQ(o.randomInput, 42u);
+    EXPECT_EQ(o.recordFile, "r.txt");
+    EXPECT_TRUE(o.watch);
 }
 
 TEST(RunOptionsTest, RejectsBadCommandLinesNamingTheCulprit) {
@@ -54,6 +62,12 @@ TEST(RunOptionsTest, RejectsBadCommandLinesNamingTheCulprit) {
         {{"play", "--seed", "99999999999999999999"}, "--seed"},
         {{"play", "--input", "a/s.txt", "--dump", "a/./s.txt"}, "same file"},
         {{"play", "--input", "s.txt", "--dump", "b/../s.txt"}, "same file"},
+        {{"play", "--input", "s.txt", "--dump", "./s.txt"}, "same file"},
+        {{"play", "--random-input", "-1"}, "--random-input needs a non-negative whole number"},
+        {{"play", "--random-input"}, "--random-input needs a value"},
+        {{"play", "--random-input", "3", "--input", "s.txt"}, "--random-input and --input"},
+        {{"play", "--record", "r.txt"}, "--record writes the input of --random-input"},
+        {{"play", "--random-input", "3", "--record", "r.txt", "--dump", "./r.txt"}, "same file"},
     };
     for (auto& c : cases) {
         RunOptions o;

@@ -86,6 +86,7 @@ TEST(ArenaPlay, TheHitReactionFollowsTheHitsDirection) {
         PlayResult r = Arena(std::string("dir-") + c.scene, "1.0 press LightAttack\n", 120, c.scene);
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_EQ(Enemy(r.dump, "EnemyAcceptAttack")["lastReaction"], c.reaction);
+        EXPECT_EQ(Enemy(r.dump, "EnemyAnimatorHandler")["currentAniName"], c.reaction);
         EXPECT_NE(r.output.find(std::string("播放了受击动画：") + c.reaction), std::string::npos);
         EXPECT_FLOAT_EQ(Health(r.dump), 90);
     }
@@ -106,6 +107,10 @@ TEST(ArenaPlay, TheEnemyDiesOnceAtZeroHealthAndLeavesTheRegistry) {
     EXPECT_FLOAT_EQ(Health(r.dump), 0);
     EXPECT_EQ(Count(r.output, "造成了伤害"), 10);
     EXPECT_EQ(Enemy(r.dump, "SingleEnemyManager")["dieCount"], 1);
+    // "Dead" once, and the body went limp at its end.
+    EXPECT_EQ(Enemy(r.dump, "EnemyAnimatorHandler")["currentAniName"], "Dead");
+    EXPECT_EQ(Count(r.output, "SetBodyDie"), 1);
+    EXPECT_EQ(Enemy(r.dump, "GrimholdTestCharacterController")["enabled"], false);
     EXPECT_EQ(Component(r.dump, "Managers", "AllEnemyManager")["count"], 0);
     // Alive and registered before the last blow.
     EXPECT_EQ(Component(Samples(r.dump).front(), "Managers", "AllEnemyManager")["count"], 1);
@@ -120,6 +125,50 @@ TEST(ArenaPlay, AGuardOrAParryTurnsTheBlow) {
         EXPECT_FLOAT_EQ(Health(r.dump), 100);
         EXPECT_EQ(Count(r.output, "造成了伤害"), 0);
         EXPECT_EQ(Enemy(r.dump, "EnemyAcceptAttack")["lastReaction"], "");
+    }
+}
+
+// The training enemy's drill: keypad 1 starts its parriable, guardable slash (20000), keypad 3 its
+// heavy blow (20002), which neither a parry nor a guard stops.
+TEST(ArenaPlay, AnEnemyBlowReachesThePlayerAsAParryAGuardOrAHit) {
+    struct Case {
+        const char* name;
+        const char* script;
+        float health;
+        bool parryTried, beParry;
+        const char* playerReaction;
+    } cases[] = {
+        {"hit", "1.0 key Keypad1\n", 90, false, false, "Hit_Front"},
+        {"guarded", "0.5 hold Defense\n1.0 key Keypad1\n2.0 release Defense\n", 100, false, false,
+         "防御中受到攻击"},
+        {"parried", "0.8 hold Parry\n1.0 key Keypad1\n1.1 release Parry\n", 100, true, true, ""},
+        {"heavy-through-a-guard", "0.5 hold Defense\n1.0 key Keypad3\n2.5 release Defense\n", 90, false,
+         false, "Hit_Front"},
+        {"heavy-through-a-parry", "1.0 key Keypad3\n1.2 hold Parry\n1.5 release Parry\n", 90, true, false,
+         "Hit_Front"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayResult r = Arena(std::string("blow-") + c.name, c.script, 240, "Arena", 3);
+        ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(Count(r.output, "发动了一次攻击"), 1) << r.output;
+        EXPECT_FLOAT_EQ(Component(r.dump, "Player", "PlayerProperty")["hp"]["current"].get<float>(),
+                        c.health);
+        EXPECT_EQ(Count(r.output, "触发了弹反击"), c.parryTried ? 1 : 0);
+        EXPECT_EQ(Count(r.output, "触发了中断：BeParry，True"), c.beParry ? 1 : 0);
+        // The player's reaction to the blow (a hit reaction only for a blow that hurt).
+        bool reacted = false, hurt = false;
+        for (const auto& sample : Samples(r.dump)) {
+            const auto& shown = Component(sample, "Player", "PlayerAnimatorHandler")["currentAniName"];
+            reacted = reacted || shown == c.playerReaction;
+            hurt = hurt || shown == "Hit_Front";
+        }
+        if (*c.playerReaction) {
+            EXPECT_TRUE(reacted) << c.playerReaction;
+        }
+        EXPECT_EQ(hurt, c.health < 100);
+        // The enemy is untouched by its own blow.
+        EXPECT_FLOAT_EQ(Health(r.dump), 100);
     }
 }
 
@@ -153,8 +202,10 @@ TEST(ArenaPlay, TheBlowPushesTheEnemyAlongTheAttackersFacing) {
     PlayResult r = Arena("push", "1.0 press LightAttack\n", 180);
     ASSERT_EQ(r.code, 0) << r.output;
     Vec at = Position(r.dump, "TrainingEnemy");
-    // Pushed back from 1.5 m along the player's forward (+z), not sideways.
-    EXPECT_GT(at.z, 1.5f + 0.02f);
+    // Pushed back from 1.5 m along the player's forward (+z), not sideways. The hit reaction is an
+    // action moved by its root motion, so the push adds to it frame by frame and goes less far than
+    // on a standing body.
+    EXPECT_GT(at.z, 1.5f + 0.005f);
     EXPECT_LT(at.z, 1.5f + 0.5f);
     EXPECT_NEAR(at.x, 0, 0.001f);
 }

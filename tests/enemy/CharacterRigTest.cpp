@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedContent.h"
 #include "character/CharacterManger.h"
 #include "character/GrimTestHitReactionTrigger.h"
 #include "data/DataManager.h"
@@ -27,33 +28,19 @@
 
 namespace {
 
-// The shipped player and training enemy carry one rig: a skeleton, the IK targets, the full-body
+// The shipped player and enemy templates carry one rig: a skeleton, the IK targets, the full-body
 // solver with its head effector, and a hit shake on the body collider.
-class CharacterRig : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterPlayerTypes();
-        RegisterEnemyTypes();
-        engine::RegisterPhysicsTypes();
-        engine::RegisterAudioTypes();
-        engine::RegisterAnimationTypes();
-        ASSERT_TRUE(engine::ContentSetup(world, CONTENT_DIR, ASSETS_DIR));
-        Managers::DataManager::Instance().Reset();
-        auto load = Managers::DataManager::Instance().InitAsyncConfig();
-        ASSERT_TRUE(load.IsCompleted());
-        engine::GameObject* floor = world.CreateGameObject("Floor");
-        floor->transform()->set_position({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->set_size({20, 1, 20});
-    }
-    void TearDown() override { Managers::DataManager::Instance().Reset(); }
-
-    engine::LogCapture log;  // a bare world: no input set-up, no PlayerPos
-    engine::World world;
-};
+class CharacterRig : public enemytest::ShippedContent {};
 
 TEST_F(CharacterRig, BodyHitShakesTheSpineAndTheRigIsFoundAtStartUp) {
-    for (const char* path :
-         {"Assets/AB/CommonPrefabs/Player/Player.prefab", "Assets/AB/Test/TrainingEnemy.prefab"}) {
+    struct Rig {
+        const char* path;
+        const char* controller;
+    } rigs[] = {
+        {"Assets/AB/CommonPrefabs/Player/Player.prefab", "Assets/AB/CommonPrefabs/Player/Player.controller"},
+        {"Assets/AB/CommonPrefabs/Enemy/Swordsman.prefab", "Assets/AB/CommonPrefabs/Enemy/Enemy.controller"}};
+    for (const Rig& r : rigs) {
+        const char* path = r.path;
         SCOPED_TRACE(path);
         auto rig = engine::AssetReferences::Load<engine::GameObjectTemplate>(path);
         ASSERT_TRUE(rig);
@@ -64,7 +51,7 @@ TEST_F(CharacterRig, BodyHitShakesTheSpineAndTheRigIsFoundAtStartUp) {
             // The runner reads controllers through its own asset kind; here they come from the file.
             std::vector<std::string> errors;
             animator->set_runtimeAnimatorController(engine::AnimatorController::LoadFromFile(
-                std::string(CONTENT_DIR) + "/Assets/AB/CommonPrefabs/Player/Player.controller", errors));
+                std::string(CONTENT_DIR) + "/" + r.controller, errors));
             EXPECT_TRUE(errors.empty());
         }
         world.StepFrames(10);

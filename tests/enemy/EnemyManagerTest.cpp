@@ -49,6 +49,36 @@ TEST_F(EnemyParts, AttacksCoolDownAndBadListsAreSkipped) {
     EXPECT_EQ(attacker->GetCurrAttack(), nullptr);
 }
 
+// The scheduler's step counts every cooling attack down by the frame time, each on its own, and
+// only while it runs; a new delivery of the list starts every attack ready.
+TEST_F(EnemyParts, CoolDownsCountDownPerAttackWhileTheSchedulerRuns) {
+    attacker->HandlerAllAttackListInit({Attack(1, 0.04f), Attack(2, 1), Attack(3, 0)});
+    auto& list = *attacker->allAttackList;
+    ASSERT_TRUE(attacker->HandleEnemyAttack(enemy, 1));
+    ASSERT_TRUE(attacker->HandleEnemyAttack(enemy, 2));
+    ASSERT_TRUE(attacker->HandleEnemyAttack(enemy, 3));
+    EXPECT_EQ(attacker->currAttackIdx, 2);
+    struct Frame {
+        bool running;
+        float cool1, cool2;
+    } frames[] = {{true, 0.04f - dt, 1 - dt},
+                  {true, 0.04f - 2 * dt, 1 - 2 * dt},
+                  {false, 0.04f - 2 * dt, 1 - 2 * dt},
+                  {true, 0.04f - 3 * dt, 1 - 3 * dt},
+                  {true, 0.04f - 3 * dt, 1 - 4 * dt}};  // below zero: no longer counted
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        scheduler->isUpDate = frames[i].running;
+        scheduler->OnUpdate(dt);
+        EXPECT_NEAR(list[0].currCoolTime, frames[i].cool1, 1e-6f) << "frame " << i + 1;
+        EXPECT_NEAR(list[1].currCoolTime, frames[i].cool2, 1e-6f) << "frame " << i + 1;
+        EXPECT_EQ(list[2].currCoolTime, 0) << "frame " << i + 1;
+    }
+    EXPECT_TRUE(attacker->HandleEnemyAttack(enemy, 1));
+    EXPECT_FALSE(attacker->HandleEnemyAttack(enemy, 2));
+    attacker->HandlerAllAttackListInit({Attack(1, 0.04f), Attack(2, 1)});
+    EXPECT_TRUE(attacker->HandleEnemyAttack(enemy, 2));
+}
+
 TEST_F(EnemyParts, TheSaveRecordRoundTripsAndABadOneIsRefusedWhole) {
     prop->hp.current = 30;
     prop->PhysicalAttack = PropFloat(12, 0);

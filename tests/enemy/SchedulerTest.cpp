@@ -4,6 +4,7 @@
 #include "enemy/AiCommon.h"
 #include "enemy/BrainThink.h"
 #include "enemy/Wait.h"
+#include "foundation/GameCommon.h"
 
 namespace {
 
@@ -157,6 +158,109 @@ TEST_F(SchedulerWalk, WalkCases) {
     EXPECT_TRUE(scheduler->TopBehaviorList->empty());
 }
 
+// Longer runs of a small forest, frame by frame: children in their order, removals and results.
+TEST_F(SchedulerWalk, WalkCasesOverSeveralFrames) {
+    struct Case {
+        const char* name;
+        std::function<void(SchedulerWalk&)> build;
+        std::vector<Journal> frames;
+    };
+    int afterRemoves = 0;
+    std::vector<Case> cases = {
+        {"Break children run one after another in their order",
+         [](SchedulerWalk& f) {
+             auto p = f.Node("P", {R::Continue});
+             p->AddLastSubEnemyBehavior(f.Node("A", {R::Success}, SI::Break));
+             p->AddLastSubEnemyBehavior(f.Node("B", {R::Continue, R::Success}, SI::Break));
+             p->AddLastSubEnemyBehavior(f.Node("C", {R::Continue}));
+             f.scheduler->AddLastTopEnemyBehavior(p);
+         },
+         {{"P:start", "P:update", "A:start", "A:update", "A:finish"},
+          {"P:update", "B:start", "B:update"},
+          {"P:update", "B:update", "B:finish"},
+          {"P:update", "C:start", "C:update"}}},
+        {"a failed child stops its later siblings, not the top walk, and stays",
+         [](SchedulerWalk& f) {
+             auto p = f.Node("P", {R::Continue});
+             p->AddLastSubEnemyBehavior(f.Node("A", {R::Failed}));
+             p->AddLastSubEnemyBehavior(f.Node("B", {R::Continue}));
+             f.scheduler->AddLastTopEnemyBehavior(p);
+             f.scheduler->AddLastTopEnemyBehavior(f.Node("Q", {R::Continue}));
+         },
+         {{"P:start", "P:update", "A:start", "A:update", "Q:start", "Q:update"},
+          {"P:update", "A:update", "Q:update"}}},
+        {"a None child passes on without walking its own children",
+         [](SchedulerWalk& f) {
+             auto p = f.Node("P", {R::Continue});
+             auto a = f.Node("A", {R::None});
+             a->AddLastSubEnemyBehavior(f.Node("A1", {R::Continue}));
+             p->AddLastSubEnemyBehavior(a);
+             p->AddLastSubEnemyBehavior(f.Node("B", {R::Continue}));
+             f.scheduler->AddLastTopEnemyBehavior(p);
+         },
+         {{"P:start", "P:update", "A:start", "A:update", "B:start", "B:update"},
+          {"P:update", "A:update", "B:update"}}},
+        {"a child that takes itself out ends that frame's child walk",
+         [](SchedulerWalk& f) {
+             auto p = f.Node("P", {R::Continue});
+             auto a = f.Node("A", {R::Continue});
+             a->during = [raw = a.get()] { raw->RemoveParentSubBehavior(raw); };
+             p->AddLastSubEnemyBehavior(a);
+             p->AddLastSubEnemyBehavior(f.Node("B", {R::Continue}));
+             f.scheduler->AddLastTopEnemyBehavior(p);
+         },
+         {{"P:start", "P:update", "A:start", "A:update"}, {"P:update", "B:start", "B:update"}}},
+        {"a child that succeeds after taking itself out is finished again, nothing else",
+         [&afterRemoves](SchedulerWalk& f) {
+             auto p = f.Node("P", {R::Continue});
+             auto a = f.Node("A", {R::Success});
+             a->during = [raw = a.get()] { raw->RemoveParentSubBehavior(raw); };
+             a->AfterRemove = [&afterRemoves] { ++afterRemoves; };
+             p->AddLastSubEnemyBehavior(a);
+             p->AddLastSubEnemyBehavior(f.Node("B", {R::Continue}));
+             f.scheduler->AddLastTopEnemyBehavior(p);
+         },
+         {{"P:start", "P:update", "A:start", "A:update", "A:finish"}, {"P:update", "B:start", "B:update"}}},
+        {"a top node's success finishes its subtree before it leaves",
+         [](SchedulerWalk& f) {
+             auto p = f.Node("P", {R::Continue, R::Success});
+             p->AddLastSubEnemyBehavior(f.Node("C", {R::Continue}));
+             f.scheduler->AddLastTopEnemyBehavior(p);
+             f.scheduler->AddLastTopEnemyBehavior(f.Node("Q", {R::Continue}));
+         },
+         {{"P:start", "P:update", "C:start", "C:update", "Q:start", "Q:update"},
+          {"P:update", "P:finish", "C:finish", "Q:update"},
+          {"Q:update"}}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scheduler->TopBehaviorList.reset();
+        c.build(*this);
+        for (size_t i = 0; i < c.frames.size(); ++i) EXPECT_EQ(Step(), c.frames[i]) << "frame " << i + 1;
+    }
+    EXPECT_EQ(afterRemoves, 0);
+}
+
+// Each node's budget counts down by the frame time on its own, nested or not.
+TEST_F(SchedulerWalk, TimeBudgetsEndTheirOwnNodes) {
+    auto parent = Node("P", {R::Continue});
+    parent->AddLastSubEnemyBehavior(std::make_shared<Wait>(0.02f, SI::Common));
+    parent->AddLastSubEnemyBehavior(std::make_shared<Wait>(0.06f, SI::Common));
+    scheduler->AddLastTopEnemyBehavior(std::make_shared<Wait>(0.04f, SI::Common));
+    scheduler->AddLastTopEnemyBehavior(parent);
+    // frame -> (top nodes, children of P) after it
+    std::vector<std::pair<size_t, int>> expected = {{2, 2}, {2, 1}, {1, 1}, {1, 1}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        Step();
+        EXPECT_EQ(scheduler->TopBehaviorList->size(), expected[i].first) << "frame " << i + 1;
+        EXPECT_EQ(parent->GetSubBehaviorNum(), expected[i].second) << "frame " << i + 1;
+    }
+    // The second child's 0.06 s run out in its fourth update (frames 1, 3, 4 and 5): it was not
+    // updated in the frame its sibling left.
+    Step();
+    EXPECT_EQ(parent->GetSubBehaviorNum(), 0);
+}
+
 TEST_F(SchedulerWalk, EveryStartResultEndAndInterruptIsReported) {
     Journal seen;
     scheduler->OnBehaviorEvent.Add(this, [&](SingleEnemyManager* e, EnemyBehavior* node, BehaviorEvent ev,
@@ -243,6 +347,75 @@ TEST_F(Interrupts, ServicedAtTheNextStepOnceAndHeldBackByBuff6005UnlessForced) {
         Step();
         EXPECT_EQ(got, c.serviced);
     }
+}
+
+// When a flag is raised decides the step that services it: before the brain's update, that step;
+// after it, never (the step's reset lowers it).
+TEST_F(Interrupts, AFlagIsServicedOnlyWhenTheBrainsUpdateComesAfterIt) {
+    int serviced = 0;
+    scheduler->BehaviorBreakFunReg(AIBehaviorBreakType::UseItem, [&serviced](auto*, auto*) { ++serviced; });
+    auto early = Node("Early", {R::Continue});
+    auto late = Node("Late", {R::Continue});
+    scheduler->AddLastTopEnemyBehavior(early);
+    scheduler->AddLastTopEnemyBehavior(std::make_shared<BrainThink>(1.f, SI::Common));
+    scheduler->AddLastTopEnemyBehavior(late);
+    auto raise = [this] { scheduler->SetBehaviorBreakState(AIBehaviorBreakType::UseItem, true); };
+
+    late->during = raise;
+    Step();
+    Step();
+    EXPECT_EQ(serviced, 0);
+    EXPECT_FALSE(scheduler->GetBehaviorBreakState(AIBehaviorBreakType::UseItem));
+
+    late->during = nullptr;
+    raise();  // between two steps, as the player's parry does
+    EXPECT_EQ(serviced, 0);
+    Step();
+    EXPECT_EQ(serviced, 1);
+
+    early->during = raise;
+    Step();
+    EXPECT_EQ(serviced, 2);
+}
+
+// The find-target handler starts a battle while the brain runs: the new root stands after the
+// brain and runs in the same step; a parry during its acts leaves it the parried reaction alone.
+TEST_F(Interrupts, ABattleStartedByTheBrainRunsAtOnceAndAParryReplacesItsActs) {
+    scheduler->BehaviorBreakFunReg(AIBehaviorBreakType::FindTarget,
+                                   [this](GrimholdTest::AIBehaviorManager* m, auto*) {
+                                       if (enemy->isBattle) return;
+                                       enemy->isBattle = true;
+                                       auto root = Node("Root", {R::Continue});
+                                       root->_BehaviorType = BehaviorType::Battle;
+                                       root->AddLastSubEnemyBehavior(Node("Act1", {R::Continue}, SI::Break));
+                                       root->AddLastSubEnemyBehavior(Node("Act2", {R::Continue}, SI::Break));
+                                       m->AddLastTopEnemyBehavior(root);
+                                   });
+    scheduler->BehaviorBreakFunReg(AIBehaviorBreakType::BeParry, AiCommon::DefaultBeParryBreakFun);
+    AiCommon::MakeBeParry = [this](float life, SI si, const std::string& ani) {
+        EXPECT_EQ(ani, GameCommon::BeParryAniName);
+        auto node = Node("BeParry", {R::Continue}, si);
+        node->lifeCycle = life;
+        return node;
+    };
+    scheduler->AddLastTopEnemyBehavior(std::make_shared<BrainThink>(1.f, SI::Common));
+    enemy->CurrTarget = go->transform();
+    EXPECT_EQ(Step(), (Journal{"Root:start", "Root:update", "Act1:start", "Act1:update"}));
+    EXPECT_EQ(scheduler->TopBehaviorList->size(), 2u);
+
+    GiveBuff(GrimholdTest::AIBehaviorManager::HoldBreakBuffId);
+    scheduler->SetBehaviorBreakState(AIBehaviorBreakType::BeParry, true);
+    EXPECT_EQ(Step(),
+              (Journal{"Act1:finish", "Act2:finish", "Root:update", "BeParry:start", "BeParry:update"}));
+    AiCommon::MakeBeParry = nullptr;
+    ASSERT_EQ(scheduler->battleBehavior->GetSubBehaviorNum(), 1);
+    auto& only = static_cast<Scripted&>(*scheduler->battleBehavior->SubBehaviorList()->front());
+    EXPECT_EQ(only.name, "BeParry");
+    EXPECT_EQ(only.CurrentSiblingInterrupt, SI::Break);
+    EXPECT_EQ(only.lifeCycle, 10);
+    // Still one battle root: the brain asks no more while the battle runs.
+    Step();
+    EXPECT_EQ(scheduler->TopBehaviorList->size(), 2u);
 }
 
 TEST_F(Interrupts, AKindWithoutAnEntryIsLoggedAndIgnored) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "../player/ItemDefinitions.h"
+
 #include "UIFixture.h"
+#include "enemy/EnemyTypes.h"
+#include "engine/assets/ContentSetup.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -8,13 +12,22 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/PointerEventSystem.h"
 #include "engine/ui/StringTable.h"
+#include "foundation/ABManager.h"
+#include "foundation/PoolManager.h"
+#include "player/PlayerData.h"
 #include "player/PlayerTypes.h"
+#include "ui/UIAIPanel.h"
+#include "ui/UIBag.h"
+#include "ui/UIEquip.h"
+#include "ui/UIItemMenu.h"
 #include "ui/UILoading.h"
+#include "ui/UIMain.h"
 #include "ui/UIPause.h"
 #include "ui/UIPlayerMain.h"
 #include "ui/UISetting.h"
 #include "ui/UISettlement.h"
 #include "ui/UIStart.h"
+#include "ui/UISystem.h"
 
 // The shipped window templates and string table, read from the content folder.
 namespace {
@@ -91,6 +104,52 @@ TEST_F(ContentTest, SettingsSliderDragStoresTheSensitivityThroughItsBinding) {
     engine::Rect t = engine::RectTransform::CanvasRectOf(w->SoundSwitch->gameObject());
     world.System<engine::PointerEventSystem>().Click(t.center());
     EXPECT_FALSE(w->SoundSwitch->isOn);
+}
+
+TEST_F(ContentTest, UnregisteredWindowsBuildFromTheirTemplatesWhenOpenedDirectly) {
+    RegisterEnemyTypes();
+    ASSERT_TRUE(engine::ContentSetup(world, CONTENT_DIR, ASSETS_DIR));
+    engine::GameObject* managers = world.CreateGameObject("Managers");
+    managers->AddComponent<ABManager>()->IsUseAb = true;
+    managers->AddComponent<PoolManager>();
+    item_defs::Load();
+    auto inventory = std::make_shared<PlayerInventory>();
+    inventory->FristInit();
+    InventoryItem potion(item_defs::Potion, 2, 0);
+    inventory->AddItemToInventory(potion);
+    PlayerData::Instance()._PlayerInventory = inventory;
+    engine::LogCapture log;
+    UIManager& m = UIManager::Instance();
+    m.Register<UIBag>("UIBag", UIManager::UILayer::Level1);
+    m.Register<UIItemMenu>("UIItemMenu", UIManager::UILayer::Level2);
+    m.Register<UIEquip>("UIEquip", UIManager::UILayer::Level1);
+    m.Register<UIMain>("UIMain", UIManager::UILayer::Level1);
+    m.Register<UISystem>("UISystem", UIManager::UILayer::Level2);
+    m.Register<UIAIPanel>("UIAIPanel", UIManager::UILayer::Level2);
+    for (std::type_index w : {std::type_index(typeid(UIBag)), std::type_index(typeid(UIItemMenu)),
+                              std::type_index(typeid(UIEquip)), std::type_index(typeid(UIMain)),
+                              std::type_index(typeid(UISystem)), std::type_index(typeid(UIAIPanel))})
+        ASSERT_NE(m.ShowWindow(w, {}), nullptr) << w.name() << "\n" << log.Dump();
+    world.StepFrames(3);
+    auto* bag = static_cast<UIBag*>(m.GetScriptFromUI(typeid(UIBag)));
+    EXPECT_EQ(bag->slots.size(), 20u);
+    ASSERT_EQ(bag->ItemList.size(), 1u) << "the cell came from the bundle";
+    EXPECT_EQ(bag->ItemList[0]->amout->text, "2");
+    auto* menu = static_cast<UIItemMenu*>(m.GetScriptFromUI(typeid(UIItemMenu)));
+    EXPECT_TRUE(menu->Btn_Equip && menu->Btn_EquipAdornment4);
+    auto* equip = static_cast<UIEquip*>(m.GetScriptFromUI(typeid(UIEquip)));
+    EXPECT_EQ(equip->allEquipArr.size(), 3u);
+    EXPECT_TRUE(equip->myScrollView && equip->item && equip->basePanel && equip->showEqiuipPanel);
+    auto* hud = static_cast<UIMain*>(m.GetScriptFromUI(typeid(UIMain)));
+    ASSERT_TRUE(hud->healthBar && hud->staminaBar && hud->_UIShowMessage);
+    EXPECT_TRUE(hud->healthBar->slider && hud->healthBar->rectTf);
+    EXPECT_EQ(hud->_UIShowMessage->MsgListGo.size(), 5u);
+    auto* ai = static_cast<UIAIPanel*>(m.GetScriptFromUI(typeid(UIAIPanel)));
+    EXPECT_EQ(ai->AIBehaviorParentList->items.size(), 10u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    m.CloseAllUI();
+    PlayerData::Instance()._PlayerInventory = nullptr;
+    item_defs::Unload();
 }
 
 }  // namespace

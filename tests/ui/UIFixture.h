@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,13 @@
 #include "ui/GameUITypes.h"
 #include "ui/UICanvas.h"
 #include "ui/UIManager.h"
+
+// How many captured log lines of `level` hold `piece`.
+inline int LogLinesWith(const engine::LogCapture& log, engine::LogLevel level, const std::string& piece) {
+    int n = 0;
+    for (const auto& e : log.entries()) n += e.level == level && e.text.find(piece) != std::string::npos;
+    return n;
+}
 
 // A canvas with its four layer roots and window templates made in code, handed to the window
 // manager in place of the built-in resources.

@@ -11,6 +11,7 @@
 #include "world/BabyBodyCatch.h"
 #include "world/DomonBaby.h"
 #include "world/Food.h"
+#include "world/MissionFailListener.h"
 #include "world/WorldTypes.h"
 
 namespace {
@@ -164,6 +165,32 @@ TEST_F(DemonBabyTest, WrongFeedingFailsAndTheAngryBabyStaysAngry) {
         baby->ChangeState(s);
         EXPECT_EQ(baby->currentState, State::Fail);
     }
+}
+
+// The scene's binding turns a failed mission (here its count-down running out) into the angry baby,
+// once however often the failure repeats; a disabled binding calls nothing.
+TEST_F(DemonBabyTest, MissionFailureBindingTurnsTheBabyAngry) {
+    auto* listener = missions->gameObject()->AddComponent<MissionFailListener>();
+    engine::PersistentCall call;
+    call.target = babyGo;
+    call.method = "ChangeStateFail";
+    listener->calls = {call};
+    listener->set_enabled(false);
+    missions->currentMission->currentCountDown = 0.05f;
+    world.StepFrames(10);
+    EXPECT_GT(fails, 1) << "the failure repeats while the count-down stays at 0";
+    EXPECT_EQ(baby->currentState, State::Wait);
+    listener->set_enabled(true);
+    world.StepFrames(10);
+    EXPECT_EQ(baby->currentState, State::Fail);
+}
+
+TEST_F(DemonBabyTest, MissionFailureBindingWithoutAMissionManagerSaysSo) {
+    engine::Object::Destroy(missions->gameObject());
+    world.StepFrames(1);
+    world.CreateGameObject("Binding")->AddComponent<MissionFailListener>();
+    world.StepFrames(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the mission failure is not bound"));
 }
 
 }  // namespace

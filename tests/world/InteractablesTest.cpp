@@ -4,8 +4,10 @@
 
 #include "ItemDefinitions.h"
 #include "PlayerFixture.h"
+#include "data/DataTypes.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/assets/AssetKinds.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/PoolManager.h"
@@ -102,6 +104,43 @@ TEST_F(PickupTest, ChestOpensOnceSoASecondUseGivesNothing) {
     chest->Interact(nullptr);
     EXPECT_FALSE(animation->isPlaying());
     EXPECT_EQ(go->tag(), "Interactable");
+}
+
+// The chest's opening clip is a content file whose event places the loot; a malformed event list
+// fails the file's load with the entry named.
+TEST(ChestClipTest, ClipFilesCarryTheirEventsAndRefuseBadOnes) {
+    RegisterDataTypes();
+    auto load = [](const std::string& text, std::string& error) {
+        return std::dynamic_pointer_cast<engine::AnimationClip>(
+            engine::AssetKinds::Create({"Assets/AB/Animation/World/OpenChest01.asset", text},
+                                       engine::AssetRequest::Of<engine::AnimationClip>(), error));
+    };
+    std::string error;
+    auto clip = load(R"({"type": "AnimationClip", "length": 1.0,
+                        "events": [{"function": "GetTreasure", "time": 0.6, "int": 2, "string": "x"}]})",
+                     error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->name, "OpenChest01");
+    ASSERT_EQ(clip->events().size(), 1u);
+    EXPECT_EQ(clip->events()[0].functionName, "GetTreasure");
+    EXPECT_FLOAT_EQ(clip->events()[0].time, 0.6f);
+    EXPECT_EQ(clip->events()[0].intParameter, 2);
+    EXPECT_EQ(clip->events()[0].stringParameter, "x");
+
+    struct Bad {
+        const char* events;
+        const char* says;
+    };
+    for (Bad b : {Bad{R"("GetTreasure")", "expected an array"}, Bad{R"([{"time": 0.2}])", "events[0]"},
+                  Bad{R"([{"function": "A", "time": 3}])", "outside the clip"},
+                  Bad{R"([{"function": "A", "time": "soon"}])", "'time'"},
+                  Bad{R"([{"function": "A"}, {"function": "B", "frame": 2}])", "events[1]"}}) {
+        SCOPED_TRACE(b.events);
+        error.clear();
+        EXPECT_FALSE(load(
+            std::string(R"({"type": "AnimationClip", "length": 1.0, "events": )") + b.events + "}", error));
+        EXPECT_NE(error.find(b.says), std::string::npos) << error;
+    }
 }
 
 class WorldPlayerTest : public PlayerFixture {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ik/LimbSolver.h"
 #include "world/SnakeController.h"
 #include "world/WorldTypes.h"
 
@@ -121,6 +122,95 @@ TEST_F(SnakeBodyTest, HeadSoundReplaysOnlyAfterSixSeconds) {
     ASSERT_GE(plays.size(), 2u);
     EXPECT_GT(plays[0], 6.0f);
     for (size_t i = 1; i < plays.size(); ++i) EXPECT_GT(plays[i] - plays[i - 1], 6.0f);
+}
+
+TEST_F(SnakeBodyTest, ATailsLimbGoalFollowsItsTarget) {
+    Make(0.5f);
+    auto* goal = world.CreateGameObject("Goal");
+    goal->transform()->set_position({2, 1, -1});
+    snake->tails[0].target = goal->transform();
+    world.Step(kDt);
+    EXPECT_NEAR((snake->tails[0].IKPosition() - engine::Vector3(2, 1, -1)).magnitude(), 0, 1e-5f);
+    EXPECT_FLOAT_EQ(snake->tails[0].solver.IKPositionWeight, 1);
+    snake->weight = 0;  // switched off: the goal is left where it was
+    goal->transform()->set_position({5, 5, 5});
+    world.Step(kDt);
+    EXPECT_NEAR((snake->tails[0].IKPosition() - engine::Vector3(2, 1, -1)).magnitude(), 0, 1e-5f);
+}
+
+// Three bones one unit apart up the y axis; the goal (1, 1, 0) is within reach.
+class LimbSolverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* parent = world.CreateGameObject("Root");
+        engine::Transform* at = parent->transform();
+        for (int i = 0; i < 3; ++i) {
+            at = world.CreateGameObject("Bone" + std::to_string(i), at)->transform();
+            at->set_localPosition({0, i == 0 ? 0.0f : 1.0f, 0});
+            bones.push_back(at);
+        }
+        ASSERT_TRUE(solver.Initiate(parent->transform(), bones));
+        solver.IKPosition = {1, 1, 0};
+        solver.bendNormal = {0, 0, 1};
+        solver.IKRotationWeight = 0;
+    }
+    engine::Vector3 End() const { return bones[2]->position(); }
+
+    engine::World world;
+    std::vector<engine::Transform*> bones;
+    engine::LimbSolver solver;
+};
+
+TEST_F(LimbSolverTest, ReachesTheGoalByItsWeightAndFixTransformsRestores) {
+    struct Case {
+        float weight;
+        engine::Vector3 end;
+    };
+    // The end's goal is blended from where it is: half weight aims at (0.5, 1.5, 0).
+    for (Case c : {Case{1, {1, 1, 0}}, Case{0, {0, 2, 0}}, Case{0.5f, {0.5f, 1.5f, 0}}}) {
+        SCOPED_TRACE(c.weight);
+        solver.IKPositionWeight = c.weight;
+        solver.Update();
+        EXPECT_NEAR((End() - c.end).magnitude(), 0, 1e-4f);
+        EXPECT_NEAR((bones[1]->position() - bones[0]->position()).magnitude(), 1, 1e-4f) << "lengths stay";
+        solver.FixTransforms();
+        EXPECT_NEAR((End() - engine::Vector3(0, 2, 0)).magnitude(), 0, 1e-5f);
+    }
+}
+
+// The goal lies at the corner of a unit square: the joint goes to one of its two other corners, on
+// the side the bend plane's normal gives; the goal's rotation carries the normal.
+TEST_F(LimbSolverTest, TheBendNormalChoosesTheSideTheJointBendsTo) {
+    struct Case {
+        engine::Vector3 normal;
+        float goalYaw;
+        engine::Vector3 joint;
+    };
+    for (Case c :
+         {Case{{0, 0, 1}, 0, {1, 0, 0}}, Case{{0, 0, -1}, 0, {0, 1, 0}}, Case{{0, 0, 1}, 180, {0, 1, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.normal.z << " turned " << c.goalYaw);
+        solver.bendNormal = c.normal;
+        solver.IKRotation = engine::Quaternion::Euler(0, c.goalYaw, 0);
+        solver.Update();
+        EXPECT_NEAR((End() - engine::Vector3(1, 1, 0)).magnitude(), 0, 1e-4f);
+        EXPECT_NEAR((bones[1]->position() - c.joint).magnitude(), 0, 1e-3f);
+        solver.FixTransforms();
+    }
+}
+
+TEST_F(LimbSolverTest, RotationGoalAndBadChains) {
+    solver.IKPositionWeight = 0;
+    solver.IKRotationWeight = 1;
+    solver.IKRotation = engine::Quaternion::Euler(0, 90, 0);
+    solver.Update();
+    EXPECT_NEAR(engine::Quaternion::Angle(bones[2]->rotation(), solver.IKRotation), 0, 1e-3f);
+
+    engine::LimbSolver bad;
+    EXPECT_FALSE(bad.Initiate(nullptr, {}));
+    EXPECT_FALSE(bad.Initiate(nullptr, {bones[0], nullptr}));
+    EXPECT_FALSE(bad.Initiate(nullptr, {bones[0], bones[1], bones[2], bones[2]}));
+    bad.Update();  // not set up: nothing to do
+    EXPECT_FALSE(bad.initiated());
 }
 
 }  // namespace
