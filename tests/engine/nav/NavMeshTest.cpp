@@ -414,11 +414,16 @@ TEST(NavSettings, ProjectSectionSceneOverridesAndFaults) {
         nlohmann::json nav;
         const char* fault;
     } faults[] = {
-        {{{"agentRadius", -1}}, "agentRadius"}, {{{"agentSlope", 95}}, "agentSlope"},
-        {{{"cellSize", 0}}, "cellSize"},        {{{"agentHeight", "tall"}}, "agentHeight"},
-        {{{"agentSpeed", 3}}, "agentSpeed"},    {{{"scenes", 4}}, "scenes"},
+        {{{"agentRadius", -1}}, "agentRadius"},
+        {{{"agentSlope", 95}}, "agentSlope"},
+        {{{"cellSize", 0}}, "cellSize"},
+        {{{"agentHeight", "tall"}}, "agentHeight"},
+        {{{"agentSpeed", 3}}, "agentSpeed"},
+        {{{"scenes", 4}}, "scenes"},
         {nlohmann::json::array(), "nav"},
+        {{{"excludedLayers", {"Charakter"}}}, "unknown layer 'Charakter'"},
     };
+    ProjectSettings::Current().layers = {{"Default", 0}, {"Character", 9}};
     for (const Case& k : faults) {
         errors.clear();
         NavMeshSettings read = NavMeshSettings::FromProject(k.nav, "Ossery", errors);
@@ -426,4 +431,5 @@ TEST(NavSettings, ProjectSectionSceneOverridesAndFaults) {
         EXPECT_NE(errors.front().find(k.fault), std::string::npos) << errors.front();
         EXPECT_EQ(read.Canonical(), NavMeshSettings().Canonical()) << k.nav.dump();
     }
+    ProjectSettings::Current() = ProjectSettings();
 }
