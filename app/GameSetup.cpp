@@ -4,7 +4,6 @@
 #include "data/DataTypes.h"
 #include "enemy/EnemyTypes.h"
 #include "engine/animation/AnimationTypes.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/ContentSetup.h"
 #include "engine/assets/ProjectSettings.h"
@@ -49,16 +48,6 @@ void RegisterContentKinds() {
             auto clip = std::make_shared<engine::AudioClip>();
             clip->length = fields.length;
             return clip;
-        });
-    // Animator controllers are JSON files named "*.controller".
-    engine::AssetKinds::Register(
-        ".controller",
-        [](const engine::AssetFile& file, const engine::Json*, const engine::AssetRequest&,
-           std::string& error) -> std::shared_ptr<engine::Asset> {
-            std::vector<std::string> errors;
-            auto controller = engine::AnimatorController::LoadFromText(file.bytes, file.path, errors);
-            for (const std::string& e : errors) error += (error.empty() ? "" : "; ") + e;
-            return controller;
         });
 }
 

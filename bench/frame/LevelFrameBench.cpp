@@ -37,7 +37,7 @@ using namespace engine;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kLevel = "Ossery";
-constexpr const char* kFallbackEnemy = "Assets/AB/Test/TrainingEnemy.prefab";
+constexpr const char* kFallbackEnemy = "Assets/AB/CommonPrefabs/Enemy/Swordsman.prefab";
 // From the menu: the start button once the start-up chain is done, then a walk that turns slowly,
 // with a swing now and then.
 constexpr const char* kStartScript = "4.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n";

@@ -4,6 +4,8 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetKinds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -40,6 +42,15 @@ void RegisterAnimationTypes() {
     auto& registry = TypeRegistry::Instance();
     registry.Register<Animator, Behaviour>("Animator").Single().Check(CheckEventReceivers);
     registry.Register<Animation, Behaviour>("Animation");
+    // Animator controllers are JSON files named "*.controller".
+    AssetKinds::Register(".controller",
+                         [](const AssetFile& file, const Json*, const AssetRequest&,
+                            std::string& error) -> std::shared_ptr<Asset> {
+                             std::vector<std::string> errors;
+                             auto controller = AnimatorController::LoadFromText(file.bytes, file.path, errors);
+                             for (const std::string& e : errors) error += (error.empty() ? "" : "; ") + e;
+                             return controller;
+                         });
 }
 
 }  // namespace engine

@@ -34,16 +34,6 @@ protected:
         engine::RegisterMotorTypes();
         engine::RegisterAudioTypes();
         engine::RegisterAnimationTypes();
-        if (!engine::AssetKinds::Has(".controller"))
-            engine::AssetKinds::Register(
-                ".controller",
-                [](const engine::AssetFile& file, const engine::Json*, const engine::AssetRequest&,
-                   std::string& error) -> std::shared_ptr<engine::Asset> {
-                    std::vector<std::string> errors;
-                    auto c = engine::AnimatorController::LoadFromText(file.bytes, file.path, errors);
-                    for (const auto& e : errors) error += e;
-                    return c;
-                });
         // Bundles read before the kind was known hold their controllers as plain assets.
         engine::AssetReferences::Clear();
         ASSERT_TRUE(engine::ContentSetup(world, CONTENT_DIR, ASSETS_DIR));

@@ -7,17 +7,21 @@
 
 #include "UIFixture.h"
 #include "data/DataManager.h"
+#include "data/DataTypes.h"
 #include "enemy/AIBehaviorManager.h"
 #include "enemy/AllEnemyManager.h"
 #include "enemy/EnemyTypes.h"
 #include "enemy/SingleEnemyManager.h"
 #include "enemy/Wait.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetReferences.h"
 #include "engine/assets/ContentSetup.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
+#include "engine/motor/MotorTypes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/InputField.h"
@@ -36,16 +40,29 @@ namespace {
 using engine::GameObject;
 using SI = EnemyBehavior::SiblingInterrupt;
 
-// The arena's training enemy from the packed bundles, and the AI panel opened directly.
+// The arena's training enemy built from the packed bundles, and the AI panel opened directly.
 class AIPanelFixture : public UIFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
         RegisterPlayerTypes();
         RegisterEnemyTypes();
+        RegisterDataTypes();
         engine::RegisterPhysicsTypes();
+        engine::RegisterMotorTypes();
         engine::RegisterAudioTypes();
         engine::RegisterAnimationTypes();
+        if (!engine::AssetKinds::Has(".controller"))
+            engine::AssetKinds::Register(
+                ".controller",
+                [](const engine::AssetFile& file, const engine::Json*, const engine::AssetRequest&,
+                   std::string& error) -> std::shared_ptr<engine::Asset> {
+                    std::vector<std::string> errors;
+                    auto c = engine::AnimatorController::LoadFromText(file.bytes, file.path, errors);
+                    for (const auto& e : errors) error += e;
+                    return c;
+                });
+        engine::AssetReferences::Clear();  // bundles read before the kind was known
         ASSERT_TRUE(engine::ContentSetup(world, CONTENT_DIR, ASSETS_DIR));
         Managers::DataManager::Instance().Reset();
         ASSERT_TRUE(Managers::DataManager::Instance().InitAsyncConfig().IsCompleted());
@@ -55,12 +72,16 @@ protected:
         GameObject* managers = world.CreateGameObject("Managers");
         pools = managers->AddComponent<PoolManager>();
         managers->AddComponent<AllEnemyManager>();
-        auto rig =
-            engine::AssetReferences::Load<engine::GameObjectTemplate>("Assets/AB/Test/TrainingEnemy.prefab");
+        // The arena's training enemy: the swordsman template with the training set-up.
+        auto rig = engine::AssetReferences::Load<engine::GameObjectTemplate>(
+            "Assets/AB/CommonPrefabs/Enemy/Swordsman.prefab");
         ASSERT_TRUE(rig);
         enemyObject = rig->Instantiate();
         ASSERT_TRUE(enemyObject);
+        enemyObject->set_name("TrainingEnemy");
         enemy = enemyObject->GetComponent<SingleEnemyManager>();
+        enemy->characterID = 100;
+        enemyObject->GetComponent<GrimholdTest::AIBehaviorManager>()->LogicName = "EnemyLogic_Training";
         ASSERT_TRUE(world.StepUntil([&] { return enemy->isInit; }, 60));
         scheduler = enemy->_AIBehaviorManager.get();
 
