@@ -32,9 +32,9 @@ public:
     virtual bool isSearch() const = 0;
     virtual void set_isSearch(bool value) = 0;
     virtual OnNodeKnobClickHandler _ParentKnobClickHandle() const = 0;
-    virtual void set__ParentKnobClickHandle(OnNodeKnobClickHandler value) = 0;
+    virtual void set_ParentKnobClickHandle(OnNodeKnobClickHandler value) = 0;
     virtual OnNodeKnobClickHandler _SubBehaviorKnobClickHandler() const = 0;
-    virtual void set__SubBehaviorKnobClickHandler(OnNodeKnobClickHandler value) = 0;
+    virtual void set_SubBehaviorKnobClickHandler(OnNodeKnobClickHandler value) = 0;
     virtual engine::GUIStyle nodeStyle() const = 0;
     virtual void set_nodeStyle(const engine::GUIStyle& value) = 0;
 

@@ -3,7 +3,7 @@
 // The level is reached as in play, from the menu through its start button, so the kept managers and
 // the canvas are those of a real run. Extra enemies are copies of the level's own, made as the level
 // finishes loading and before its first frame, so they start up as the placed ones do; a level with
-// no enemy gets copies of the training enemy and the registry that drives them. Reported as a
+// no enemy gets copies of the common enemy template and the registry that drives them. Reported as a
 // percentage of a 60 Hz frame; `registered` counts the enemies the registry drives.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 
 #include "app/GameSetup.h"
 #include "app/RunWatch.h"
+#include "enemy/AIBehaviorManager.h"
 #include "enemy/AllEnemyManager.h"
 #include "enemy/SingleEnemyManager.h"
 #include "engine/assets/AssetReferences.h"
@@ -24,6 +25,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/DeviceState.h"
 #include "engine/input/InputSystem.h"
@@ -38,6 +40,8 @@ using namespace engine;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kLevel = "Ossery";
 constexpr const char* kFallbackEnemy = "Assets/AB/CommonPrefabs/Enemy/Swordsman.prefab";
+constexpr const char* kTrainingLogic = "EnemyLogic_Training";
+constexpr int kTrainingCharacter = 100;
 // From the menu: the start button once the start-up chain is done, then a walk that turns slowly,
 // with a swing now and then.
 constexpr const char* kStartScript = "4.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n";
@@ -76,6 +80,15 @@ Bounds FloorBounds(World& world) {
     return best;
 }
 
+// The template's own set-up class may not be built yet; the copy then thinks as the arena's training
+// enemy does, with that enemy's definition.
+void SetUpAsTrainingEnemyIfItsLogicIsMissing(GameObject* enemy) {
+    auto* brain = enemy->GetComponent<GrimholdTest::AIBehaviorManager>();
+    if (!brain || TypeRegistry::Instance().Find(brain->LogicName)) return;
+    brain->LogicName = kTrainingLogic;
+    if (auto* manager = enemy->GetComponent<SingleEnemyManager>()) manager->characterID = kTrainingCharacter;
+}
+
 // Makes copies of the level's enemies (round robin) until there are `wanted`, on a grid over the floor.
 void AddEnemies(World& world, int multiple, int& placed, int& total) {
     std::vector<GameObject*> originals;
@@ -106,7 +119,9 @@ void AddEnemies(World& world, int multiple, int& placed, int& total) {
         GameObject* copy =
             fallback ? fallback->Instantiate(at, Quaternion::identity())
                      : world.Instantiate(originals[i % originals.size()], at, Quaternion::identity());
-        if (copy) ++total;
+        if (!copy) continue;
+        ++total;
+        if (fallback) SetUpAsTrainingEnemyIfItsLogicIsMissing(copy);
     }
     total += placed;
 }
@@ -152,6 +167,18 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     AllEnemyManager* registry = world.FindObjectOfType<AllEnemyManager>();
     const int registered = registry ? registry->Count() : 0;
+    if (registered < total) {
+        // The first error of the start-up says why.
+        std::string why = "only " + std::to_string(registered) + " of " + std::to_string(total) +
+                          " enemies started and registered";
+        for (const LogEntry& e : quiet.entries())
+            if (e.level == LogLevel::Error) {
+                why += ": " + e.text;
+                break;
+            }
+        state.SkipWithError(why.c_str());
+        return;
+    }
 
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) world.Step(kFrame);

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-enum class EventType { MouseDown = 0, MouseUp = 1, MouseMove = 2, MouseDrag = 3, Repaint = 7, Used = 12 };
+enum class EventType { MouseDown = 0, MouseUp = 1, MouseMove = 2, MouseDrag = 3, Repaint = 4, Used = 5 };
 
 // One event of an immediate-mode GUI pass. Positions are in GUI space: origin at the top-left
 // corner, y down.

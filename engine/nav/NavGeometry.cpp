@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/physics/BoxCollider.h"
@@ -157,6 +158,8 @@ NavGeometry NavGeometry::FromScene(const Scene& scene, const NavMeshSettings& se
     unsigned int mask = settings.IncludedLayerMask();
     std::function<void(GameObject*)> walk = [&](GameObject* go) {
         if (!go->activeInHierarchy()) return;
+        // A character carries its colliders with it, whatever their layers.
+        if (go->GetComponent<KinematicCharacterMotor>()) return;
         if ((mask & (1u << go->layer())) != 0) {
             for (Collider* c : go->GetComponents<Collider>()) {
                 if (!c->IsAlive() || !c->IsEnabledFlag() || c->isTrigger()) continue;

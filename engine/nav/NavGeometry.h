@@ -31,7 +31,8 @@ struct NavGeometry {
     bool AddCollider(const Collider& collider);
 
     // The static walkable colliders of `scene`: enabled, non-trigger colliders on active objects
-    // whose layer the settings include and that no rigid body moves (kinematic bodies count).
+    // whose layer the settings include and that no rigid body moves (kinematic bodies count); a
+    // character (an object with a character motor) and everything below it are left out.
     static NavGeometry FromScene(const Scene& scene, const NavMeshSettings& settings);
 
     // FNV-1a over the vertices, triangles and the settings' canonical text: a baked mesh whose

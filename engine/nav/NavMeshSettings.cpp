@@ -50,7 +50,15 @@ void ReadLevel(const Json& json, const std::string& where, NavMeshSettings& s,
     take("agentSlope", s.agentSlope, read.agentSlope, 0.0f, 89.0f);
     take("cellSize", s.cellSize, read.cellSize, 0.02f, 2.0f);
     take("cellHeight", s.cellHeight, read.cellHeight, 0.01f, 2.0f);
-    s.excludedLayers = read.excludedLayers;
+    // A misspelt layer would silently stay in the mesh: names the project does not know are refused.
+    const auto& layers = ProjectSettings::Current().layers;
+    s.excludedLayers.clear();
+    for (const std::string& name : read.excludedLayers) {
+        if (!layers.empty() && !layers.count(name))
+            errors.push_back(where + ".excludedLayers: unknown layer '" + name + "'");
+        else
+            s.excludedLayers.push_back(name);
+    }
 }
 
 }  // namespace

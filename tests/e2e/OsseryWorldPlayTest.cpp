@@ -96,6 +96,16 @@ void Carry(const PlayResult& r) {
     EXPECT_EQ(Outcome(r.dump), "你 逃 出 升 天 ！");
 }
 
+void BackToMenu(const PlayResult& r) {
+    bool escaped = false;
+    for (const auto& s : Samples(r.dump)) escaped |= Outcome(s) == "你 逃 出 升 天 ！";
+    EXPECT_TRUE(escaped);
+    EXPECT_EQ(r.dump["scene"], "MainMenu");
+    EXPECT_FLOAT_EQ(Component(r.dump, "UICanvas/Level1/UIStart(Clone)", "CanvasGroup")["alpha"].get<float>(),
+                    1);
+    EXPECT_EQ(Outcome(r.dump), "") << "the settlement window is closed";
+}
+
 void Chest(const PlayResult& r) {
     EXPECT_EQ(Component(r.dump, "Chest", "Chest")["isInteract"], true);
     EXPECT_EQ((*Object(r.dump, "Chest"))["tag"], "Untagged");
@@ -143,6 +153,7 @@ TEST(OsseryWorldPlay, ScriptsPlayTheLevelAndRepeatExactly) {
         {"ossery-wrong-food", 720, WrongFood},
         {"ossery-carry", 480, Carry},
         {"ossery-safe-area", 480, ShowsOutcome("你 逃 出 升 天 ！")},
+        {"ossery-back-to-menu", 720, BackToMenu},
         {"ossery-snake-area", 480, ShowsOutcome("你成为了大蛇的食物！！")},
         {"ossery-chest", 480, Chest},
         {"ossery-door", 330, Door},

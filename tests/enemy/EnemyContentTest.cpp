@@ -21,6 +21,7 @@
 #include "enemy/EnemyAcceptAttack.h"
 #include "enemy/EnemyAnimatorHandler.h"
 #include "enemy/EnemyWeaponSlotManager.h"
+#include "enemy/path/GrimholdTestBuildPath.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
@@ -33,6 +34,7 @@
 #include "engine/core/Log.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/motor/MotorTypes.h"
+#include "engine/nav/Seeker.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "foundation/ABManager.h"
@@ -139,6 +141,15 @@ TEST_F(EnemyContent, TheTrainingEnemyStartsArmedWithItsAttacksAndHitReactions) {
     EXPECT_TRUE(volume->gameObject()->activeSelf());
     EXPECT_EQ(volume->DetectionUser.get(), enemy);
     EXPECT_FALSE(rd->IsOn("RightHandWeapon"));
+
+    // It steers through its path follower; asked for nothing, it stands still and keeps its facing.
+    ASSERT_TRUE(enemy->grimholdTestBuildPath);
+    EXPECT_TRUE(enemy->_Seeker);
+    const engine::Vector3 at = enemy->transform()->position();
+    const engine::Vector3 facing = enemy->transform()->forward();
+    world.StepFrames(30, dt);
+    EXPECT_LT(engine::Vector3::Distance(enemy->transform()->position(), at), 1e-4f);
+    EXPECT_LT(engine::Vector3::Distance(enemy->transform()->forward(), facing), 1e-4f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
 }
 

@@ -42,9 +42,9 @@ public:
     bool isSearch() const override { return false; }
     void set_isSearch(bool) override {}
     OnNodeKnobClickHandler _ParentKnobClickHandle() const override { return {}; }
-    void set__ParentKnobClickHandle(OnNodeKnobClickHandler) override {}
+    void set_ParentKnobClickHandle(OnNodeKnobClickHandler) override {}
     OnNodeKnobClickHandler _SubBehaviorKnobClickHandler() const override { return {}; }
-    void set__SubBehaviorKnobClickHandler(OnNodeKnobClickHandler) override {}
+    void set_SubBehaviorKnobClickHandler(OnNodeKnobClickHandler) override {}
     engine::GUIStyle nodeStyle() const override { return {}; }
     void set_nodeStyle(const engine::GUIStyle&) override {}
     void AddKnob(const std::string&, NodeKnobType, float) override {}

@@ -75,6 +75,21 @@ TEST_F(FollowerWorld, CurrentPathIndexIsClampedToThePath) {
     }
 }
 
+// The normalised move direction: towards the current corner at unit length, the full vector to the
+// last corner, nothing once there.
+TEST_F(FollowerWorld, MoveDirectionTowardsTheCurrentCorner) {
+    Spawn({0, 0, 0});
+    EXPECT_EQ(follower->GetMoveDir(), Vector3::zero()) << "no path";
+    follower->SetDestination({6, 0, 0});
+    follower->SetPath(Finished({{0, 0, 0}, {3, 0, 4}, {6, 0, 0}}), false);
+    ASSERT_EQ(follower->CurrentPathIndex(), 1);
+    EXPECT_EQ(follower->GetMoveDir(), Vector3(0.6f, 0, 0.8f));
+    follower->set_CurrentPathIndex(2);
+    EXPECT_EQ(follower->GetMoveDir(), Vector3(6, 0, 0));
+    follower->SetDestination(Pos());
+    EXPECT_EQ(follower->GetMoveDir(), Vector3::zero());
+}
+
 // While a base-layer action plays the follower sends no movement, but still the look direction and
 // the lock-on flag; a look target within 0.1 degree of the facing sends the facing itself.
 TEST_F(FollowerWorld, LookAndLockOnGoOutEvenWithoutMovement) {

@@ -8,6 +8,7 @@
 
 #include "NavTestUtil.h"
 #include "engine/core/Log.h"
+#include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -112,6 +113,13 @@ TEST_F(NavWorld, OnlyStaticSolidCollidersShapeTheMesh) {
         {"disabled", [](GameObject*, BoxCollider* b) { b->set_enabled(false); }, false},
         {"inactive", [](GameObject* go, BoxCollider*) { go->SetActive(false); }, false},
         {"character layer", [](GameObject* go, BoxCollider*) { go->set_layer(9); }, false},
+        {"part of a character",
+         [this](GameObject* go, BoxCollider*) {
+             GameObject* character = world.CreateGameObject("Character", nullptr, scene);
+             character->AddComponent<KinematicCharacterMotor>();
+             go->transform()->SetParent(character->transform());
+         },
+         false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -124,7 +132,7 @@ TEST_F(NavWorld, OnlyStaticSolidCollidersShapeTheMesh) {
         std::string error;
         NavQueryStatus status = mesh->FindPath({0, 0, -6}, {0, 0, 6}, corners, error);
         EXPECT_EQ(status, k.blocks ? NavQueryStatus::Unreachable : NavQueryStatus::Found) << error;
-        world.DestroyImmediate(wall->gameObject());
+        world.DestroyImmediate(wall->transform()->root()->gameObject());
     }
 }
 
@@ -406,11 +414,16 @@ TEST(NavSettings, ProjectSectionSceneOverridesAndFaults) {
         nlohmann::json nav;
         const char* fault;
     } faults[] = {
-        {{{"agentRadius", -1}}, "agentRadius"}, {{{"agentSlope", 95}}, "agentSlope"},
-        {{{"cellSize", 0}}, "cellSize"},        {{{"agentHeight", "tall"}}, "agentHeight"},
-        {{{"agentSpeed", 3}}, "agentSpeed"},    {{{"scenes", 4}}, "scenes"},
+        {{{"agentRadius", -1}}, "agentRadius"},
+        {{{"agentSlope", 95}}, "agentSlope"},
+        {{{"cellSize", 0}}, "cellSize"},
+        {{{"agentHeight", "tall"}}, "agentHeight"},
+        {{{"agentSpeed", 3}}, "agentSpeed"},
+        {{{"scenes", 4}}, "scenes"},
         {nlohmann::json::array(), "nav"},
+        {{{"excludedLayers", {"Charakter"}}}, "unknown layer 'Charakter'"},
     };
+    ProjectSettings::Current().layers = {{"Default", 0}, {"Character", 9}};
     for (const Case& k : faults) {
         errors.clear();
         NavMeshSettings read = NavMeshSettings::FromProject(k.nav, "Ossery", errors);
@@ -418,4 +431,5 @@ TEST(NavSettings, ProjectSectionSceneOverridesAndFaults) {
         EXPECT_NE(errors.front().find(k.fault), std::string::npos) << errors.front();
         EXPECT_EQ(read.Canonical(), NavMeshSettings().Canonical()) << k.nav.dump();
     }
+    ProjectSettings::Current() = ProjectSettings();
 }
