@@ -14,6 +14,7 @@ public:
     engine::Ref<SingleEnemyManager> _SingleEnemyManager;
     int isWalkHash = 0;
 
+    using AnimatorHandler::Init;
     void Init(SingleEnemyManager* singleEnemyManager);
 
     void EnableCombo() override;

@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::Transform> _transofm;
 
     void Awake() override;
+    using UIMyScrollViewItemBase::SetInfo;
     void SetInfo(const InventoryItem& inventoryItem, bool canClick);
     engine::Task<> OnBtnClick();
     void CloseItemMenu();
