@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/IInitable.h"
@@ -151,6 +152,10 @@ GameObject* PoolManager::GetFromPoolNotInitable(const std::string& poolName, con
     }
     GameObject* copy = idle.back().get();
     copy->transform()->SetParent(nullptr, true);
+    // Idle copies live under the kept manager; a lent one belongs to the scene it is used in and
+    // goes when that scene unloads instead of outliving it.
+    engine::World& world = engine::World::Get();
+    world.MoveGameObjectToScene(copy, world.activeScene());
     copy->transform()->SetPositionAndRotation(position, rotation);
     uint64_t lease = nextLease_++;
     itemsInUse[copy->GetInstanceID()] = Lent{copy, poolName, lease};

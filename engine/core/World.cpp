@@ -468,16 +468,25 @@ void World::DontDestroyOnLoad(GameObject* go) {
         Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
-    if (go->scene_ == keptScene_.get()) return;
+    MoveGameObjectToScene(go, keptScene_.get());
+}
+
+void World::MoveGameObjectToScene(GameObject* go, Scene* scene) {
+    if (!go || !scene) return;
+    if (go->transform_->parent_) {
+        Log::Warning("MoveGameObjectToScene only works for root GameObjects.");
+        return;
+    }
+    if (go->scene_ == scene) return;
     Scene* old = go->scene_;
     if (old) {
         auto& roots = old->roots_;
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
     }
-    keptScene_->roots_.push_back(go);
+    scene->roots_.push_back(go);
     std::function<void(GameObject*)> mark = [&](GameObject* g) {
-        g->scene_ = keptScene_.get();
-        g->kept_ = true;
+        g->scene_ = scene;
+        g->kept_ = scene == keptScene_.get();
         for (Transform* child : g->transform_->children()) mark(child->gameObject());
     };
     mark(go);

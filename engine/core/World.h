@@ -114,6 +114,9 @@ public:
     void Destroy(Object* object);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);
+    // Moves a root object with its hierarchy into `scene` (a loaded scene or the kept one), so that
+    // it goes when that scene unloads. Only root objects move.
+    void MoveGameObjectToScene(GameObject* object, Scene* scene);
     GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
     GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                             Transform* parent = nullptr);

@@ -207,6 +207,19 @@ TEST_F(PoolTest, ALentCopyDestroyedElsewhereGivesBackItsPlace) {
     EXPECT_EQ(pools->ItemInUseCount, 2);
 }
 
+TEST_F(PoolTest, ALentCopyBelongsToTheActiveSceneAndIdleCopiesToTheKeptManager) {
+    ASSERT_TRUE(pools->gameObject()->keptAcrossLoads());
+    GameObject* a = pools->GetFromPool(prefab);
+    ASSERT_NE(a, nullptr);
+    // Left in the kept scene, a copy lent in a level would outlive the level's unload.
+    EXPECT_FALSE(a->keptAcrossLoads());
+    EXPECT_EQ(a->scene(), world.activeScene());
+    EXPECT_TRUE(pools->ReturnToPool(a));
+    EXPECT_TRUE(a->keptAcrossLoads());
+    EXPECT_EQ(pools->GetFromPool(prefab), a);
+    EXPECT_EQ(a->scene(), world.activeScene());
+}
+
 TEST_F(PoolTest, AStuckRefillDoesNotHoldUpOtherPools) {
     GameObject* other = world.CreateGameObject("Bolt", nullptr, world.templateScene());
     pools->InitPoolingPrefab(prefab, 1);
