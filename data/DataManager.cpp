@@ -38,6 +38,7 @@ engine::Task<std::shared_ptr<OdinAllConfigOverview>> DataManager::LoadAllData() 
 
 engine::Task<> DataManager::InitAsyncConfig() {
     if (overview_) co_return;
+    if (!failure_.empty()) throw DataLoadError(failure_);
     if (loading_) {
         // A load is under way (a source that waits): share its outcome.
         co_await engine::WaitUntil([this] { return !loading_; });
@@ -49,6 +50,7 @@ engine::Task<> DataManager::InitAsyncConfig() {
         co_await Load();
     } catch (const std::exception& e) {
         loading_ = false;
+        failure_ = e.what();
         engine::Log::ContentError("{0}", e.what());
         throw DataLoadError(e.what());
     }
@@ -78,6 +80,7 @@ engine::Task<> DataManager::FristInitPlayerData() {
 void DataManager::Reset() {
     overview_.reset();
     loading_ = false;
+    failure_.clear();
     GrimholdTest::DataAllCharacter::Instance().Reset();
     DataEquip::Instance().Reset();
     DataItem::Instance().Reset();

@@ -51,6 +51,9 @@ private:
     DataAssetSource source_;
     std::shared_ptr<GrimholdTest::OdinAllConfigOverview> overview_;
     bool loading_ = false;
+    // Why the last load failed; later callers get the same failure without reading (and logging)
+    // the broken content again.
+    std::string failure_;
 };
 
 }  // namespace Managers

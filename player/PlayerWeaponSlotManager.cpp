@@ -22,6 +22,11 @@ void PlayerWeaponSlotManager::Init(PlayerManager* manager) {
     _playerManager = manager;
     UserAni = manager ? manager->_Animator.get() : nullptr;
     GetWeaponHolderSlot();
+    // A hit volume the right hand carries itself (the bare hands) strikes until a weapon model
+    // takes its key; it is wired like a model's.
+    if (rightHandSlot_)
+        for (auto* volume : rightHandSlot_->GetComponentsInChildren<SetRangeDetection>(true))
+            if (volume->currConfig.isNeedRegister) WireVolume(volume, manager);
 }
 
 void PlayerWeaponSlotManager::GetWeaponHolderSlot() {
@@ -65,10 +70,14 @@ void PlayerWeaponSlotManager::LoadRightWeapon(CharacterManger* user) {
     auto* volume = rightHandSlot_->currentWeaponModel->GetComponentInChildren<SetRangeDetection>(true);
     rightWeaponSetRangeDetection = volume;
     if (!volume) return;
-    volume->DetectionUser = user;
     volume->currConfig.dmkey = RightHandWeaponKey;
     // The model lives in the hand, below the player's RangeDetection.
     volume->Register();
+    WireVolume(volume, user);
+}
+
+void PlayerWeaponSlotManager::WireVolume(SetRangeDetection* volume, CharacterManger* user) {
+    volume->DetectionUser = user;
     if (auto* attacker = _playerManager ? _playerManager->_PlayerAttacker.get() : nullptr) {
         volume->OnEnableDC.Add(attacker, &Attacker::ClearCurrHitEnemy);
         volume->OnDisEnableDC.Add(attacker, &Attacker::ClearCurrHitEnemy);

@@ -39,6 +39,9 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
+    // Hands `volume` to `user` and clears the attacker's hit list each time it opens and closes.
+    void WireVolume(SetRangeDetection* volume, CharacterManger* user);
+
     engine::Ref<WeaponHolderSlot> leftHandSlot_;
     engine::Ref<WeaponHolderSlot> rightHandSlot_;
 };
