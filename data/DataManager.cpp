@@ -38,7 +38,6 @@ engine::Task<std::shared_ptr<OdinAllConfigOverview>> DataManager::LoadAllData() 
 
 engine::Task<> DataManager::InitAsyncConfig() {
     if (overview_) co_return;
-    if (!failure_.empty()) throw DataLoadError(failure_);
     if (loading_) {
         // A load is under way (a source that waits): share its outcome.
         co_await engine::WaitUntil([this] { return !loading_; });
@@ -50,8 +49,9 @@ engine::Task<> DataManager::InitAsyncConfig() {
         co_await Load();
     } catch (const std::exception& e) {
         loading_ = false;
+        // Every waiter of the definitions retries the load; the same failure is reported once.
+        if (failure_ != e.what()) engine::Log::ContentError("{0}", e.what());
         failure_ = e.what();
-        engine::Log::ContentError("{0}", e.what());
         throw DataLoadError(e.what());
     }
     loading_ = false;

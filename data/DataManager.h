@@ -51,8 +51,7 @@ private:
     DataAssetSource source_;
     std::shared_ptr<GrimholdTest::OdinAllConfigOverview> overview_;
     bool loading_ = false;
-    // Why the last load failed; later callers get the same failure without reading (and logging)
-    // the broken content again.
+    // Why the last load failed: a retry that fails the same way is not reported again.
     std::string failure_;
 };
 

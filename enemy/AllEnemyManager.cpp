@@ -1,5 +1,6 @@
 #include "enemy/AllEnemyManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "enemy/SingleEnemyManager.h"
@@ -29,6 +30,10 @@ void AllEnemyManager::Update() {
     // registry at once and skipped here; one that fails is logged and the others still run.
     std::vector<std::pair<engine::GameObject*, engine::Ref<SingleEnemyManager>>> walk(allEnemy.begin(),
                                                                                       allEnemy.end());
+    // The registry is keyed by address, which differs from run to run; the enemies think (and draw
+    // from the shared random stream) in the order they were made, so a run replays exactly.
+    const auto made = [](const engine::Ref<SingleEnemyManager>& e) { return e ? e->GetInstanceID() : 0; };
+    std::sort(walk.begin(), walk.end(), [&](const auto& a, const auto& b) { return made(a.second) < made(b.second); });
     for (auto& [go, enemy] : walk) {
         if (!enemy) {
             allEnemy.erase(go);

@@ -10,7 +10,7 @@ cmake --build --preset release
 dump="$(mktemp)"
 trap 'rm -f "$dump"' EXIT
 status=0
-./build/release/app/grimhold play --input content/Scripts/playthrough.txt --seconds 16 --dump "$dump" "$@" ||
+./build/release/app/grimhold play --input content/Scripts/playthrough.txt --seconds 26 --dump "$dump" "$@" ||
     status=$?
 # The dump lists an object's components (the window text among them) before its path.
 outcome="$(awk '/"text": /{ text = $0 }

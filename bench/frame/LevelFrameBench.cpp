@@ -2,8 +2,7 @@
 // the enemies thinking and moving, physics, animation, hit detection, the HUD and the missions.
 // The level is reached as in play, from the menu through its start button, so the kept managers and
 // the canvas are those of a real run. Extra enemies are copies of the level's own, made as the level
-// finishes loading and before its first frame, so they start up as the placed ones do; a level with
-// no enemy gets copies of the common enemy template and the registry that drives them. Reported as a
+// finishes loading and before its first frame, so they start up as the placed ones do. Reported as a
 // percentage of a 60 Hz frame; `registered` counts the enemies the registry drives.
 #include <benchmark/benchmark.h>
 
@@ -17,15 +16,11 @@
 
 #include "app/GameSetup.h"
 #include "app/RunWatch.h"
-#include "enemy/AIBehaviorManager.h"
 #include "enemy/AllEnemyManager.h"
 #include "enemy/SingleEnemyManager.h"
-#include "engine/assets/AssetReferences.h"
-#include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/DeviceState.h"
 #include "engine/input/InputSystem.h"
@@ -39,9 +34,6 @@ using namespace engine;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kLevel = "Ossery";
-constexpr const char* kFallbackEnemy = "Assets/AB/CommonPrefabs/Enemy/Swordsman.prefab";
-constexpr const char* kTrainingLogic = "EnemyLogic_Training";
-constexpr int kTrainingCharacter = 100;
 // From the menu: the start button once the start-up chain is done, then a walk that turns slowly,
 // with a swing now and then.
 constexpr const char* kStartScript = "4.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n";
@@ -80,32 +72,14 @@ Bounds FloorBounds(World& world) {
     return best;
 }
 
-// The template's own set-up class may not be built yet; the copy then thinks as the arena's training
-// enemy does, with that enemy's definition.
-void SetUpAsTrainingEnemyIfItsLogicIsMissing(GameObject* enemy) {
-    auto* brain = enemy->GetComponent<GrimholdTest::AIBehaviorManager>();
-    if (!brain || TypeRegistry::Instance().Find(brain->LogicName)) return;
-    brain->LogicName = kTrainingLogic;
-    if (auto* manager = enemy->GetComponent<SingleEnemyManager>()) manager->characterID = kTrainingCharacter;
-}
-
 // Makes copies of the level's enemies (round robin) until there are `wanted`, on a grid over the floor.
 void AddEnemies(World& world, int multiple, int& placed, int& total) {
     std::vector<GameObject*> originals;
     for (SingleEnemyManager* e : world.FindObjectsOfType<SingleEnemyManager>())
         originals.push_back(e->gameObject());
     placed = static_cast<int>(originals.size());
-    std::shared_ptr<GameObjectTemplate> fallback;
-    if (originals.empty()) {
-        fallback = AssetReferences::Load<GameObjectTemplate>(kFallbackEnemy);
-        if (!fallback) return;
-    }
-    // Enemies are driven through the registry; a level without enemies may have none.
-    if (!world.FindObjectOfType<AllEnemyManager>()) {
-        GameObject* managers = GameObject::Find("Managers");
-        (managers ? managers : world.CreateGameObject("Managers"))->AddComponent<AllEnemyManager>();
-    }
-    const int wanted = std::max(placed, 1) * multiple;
+    if (originals.empty()) return;
+    const int wanted = placed * multiple;
     const int extra = wanted - placed;
     const Bounds floor = FloorBounds(world);
     const int side = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(extra)))));
@@ -116,12 +90,7 @@ void AddEnemies(World& world, int multiple, int& placed, int& total) {
         Vector3 at{floor.min().x + margin + (static_cast<float>(i % side) + 0.5f) * stepX,
                    floor.max().y + 0.05f,
                    floor.min().z + margin + (static_cast<float>(i / side) + 0.5f) * stepZ};
-        GameObject* copy =
-            fallback ? fallback->Instantiate(at, Quaternion::identity())
-                     : world.Instantiate(originals[i % originals.size()], at, Quaternion::identity());
-        if (!copy) continue;
-        ++total;
-        if (fallback) SetUpAsTrainingEnemyIfItsLogicIsMissing(copy);
+        if (world.Instantiate(originals[i % originals.size()], at, Quaternion::identity())) ++total;
     }
     total += placed;
 }
@@ -167,6 +136,10 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     AllEnemyManager* registry = world.FindObjectOfType<AllEnemyManager>();
     const int registered = registry ? registry->Count() : 0;
+    if (total == 0) {
+        state.SkipWithError("the level has no enemies");
+        return;
+    }
     if (registered < total) {
         // The first error of the start-up says why.
         std::string why = "only " + std::to_string(registered) + " of " + std::to_string(total) +

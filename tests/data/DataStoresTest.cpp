@@ -199,6 +199,9 @@ TEST_F(DataStores, MissingOverviewLogsOneErrorNamingThePathAndCanBeRetried) {
     // A character getter meets the same failure instead of a null definition.
     auto early = DataAllCharacter::Instance().GetCharacterConfigByID(0);
     EXPECT_THROW(early.Result(), DataLoadError);
+    // Each waiter retries; the same failure is not reported again.
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
 
     UseShippedContent();
     EXPECT_TRUE(Load()) << failure;

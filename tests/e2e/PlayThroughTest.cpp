@@ -151,8 +151,23 @@ void CountDown(const PlayResult& r) {
     EXPECT_NEAR(r.dump["time"].get<double>(), failAt + 3.5, 0.5);
 }
 
+float Health(const json& dump, const std::string& path, const std::string& type) {
+    return Component(dump, path, type)["hp"]["current"].get<float>();
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
 void Feed(const PlayResult& r) {
     CameThroughTheMenu(r);
+    // The swordsman at the gate falls to the bare fists, 10 a blow, and never strikes back.
+    EXPECT_EQ(Health(r.dump, "Swordsman01", "EnemyProperty"), 0);
+    EXPECT_EQ(Count(r.output, "攻击者Player：,受击者:Swordsman01"), 12u + 1u) << "12 blows and one on the body";
+    EXPECT_EQ(Count(r.output, "造成了伤害：-10"), 12u);
+    EXPECT_EQ(Health(r.dump, "Player", "PlayerProperty"), 100);
     bool ate = false;
     for (const auto& s : Samples(r.dump)) ate |= s["scene"] == "Ossery" && BabyState(s) == kEat;
     EXPECT_TRUE(ate);
@@ -204,6 +219,30 @@ void Reload(const PlayResult& r) {
     EXPECT_EQ(ActiveCount(r.dump, loot), 1);
 }
 
+// Entered from the start window the game has no archive: the death sequence runs to its revive,
+// which only reports that nothing can be restored. The level goes on as it was, the enemies still
+// registered and the warrior still on the body; no outcome window opens.
+void Killed(const PlayResult& r) {
+    CameThroughTheMenu(r);
+    EXPECT_EQ(r.dump["scene"], "Ossery");
+    EXPECT_EQ(Health(r.dump, "Player", "PlayerProperty"), 0);
+    EXPECT_EQ(Component(r.dump, "Player", "PlayerAnimatorHandler")["currentAniName"], "Dead");
+    EXPECT_NE(r.output.find("攻击者ScytheWarrior：,受击者:Player"), std::string::npos);
+    const std::string revive = "玩家存档还没有加载，请进入游戏";
+    EXPECT_EQ(Count(r.output, revive), 1u) << r.output;
+    double diedAt = -1;
+    for (const auto& s : Samples(r.dump)) {
+        if (s["scene"] != "Ossery" || s["time"].get<double>() < kLevelIn + 1) continue;
+        if (diedAt < 0 && Health(s, "Player", "PlayerProperty") == 0) diedAt = s["time"];
+        EXPECT_EQ(Outcome(s), "") << s["time"];
+        EXPECT_EQ(Component(s, "EnemyManager", "AllEnemyManager")["count"], 4) << s["time"];
+    }
+    ASSERT_GT(diedAt, kLevelIn + 10) << "the warrior took some blows to kill";
+    EXPECT_LT(diedAt, r.dump["time"].get<double>() - 3.4) << "the run ends before the revive";
+    EXPECT_EQ(Component(r.dump, "ScytheWarrior", "SingleEnemyManager")["CurrTarget"], "Player#Transform");
+    EXPECT_EQ(Health(r.dump, "ScytheWarrior", "EnemyProperty"), 120);
+}
+
 struct Case {
     const char* script;
     double seconds;
@@ -215,7 +254,8 @@ TEST(PlayThrough, FromTheMenuToEachEndingAndRepeatExactly) {
         {"playthrough-escape", 14, Escape},
         {"playthrough-snake", 14, Snake},
         {"playthrough-wrong-food", 14, WrongFood},
-        {"playthrough", 16, Feed},
+        {"playthrough", 26, Feed},
+        {"playthrough-killed", 56, Killed},
         {"playthrough-wrong-food-menu", 14, WrongFoodThenMenu},
         {"playthrough-reload", 24, Reload},
     };
