@@ -48,8 +48,12 @@ std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float field
     float best = std::numeric_limits<float>::infinity();
     for (int i = 0; i < n; ++i) {
         if (!buffer[i]) continue;
+        Transform* target = buffer[i]->transform();
+        // One no nearer the forward axis than the best so far is not listed whatever the sight test
+        // says: its line cast is saved.
+        if (!(Vector3::Angle(target->position() - head->position(), head->forward()) < best)) continue;
         float angle = 0;
-        Transform* t = WithinSight(head, fieldOfViewAngle, viewDistance, buffer[i]->transform(), angle);
+        Transform* t = WithinSight(head, fieldOfViewAngle, viewDistance, target, angle);
         if (t && angle < best) {
             seen.push_back(t);
             best = angle;

@@ -216,6 +216,7 @@ void World::OnComponentAttached(Component* c) {
     RegisterObject(c);
     c->worldSlot_ = components_.size();
     components_.push_back(c);
+    ++componentsVersion_;
     GameObject* go = c->gameObject();
     if (!building() && go->activeInHierarchy_ && go->scene_ != templateScene_.get()) ActivateComponent(c);
 }
@@ -355,6 +356,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c) {
         components_[c->worldSlot_] = nullptr;
         hasNullComponents_ = true;
+        ++componentsVersion_;
     }
     UnregisterObject(c);
     auto& list = go->components_;
@@ -405,6 +407,7 @@ void World::DestroyNow(GameObject* go) {
             if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c.get()) {
                 components_[c->worldSlot_] = nullptr;
                 hasNullComponents_ = true;
+                ++componentsVersion_;
             }
             UnregisterObject(c.get());
         }

@@ -130,21 +130,25 @@ public:
 
     // Every live component in creation order (null entries are destroyed ones not yet removed).
     const std::vector<Component*>& allComponents() const { return components_; }
+    // Changes whenever a component joins or leaves the world: a list of components found by a
+    // search stays valid while it is unchanged.
+    uint64_t componentsVersion() const { return componentsVersion_; }
     std::vector<GameObject*> RootObjectsInOrder() const;  // loaded scenes then kept objects
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        // The type test first: it is cheaper than the activity walk up the hierarchy.
         for (Component* c : components_)
-            if (Findable(c, includeInactive))
-                if (T* t = dynamic_cast<T*>(c)) return t;
+            if (T* t = dynamic_cast<T*>(c))
+                if (Findable(c, includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (Findable(c, includeInactive))
-                if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (T* t = dynamic_cast<T*>(c))
+                if (Findable(c, includeInactive)) out.push_back(t);
         return out;
     }
 
@@ -218,6 +222,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<int, Object*> byId_;
     std::vector<Component*> components_;
+    uint64_t componentsVersion_ = 0;
     std::vector<Ref<Component>> startQueue_;
     // Entries are checked against the instance registry before use, so an object destroyed some
     // other way meanwhile is skipped without searching the list.

@@ -203,8 +203,14 @@ void PointerEventSystem::Drag(const Vector2& from, const Vector2& to, int steps,
 }
 
 void PointerEventSystem::LayoutAll() {
+    // Searching every component of the world each frame costs more than the layout; the list is
+    // searched again only when components have come or gone.
+    if (layoutGroupsVersion_ != world_.componentsVersion()) {
+        layoutGroups_ = world_.FindObjectsOfType<LayoutGroup>(true);
+        layoutGroupsVersion_ = world_.componentsVersion();
+    }
     std::vector<std::pair<int, LayoutGroup*>> groups;
-    for (LayoutGroup* g : world_.FindObjectsOfType<LayoutGroup>()) {
+    for (LayoutGroup* g : layoutGroups_) {
         if (!g->isActiveAndEnabled()) continue;
         int depth = 0;
         for (Transform* t = g->transform()->parent(); t; t = t->parent()) ++depth;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace engine {
 
 class GameObject;
 class Graphic;
+class LayoutGroup;
 class World;
 struct ClickRequest;
 
@@ -77,6 +79,9 @@ private:
     World& world_;
     std::map<int, PointerState> pointers_;
     std::string failure_;
+    // Every layout group of the world, active or not, as of `layoutGroupsVersion_`.
+    std::vector<LayoutGroup*> layoutGroups_;
+    uint64_t layoutGroupsVersion_ = ~uint64_t{0};
 };
 
 }  // namespace engine

@@ -159,3 +159,37 @@ TEST(LineLayoutTest, NestedGroupsLayOutParentsFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The layout remembers the groups it found: one added later is laid out, one destroyed is not
+// touched again, and a group switched off and on again is skipped, then laid out.
+TEST(LineLayoutTest, GroupsAddedOrDestroyedAfterALayoutAreSeen) {
+    Panel p(2);
+    auto& pointer = p.world.System<PointerEventSystem>();
+    pointer.LayoutAll();  // no group yet
+    auto* column = p.panel->AddComponent<VerticalLayoutGroup>();
+    column->padding = {0, 0, 9, 0};
+    pointer.LayoutAll();
+    EXPECT_FLOAT_EQ(p.Corner(0).y, 9);
+
+    GameObject* other = MakeRect(p.world, "Other", p.panel, {0, 0}, {100, 100}, false);
+    GameObject* leaf = MakeRect(p.world, "Leaf", other, {0, 0}, {10, 10}, false);
+    other->AddComponent<VerticalLayoutGroup>()->padding = {3, 0, 4, 0};
+    pointer.LayoutAll();
+    EXPECT_FLOAT_EQ(RectTransform::CanvasRectOf(leaf).x, 100 + 3);
+    Object::Destroy(other);
+    p.world.Step(1 / 60.f);
+    pointer.LayoutAll();  // the destroyed group is not reached (the sanitizer build would see it)
+    EXPECT_FLOAT_EQ(p.Corner(0).y, 9);
+
+    column->set_enabled(false);
+    column->padding = {0, 0, 20, 0};
+    pointer.LayoutAll();
+    EXPECT_FLOAT_EQ(p.Corner(0).y, 9);
+    column->set_enabled(true);
+    pointer.LayoutAll();
+    EXPECT_FLOAT_EQ(p.Corner(0).y, 20);
+}
+
+}  // namespace
