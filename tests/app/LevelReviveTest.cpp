@@ -1,0 +1,111 @@
+// The horror level as the game plays it, entered from the menu's start button, with an archive made
+// current as the main menu's new game makes one: the scythe warrior cuts the player down and the
+// revive that follows resets the scene.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "character/AnimatorHandler.h"
+#include "enemy/AllEnemyManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/motor/KinematicCharacterMotor.h"
+#include "game/ArchiveManager.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerProperty.h"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Within the warrior's sight as it comes round its yard.
+const Vector3 kNearTheWarrior{18.6f, 0.0f, 18.1f};
+
+class LevelRevive : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir = std::filesystem::temp_directory_path() / ("grimhold_revive_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        engine::WorldSettings settings;
+        settings.seed = 1;
+        settings.persistentDataPath = dataDir.string();
+        ASSERT_TRUE(GameWorldSettings(CONTENT_DIR, ASSETS_DIR, settings));
+        world = std::make_unique<engine::World>(settings);
+        SetUpGameWorld(*world);
+        std::vector<engine::ScriptError> errors;
+        world->System<engine::InputSystem>().SetSource(
+            engine::ScriptedInputSource::Parse("4.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n", errors));
+        ASSERT_TRUE(errors.empty());
+        ASSERT_TRUE(world->LoadSceneNow(world->buildScenes.front()));
+        ASSERT_TRUE(world->StepUntil(
+            [&] {
+                player = world->FindObjectOfType<PlayerManager>();
+                return world->activeScene() && world->activeScene()->name() == "Ossery" && player &&
+                       player->isFinishInit;
+            },
+            60 * 20, kFrame));
+        registry = world->FindObjectOfType<AllEnemyManager>();
+        ASSERT_TRUE(registry);
+        ASSERT_EQ(registry->Count(), 4);
+    }
+
+    void TearDown() override {
+        world.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::World> world;
+    PlayerManager* player = nullptr;
+    AllEnemyManager* registry = nullptr;
+};
+
+TEST_F(LevelRevive, KilledByTheWarriorThePlayerRevivesAtTheStartWithTheEnemiesCleared) {
+    engine::LogCapture log;
+    ArchiveManager* archives = ArchiveManager::Instance();
+    ASSERT_TRUE(archives);
+    archives->CreateArchive("qad").Result();
+    ASSERT_TRUE(archives->CurrentArchive);
+
+    player->Motor->SetPositionAndRotation(kNearTheWarrior, engine::Quaternion::identity(), true);
+    PlayerProperty* stats = player->playerProperty.get();
+    ASSERT_TRUE(stats);
+    ASSERT_TRUE(world->StepUntil([&] { return stats->isDie(); }, 60 * 90, kFrame)) << "the warrior never killed";
+    EXPECT_EQ(registry->Count(), 4) << "the enemies are cleared by the revive, not by the death";
+    // "Dead" plays, then 3.4 s pass before the revive.
+    world->StepFrames(60 * 3, kFrame);
+    EXPECT_TRUE(stats->isDie());
+    world->StepFrames(60, kFrame);
+
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "玩家存档还没有加载，请进入游戏")) << log.Dump();
+    EXPECT_EQ(registry->Count(), 0);
+    EXPECT_FALSE(stats->isDie());
+    EXPECT_EQ(stats->hp.current, stats->hp.Max());
+    const Vector3 at = player->transform()->position();
+    const Vector3 start = engine::GameObject::Find("PlayerPos")->transform()->position();
+    EXPECT_LT((at - start).magnitude(), 0.1f) << at.x << ", " << at.z;
+    EXPECT_NE(player->_AnimatiorHandler->currentAniName, "Dead");
+    EXPECT_TRUE(archives->CurrentArchive->_ChangeRelivePlayerValue.empty());
+
+    // Out of the registry the warrior no longer thinks or moves.
+    engine::GameObject* warrior = engine::GameObject::Find("ScytheWarrior");
+    ASSERT_TRUE(warrior);
+    const Vector3 before = warrior->transform()->position();
+    world->StepFrames(60, kFrame);
+    EXPECT_LT((warrior->transform()->position() - before).magnitude(), 0.01f);
+    EXPECT_FALSE(stats->isDie());
+}
+
+}  // namespace
