@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "character/AICharacterInputs.h"
+#include "character/GrimholdTestCharacterController.h"
 #include "enemy/SingleEnemyManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +23,15 @@ SingleEnemyManager* AllEnemyManager::GetManagerByObj(engine::GameObject* go) con
 }
 
 void AllEnemyManager::OnClearScene() {
+    // An enemy out of the registry is no longer driven; its controller would keep the last walk it
+    // was handed and carry it on across the level, so each is left standing where it is.
+    for (auto& [go, enemy] : allEnemy) {
+        GrimholdTestCharacterController* controller = enemy ? enemy->_GrimholdTestCharacterController.get() : nullptr;
+        if (!controller) continue;
+        AICharacterInputs still;
+        still.LookVector = enemy->transform()->forward();
+        controller->SetInputs(still);
+    }
     allEnemy.clear();
 }
 

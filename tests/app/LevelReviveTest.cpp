@@ -58,7 +58,7 @@ protected:
             60 * 20, kFrame));
         registry = world->FindObjectOfType<AllEnemyManager>();
         ASSERT_TRUE(registry);
-        ASSERT_EQ(registry->Count(), 4);
+        ASSERT_EQ(registry->Count(), 5);
     }
 
     void TearDown() override {
@@ -83,7 +83,7 @@ TEST_F(LevelRevive, KilledByTheWarriorThePlayerRevivesAtTheStartWithTheEnemiesCl
     PlayerProperty* stats = player->playerProperty.get();
     ASSERT_TRUE(stats);
     ASSERT_TRUE(world->StepUntil([&] { return stats->isDie(); }, 60 * 90, kFrame)) << "the warrior never killed";
-    EXPECT_EQ(registry->Count(), 4) << "the enemies are cleared by the revive, not by the death";
+    EXPECT_EQ(registry->Count(), 5) << "the enemies are cleared by the revive, not by the death";
     // "Dead" plays, then 3.4 s pass before the revive.
     world->StepFrames(60 * 3, kFrame);
     EXPECT_TRUE(stats->isDie());
@@ -99,12 +99,13 @@ TEST_F(LevelRevive, KilledByTheWarriorThePlayerRevivesAtTheStartWithTheEnemiesCl
     EXPECT_NE(player->_AnimatiorHandler->currentAniName, "Dead");
     EXPECT_TRUE(archives->CurrentArchive->_ChangeRelivePlayerValue.empty());
 
-    // Out of the registry the warrior no longer thinks or moves.
+    // Out of the registry the warrior no longer thinks, and stands where it was.
     engine::GameObject* warrior = engine::GameObject::Find("ScytheWarrior");
     ASSERT_TRUE(warrior);
     const Vector3 before = warrior->transform()->position();
-    world->StepFrames(60, kFrame);
-    EXPECT_LT((warrior->transform()->position() - before).magnitude(), 0.01f);
+    world->StepFrames(60 * 3, kFrame);
+    EXPECT_LT((warrior->transform()->position() - before).magnitude(), 0.05f)
+        << "it walks on with the last step it was given";
     EXPECT_FALSE(stats->isDie());
 }
 

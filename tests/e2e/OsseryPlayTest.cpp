@@ -19,12 +19,12 @@ using namespace e2e;
 
 const char* kRig = "CameraHolder(Clone)";
 
-TEST(OsseryPlay, LockOnPicksTheDummy) {
+TEST(OsseryPlay, LockOnPicksTheSentryAhead) {
     PlayResult r = Play("lock", "0.5 press LockTarget\n", 90);
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(Component(r.dump, "Player", "PlayerManager")["lockOnFlag"], true);
     EXPECT_EQ(Component(r.dump, kRig, "CameraHandler")["curLockOnTarget"],
-              "Dummy/SupportPos/LockOnTarget#Transform");
+              "Sentry/SupportPos/LockOnTarget#Transform");
     PlayResult again = Play("unlock", "0.5 press LockTarget\n1.0 press LockTarget\n", 90);
     EXPECT_EQ(Component(again.dump, "Player", "PlayerManager")["lockOnFlag"], false);
 }
@@ -193,7 +193,7 @@ TEST(OsseryPlay, LockOnReleasesAtFiftyMetres) {
     for (const auto& s : Samples(r.dump)) {
         if (s["frame"].get<int>() < 40) continue;
         bool locked = Component(s, "Player", "PlayerManager")["lockOnFlag"];
-        float d = Distance(Position(s, "Player"), Position(s, "Dummy/SupportPos/LockOnTarget"));
+        float d = Distance(Position(s, "Player"), Position(s, "Sentry/SupportPos/LockOnTarget"));
         if (locked) {
             wasLocked = true;
             EXPECT_FALSE(released) << "locked again at frame " << s["frame"];

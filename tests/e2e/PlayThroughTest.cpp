@@ -235,7 +235,7 @@ void Killed(const PlayResult& r) {
         if (s["scene"] != "Ossery" || s["time"].get<double>() < kLevelIn + 1) continue;
         if (diedAt < 0 && Health(s, "Player", "PlayerProperty") == 0) diedAt = s["time"];
         EXPECT_EQ(Outcome(s), "") << s["time"];
-        EXPECT_EQ(Component(s, "EnemyManager", "AllEnemyManager")["count"], 4) << s["time"];
+        EXPECT_EQ(Component(s, "EnemyManager", "AllEnemyManager")["count"], 5) << s["time"];
     }
     ASSERT_GT(diedAt, kLevelIn + 10) << "the warrior took some blows to kill";
     EXPECT_LT(diedAt, r.dump["time"].get<double>() - 3.4) << "the run ends before the revive";
