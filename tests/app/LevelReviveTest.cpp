@@ -3,14 +3,10 @@
 // revive that follows resets the scene.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/GameSetup.h"
+#include "ShippedWorld.h"
 #include "character/AnimatorHandler.h"
 #include "enemy/AllEnemyManager.h"
 #include "engine/core/GameObject.h"
@@ -35,15 +31,8 @@ const Vector3 kNearTheWarrior{18.6f, 0.0f, 18.1f};
 class LevelRevive : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() / ("grimhold_revive_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        engine::WorldSettings settings;
-        settings.seed = 1;
-        settings.persistentDataPath = dataDir.string();
-        ASSERT_TRUE(GameWorldSettings(CONTENT_DIR, ASSETS_DIR, settings));
-        world = std::make_unique<engine::World>(settings);
-        SetUpGameWorld(*world);
+        ASSERT_TRUE(shipped.Open("revive", 1));
+        world = shipped.world.get();
         std::vector<engine::ScriptError> errors;
         world->System<engine::InputSystem>().SetSource(
             engine::ScriptedInputSource::Parse("4.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n", errors));
@@ -61,13 +50,8 @@ protected:
         ASSERT_EQ(registry->Count(), 5);
     }
 
-    void TearDown() override {
-        world.reset();
-        std::filesystem::remove_all(dataDir);
-    }
-
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::World> world;
+    ShippedWorld shipped;
+    engine::World* world = nullptr;
     PlayerManager* player = nullptr;
     AllEnemyManager* registry = nullptr;
 };

@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/GameSetup.h"
+#include "ShippedWorld.h"
 #include "character/AnimatorHandler.h"
 #include "character/CharacterProperty.h"
 #include "data/AcceptAttackConfig.h"
@@ -26,14 +22,8 @@ namespace {
 class ShippedPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::WorldSettings settings;
-        // A data folder of this run's own: other runs of the tests may share the machine.
-        dataDir = std::filesystem::temp_directory_path() / ("grimhold_shipped_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataDir);
-        settings.persistentDataPath = dataDir.string();
-        ASSERT_TRUE(GameWorldSettings(CONTENT_DIR, ASSETS_DIR, settings));
-        world = std::make_unique<engine::World>(settings);
-        SetUpGameWorld(*world);
+        ASSERT_TRUE(shipped.Open("shipped"));
+        world = shipped.world.get();
         ASSERT_TRUE(world->LoadSceneNow("Arena"));
         manager = world->FindObjectOfType<PlayerManager>();
         ASSERT_TRUE(manager);
@@ -43,13 +33,8 @@ protected:
         ASSERT_TRUE(manager->isFinishInit);
     }
 
-    void TearDown() override {
-        world.reset();
-        std::filesystem::remove_all(dataDir);
-    }
-
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::World> world;
+    ShippedWorld shipped;
+    engine::World* world = nullptr;
     PlayerManager* manager = nullptr;
     PlayerAcceptAttack* receiver = nullptr;
 };
