@@ -14,6 +14,10 @@ bool EnemyBattle_Common::DebugKeys = false;
 
 using SI = EnemyBehavior::SiblingInterrupt;
 
+float EnemyBattle_Common::U(float a, float b) {
+    return engine::Random::Range(a, b);
+}
+
 std::shared_ptr<KeepDictance> EnemyBattle_Common::KD(float life, float minDic, float maxDic, float radiusMul,
                                                      float arriveDistance, LookSwitch look) {
     const bool isLeft = engine::Random::Range(0, 2) == 0;

@@ -20,6 +20,8 @@ public:
     // Whether the numbered keypad starts debug acts; on in debug builds only.
     static bool DebugKeys;
 
+    // A time drawn uniformly from [a, b), for the plans' time budgets.
+    static float U(float a, float b);
     // A side-step plan of `life` seconds keeping the target `minDic` to `maxDic` away, to a side
     // chosen at random.
     static std::shared_ptr<KeepDictance> KD(float life, float minDic, float maxDic, float radiusMul,

@@ -5,15 +5,8 @@
 #include "enemy/ai/App_ComboRotate.h"
 #include "enemy/ai/EnemyBattle_Common.h"
 #include "enemy/ai/KeepDictance.h"
-#include "engine/core/Random.h"
 
 using EC = EnemyBattle_Common;
-
-namespace {
-float U(float a, float b) {
-    return engine::Random::Range(a, b);
-}
-}  // namespace
 
 void EnemyBattle_EnemyBoss_Instructor::RegisterActs() {
     AddAct([this] { Enemy_Boss_ScytheWarriors_Act_1(); });
@@ -23,24 +16,24 @@ void EnemyBattle_EnemyBoss_Instructor::RegisterActs() {
 }
 
 void EnemyBattle_EnemyBoss_Instructor::Enemy_Boss_ScytheWarriors_Act_1() {
-    Plan({EC::KD(U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 10100, 5)});
+    Plan({EC::KD(EC::U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 10100, 5)});
 }
 
 void EnemyBattle_EnemyBoss_Instructor::Enemy_Boss_ScytheWarriors_Act_2() {
-    Plan({EC::KD(U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 10200, 5)});
+    Plan({EC::KD(EC::U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 10200, 5)});
 }
 
 void EnemyBattle_EnemyBoss_Instructor::Enemy_Boss_ScytheWarriors_Act_3() {
-    Plan({EC::KD(U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 10000, 999)});
+    Plan({EC::KD(EC::U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 10000, 999)});
 }
 
 void EnemyBattle_EnemyBoss_Instructor::Enemy_Boss_ScytheWarriors_Act_4() {
-    Plan({EC::KD(U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 10000, 999),
+    Plan({EC::KD(EC::U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 10000, 999),
           EC::ACR(10, 10100, 5), EC::ACR(10, 10200, 5)});
 }
 
 void EnemyBattle_EnemyBoss_Instructor::Enemy_Boss_ScytheWarriors_Act_5() {
-    Plan({EC::KD(U(2, 4), 2, 5, 15, 0.05f, LookSwitch::Target)});
+    Plan({EC::KD(EC::U(2, 4), 2, 5, 15, 0.05f, LookSwitch::Target)});
 }
 
 void EnemyBattle_EnemyBoss_Instructor::Enemy_Boss_ScytheWarriors_Act_7() {

@@ -8,49 +8,42 @@
 #include "enemy/ai/EnemyBattle_Common.h"
 #include "enemy/ai/KeepDictance.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 
 using engine::KeyCode;
 using EC = EnemyBattle_Common;
 using SI = EnemyBehavior::SiblingInterrupt;
 
-namespace {
-float U(float a, float b) {
-    return engine::Random::Range(a, b);
-}
-}  // namespace
-
 void EnemyBattle_EnemyBoss_ScytheWarriors::RegisterActs() {
     AddAct([this] { ScytheWarriors_Act_1(); });
 }
 
 void EnemyBattle_EnemyBoss_ScytheWarriors::ScytheWarriors_Act_1() {
-    Plan({EC::KD(U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Target), EC::ACR(20, 40001, 999),
+    Plan({EC::KD(EC::U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Target), EC::ACR(20, 40001, 999),
           EC::ACR(20, 40002, 999), EC::ACR(20, 40002, 999)});
 }
 
 void EnemyBattle_EnemyBoss_ScytheWarriors::ScytheWarriors_Act_2() {
-    Plan({EC::KD(U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Target), EC::ACR(10, 40002, 999),
+    Plan({EC::KD(EC::U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Target), EC::ACR(10, 40002, 999),
           EC::ACR(10, 40001, 999), EC::ACR(10, 40002, 999)});
 }
 
 void EnemyBattle_EnemyBoss_ScytheWarriors::ScytheWarriors_Act_3() {
-    Plan({EC::KD(U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Target), EC::ACR(10, 40003, 999),
+    Plan({EC::KD(EC::U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Target), EC::ACR(10, 40003, 999),
           EC::ACR(10, 40002, 999), EC::ACR(10, 40002, 999)});
 }
 
 void EnemyBattle_EnemyBoss_ScytheWarriors::ScytheWarriors_Act_4() {
-    Plan({EC::KD(U(2, 4), 2, 5, 10, 0.01f, LookSwitch::Target), EC::ACR(10, 30000, 999),
+    Plan({EC::KD(EC::U(2, 4), 2, 5, 10, 0.01f, LookSwitch::Target), EC::ACR(10, 30000, 999),
           EC::ACR(10, 30100, 5), EC::ACR(10, 30200, 5)});
 }
 
 void EnemyBattle_EnemyBoss_ScytheWarriors::ScytheWarriors_Act_5() {
-    Plan({EC::KD(U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Destination)});
+    Plan({EC::KD(EC::U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Destination)});
 }
 
 void EnemyBattle_EnemyBoss_ScytheWarriors::ScytheWarriors_Act_6() {
-    Plan({EC::KD(U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Target)});
+    Plan({EC::KD(EC::U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Target)});
 }
 
 void EnemyBattle_EnemyBoss_ScytheWarriors::ScytheWarriors_Act_7() {

@@ -7,16 +7,9 @@
 #include "enemy/ai/EnemyBattle_Common.h"
 #include "enemy/ai/KeepDictance.h"
 #include "enemy/ai/TurnToTarget.h"
-#include "engine/core/Random.h"
 
 using EC = EnemyBattle_Common;
 using SI = EnemyBehavior::SiblingInterrupt;
-
-namespace {
-float U(float a, float b) {
-    return engine::Random::Range(a, b);
-}
-}  // namespace
 
 void EnemyBattle_Enemy_DogLP::RegisterActs() {
     AddAct([this] { Enemy_DogLP_Act_1(); });
@@ -30,28 +23,28 @@ void EnemyBattle_Enemy_DogLP::Enemy_DogLP_Act_1() {
         if (auto* handler = root ? root->_AnimatiorHandler() : nullptr)
             handler->PlayTargetAnimation(RoarAniName, true);
     };
-    Plan({EC::KD(U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Destination), turn});
+    Plan({EC::KD(EC::U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Destination), turn});
 }
 
 void EnemyBattle_Enemy_DogLP::Enemy_DogLP_Act_2() {
-    Plan({EC::KD(U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 30200, 5)});
+    Plan({EC::KD(EC::U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 30200, 5)});
 }
 
 void EnemyBattle_Enemy_DogLP::Enemy_DogLP_Act_3() {
-    Plan({EC::KD(U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 30000, 999)});
+    Plan({EC::KD(EC::U(2, 4), 2, 5, 10, 0.05f, LookSwitch::Target), EC::ACR(10, 30000, 999)});
 }
 
 void EnemyBattle_Enemy_DogLP::Enemy_DogLP_Act_4() {
-    Plan({EC::KD(U(2, 4), 2, 5, 10, 0.01f, LookSwitch::Target), EC::ACR(10, 30000, 999),
+    Plan({EC::KD(EC::U(2, 4), 2, 5, 10, 0.01f, LookSwitch::Target), EC::ACR(10, 30000, 999),
           EC::ACR(10, 30100, 5), EC::ACR(10, 30200, 5)});
 }
 
 void EnemyBattle_Enemy_DogLP::Enemy_DogLP_Act_5() {
-    Plan({EC::KD(U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Destination)});
+    Plan({EC::KD(EC::U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Destination)});
 }
 
 void EnemyBattle_Enemy_DogLP::Enemy_DogLP_Act_6() {
-    Plan({EC::KD(U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Target)});
+    Plan({EC::KD(EC::U(1, 2), 3, 5, 10, 0.01f, LookSwitch::Target)});
 }
 
 void EnemyBattle_Enemy_DogLP::Enemy_DogLP_Act_7() {
