@@ -16,26 +16,10 @@ namespace {
 using namespace e2e;
 using nlohmann::json;
 
-constexpr int kWait = 0, kEat = 3, kFail = 2;
-const char* kSettlement = "UICanvas/Level1/UISettlement(Clone)";
-
 std::string Script(const std::string& name) {
     std::stringstream text;
     text << std::ifstream(std::string(CONTENT_DIR) + "/Scripts/" + name + ".txt").rdbuf();
     return text.str();
-}
-
-int BabyState(const json& dump) {
-    return Component(dump, "Baby", "DomonBaby")["currentState"];
-}
-
-// The settlement window's outcome text while it is shown, else empty.
-std::string Outcome(const json& dump) {
-    const json* window = Object(dump, kSettlement);
-    if (!window || !(*window)["active"].get<bool>() ||
-        Component(dump, kSettlement, "CanvasGroup")["alpha"].get<float>() < 1)
-        return "";
-    return Component(dump, std::string(kSettlement) + "/Content", "Text")["text"];
 }
 
 // Every active item pick-up of the dump, by path.
@@ -75,7 +59,7 @@ void Feed(const PlayResult& r) {
     EXPECT_EQ(BabyState(r.dump), kWait) << "rests again once it has eaten";
     EXPECT_FALSE((*Object(r.dump, "Corn"))["active"].get<bool>()) << "the corn is put away";
     EXPECT_TRUE(Component(r.dump, "Player", "PlayerManager")["holdingGo"].is_null());
-    EXPECT_EQ(Component(r.dump, "MissionManager", "MissionManager")["currentMissionIdx"], 1);
+    EXPECT_EQ(MissionIdx(r.dump), 1);
     EXPECT_EQ(Component(r.dump, "Baby/Head", "BabyBodyCatch")["interactableText"], "抱起");
     EXPECT_EQ(Outcome(r.dump), "");
 }
@@ -83,7 +67,7 @@ void Feed(const PlayResult& r) {
 void WrongFood(const PlayResult& r) {
     EXPECT_EQ(BabyState(r.dump), kFail);
     EXPECT_FALSE((*Object(r.dump, "Can"))["active"].get<bool>()) << "the can is eaten all the same";
-    EXPECT_EQ(Component(r.dump, "MissionManager", "MissionManager")["currentMissionIdx"], 0);
+    EXPECT_EQ(MissionIdx(r.dump), 0);
     EXPECT_TRUE((*Object(r.dump, "Baby/DemoWing"))["active"].get<bool>());
     EXPECT_EQ(Outcome(r.dump), "它生气了！！");
 }

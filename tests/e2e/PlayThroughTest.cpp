@@ -22,8 +22,6 @@ using namespace e2e;
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-constexpr int kWait = 0, kEat = 3, kFail = 2;
-const char* kSettlement = "UICanvas/Level1/UISettlement(Clone)";
 const char* kEscaped = "你 逃 出 升 天 ！";
 const char* kEaten = "你成为了大蛇的食物！！";
 const char* kAngry = "它生气了！！";
@@ -54,23 +52,6 @@ std::string FreshFolder(const std::string& name) {
     std::string dir = Work(name);
     fs::remove_all(dir);
     return dir;
-}
-
-int BabyState(const json& dump) {
-    return Component(dump, "Baby", "DomonBaby")["currentState"];
-}
-
-int MissionIdx(const json& dump) {
-    return Component(dump, "MissionManager", "MissionManager")["currentMissionIdx"];
-}
-
-// The settlement window's outcome text while it is shown, else empty.
-std::string Outcome(const json& dump) {
-    const json* window = Object(dump, kSettlement);
-    if (!window || !(*window)["active"].get<bool>() ||
-        Component(dump, kSettlement, "CanvasGroup")["alpha"].get<float>() < 1)
-        return "";
-    return Component(dump, std::string(kSettlement) + "/Content", "Text")["text"];
 }
 
 bool LoadingShown(const json& dump) {
@@ -165,7 +146,8 @@ void Feed(const PlayResult& r) {
     CameThroughTheMenu(r);
     // The swordsman at the gate falls to the bare fists, 10 a blow, and never strikes back.
     EXPECT_EQ(Health(r.dump, "Swordsman01", "EnemyProperty"), 0);
-    EXPECT_EQ(Count(r.output, "攻击者Player：,受击者:Swordsman01"), 12u + 1u) << "12 blows and one on the body";
+    EXPECT_EQ(Count(r.output, "攻击者Player：,受击者:Swordsman01"), 12u + 1u)
+        << "12 blows and one on the body";
     EXPECT_EQ(Count(r.output, "造成了伤害：-10"), 12u);
     EXPECT_EQ(Health(r.dump, "Player", "PlayerProperty"), 100);
     bool ate = false;
@@ -251,12 +233,9 @@ struct Case {
 
 TEST(PlayThrough, FromTheMenuToEachEndingAndRepeatExactly) {
     const Case cases[] = {
-        {"playthrough-escape", 14, Escape},
-        {"playthrough-snake", 14, Snake},
-        {"playthrough-wrong-food", 14, WrongFood},
-        {"playthrough", 26, Feed},
-        {"playthrough-killed", 56, Killed},
-        {"playthrough-wrong-food-menu", 14, WrongFoodThenMenu},
+        {"playthrough-escape", 14, Escape},        {"playthrough-snake", 14, Snake},
+        {"playthrough-wrong-food", 14, WrongFood}, {"playthrough", 26, Feed},
+        {"playthrough-killed", 56, Killed},        {"playthrough-wrong-food-menu", 14, WrongFoodThenMenu},
         {"playthrough-reload", 24, Reload},
     };
     for (const Case& c : cases) {

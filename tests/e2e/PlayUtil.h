@@ -79,6 +79,27 @@ inline std::vector<nlohmann::json> Samples(const nlohmann::json& dump) {
     return out;
 }
 
+// The horror level's state as the dump shows it: the baby's states waiting, eating and failed.
+inline constexpr int kWait = 0, kEat = 3, kFail = 2;
+inline constexpr const char* kSettlement = "UICanvas/Level1/UISettlement(Clone)";
+
+inline int BabyState(const nlohmann::json& dump) {
+    return Component(dump, "Baby", "DomonBaby")["currentState"];
+}
+
+inline int MissionIdx(const nlohmann::json& dump) {
+    return Component(dump, "MissionManager", "MissionManager")["currentMissionIdx"];
+}
+
+// The settlement window's outcome text while it is shown, else empty.
+inline std::string Outcome(const nlohmann::json& dump) {
+    const nlohmann::json* window = Object(dump, kSettlement);
+    if (!window || !(*window)["active"].get<bool>() ||
+        Component(dump, kSettlement, "CanvasGroup")["alpha"].get<float>() < 1)
+        return "";
+    return Component(dump, std::string(kSettlement) + "/Content", "Text")["text"];
+}
+
 inline float Distance(Vec a, Vec b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
 }
