@@ -26,7 +26,8 @@ void AllEnemyManager::OnClearScene() {
     // An enemy out of the registry is no longer driven; its controller would keep the last walk it
     // was handed and carry it on across the level, so each is left standing where it is.
     for (auto& [go, enemy] : allEnemy) {
-        GrimholdTestCharacterController* controller = enemy ? enemy->_GrimholdTestCharacterController.get() : nullptr;
+        GrimholdTestCharacterController* controller =
+            enemy ? enemy->_GrimholdTestCharacterController.get() : nullptr;
         if (!controller) continue;
         AICharacterInputs still;
         still.LookVector = enemy->transform()->forward();
@@ -44,7 +45,8 @@ void AllEnemyManager::Update() {
     // The registry is keyed by address, which differs from run to run; the enemies think (and draw
     // from the shared random stream) in the order they were made, so a run replays exactly.
     const auto made = [](const engine::Ref<SingleEnemyManager>& e) { return e ? e->GetInstanceID() : 0; };
-    std::sort(walk.begin(), walk.end(), [&](const auto& a, const auto& b) { return made(a.second) < made(b.second); });
+    std::sort(walk.begin(), walk.end(),
+              [&](const auto& a, const auto& b) { return made(a.second) < made(b.second); });
     for (auto& [go, enemy] : walk) {
         if (!enemy) {
             allEnemy.erase(go);

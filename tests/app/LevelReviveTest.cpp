@@ -34,8 +34,8 @@ protected:
         ASSERT_TRUE(shipped.Open("revive", 1));
         world = shipped.world.get();
         std::vector<engine::ScriptError> errors;
-        world->System<engine::InputSystem>().SetSource(
-            engine::ScriptedInputSource::Parse("4.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n", errors));
+        world->System<engine::InputSystem>().SetSource(engine::ScriptedInputSource::Parse(
+            "4.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n", errors));
         ASSERT_TRUE(errors.empty());
         ASSERT_TRUE(world->LoadSceneNow(world->buildScenes.front()));
         ASSERT_TRUE(world->StepUntil(
@@ -66,7 +66,8 @@ TEST_F(LevelRevive, KilledByTheWarriorThePlayerRevivesAtTheStartWithTheEnemiesCl
     player->Motor->SetPositionAndRotation(kNearTheWarrior, engine::Quaternion::identity(), true);
     PlayerProperty* stats = player->playerProperty.get();
     ASSERT_TRUE(stats);
-    ASSERT_TRUE(world->StepUntil([&] { return stats->isDie(); }, 60 * 90, kFrame)) << "the warrior never killed";
+    ASSERT_TRUE(world->StepUntil([&] { return stats->isDie(); }, 60 * 90, kFrame))
+        << "the warrior never killed";
     EXPECT_EQ(registry->Count(), 5) << "the enemies are cleared by the revive, not by the death";
     // "Dead" plays, then 3.4 s pass before the revive.
     world->StepFrames(60 * 3, kFrame);

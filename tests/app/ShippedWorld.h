@@ -17,7 +17,8 @@ struct ShippedWorld {
 
     // False when the project could not be read.
     bool Open(const std::string& name, uint64_t seed = 0) {
-        dataDir = std::filesystem::temp_directory_path() / ("grimhold_" + name + "_" + std::to_string(::getpid()));
+        dataDir =
+            std::filesystem::temp_directory_path() / ("grimhold_" + name + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         engine::WorldSettings settings;

@@ -274,8 +274,8 @@ TEST(Hearing, OnlyAPlayingSourceLoudEnoughForItsDistanceIsHeard) {
         float distance, volume;
         bool playing, heard;
     } cases[] = {
-        {"near and loud", 2, 1, true, true},        // 1 / 2 = 0.5 > 0.2
-        {"far", 10, 1, true, false},                // 0.1
+        {"near and loud", 2, 1, true, true},  // 1 / 2 = 0.5 > 0.2
+        {"far", 10, 1, true, false},          // 0.1
         {"silent, whatever its volume", 1, 100, false, false},
     };
     float x = 0;
