@@ -93,8 +93,9 @@ bool ValidTile(const std::string& data, std::string& error) {
             error = "tile counts out of range";
             return false;
         }
-    if (h.offMeshConCount != 0 || h.detailMeshCount != h.polyCount || h.offMeshBase != h.polyCount ||
-        h.polyCount < 1 || h.vertCount < 3) {
+    // One tile at the grid's origin; Detour builds its links in room the tile reserves for them.
+    if (h.x != 0 || h.y != 0 || h.layer != 0 || h.offMeshConCount != 0 || h.detailMeshCount != h.polyCount ||
+        h.offMeshBase != h.polyCount || h.polyCount < 1 || h.vertCount < 3 || h.maxLinkCount < 1) {
         error = "tile layout not as built";
         return false;
     }
@@ -213,7 +214,19 @@ bool NavMesh::Init(unsigned char* data, int size, std::string& error) {
         error = "out of memory";
         return false;
     }
-    if (dtStatusFailed(mesh_->init(data, size, DT_TILE_FREE_DATA))) {
+    // Detour finds the tiles a query box touches by walking a grid of tile-sized cells. With the grid
+    // cell as large as the whole usable space, any query box touches at most four cells, whatever
+    // the tile's own extent; a tile of a file with the bounds made tiny would otherwise have a query
+    // walk billions of cells.
+    dtMeshHeader header;
+    std::memcpy(&header, data, sizeof(header));
+    dtNavMeshParams params{};
+    params.orig[0] = params.orig[2] = -2 * kMaxCoordinate;
+    params.tileWidth = params.tileHeight = 4 * kMaxCoordinate;
+    params.maxTiles = 1;
+    params.maxPolys = header.polyCount;
+    if (dtStatusFailed(mesh_->init(&params)) ||
+        dtStatusFailed(mesh_->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
         dtFree(data);
         error = "Detour refused the mesh data";
         return false;
@@ -405,6 +418,8 @@ std::shared_ptr<NavMesh> NavMesh::FromBytes(const std::string& bytes, std::strin
     }
     JsonFieldReader reader(json, "settings");
     settings.Fields(reader);
+    // The agent's size sizes every query box: a file's values are held to the project's ranges.
+    settings.CheckRanges("settings", reader.errors);
     if (!reader.errors.empty()) {
         error = "baked navigation mesh settings unreadable: " + reader.errors.front();
         return nullptr;

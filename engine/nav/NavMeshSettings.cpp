@@ -20,6 +20,30 @@ void NavMeshSettings::Fields(FieldVisitor& v) {
 
 namespace {
 
+struct Limit {
+    const char* name;
+    float NavMeshSettings::*field;
+    float lo, hi;
+};
+constexpr Limit kLimits[] = {
+    {"agentRadius", &NavMeshSettings::agentRadius, 0.0f, 10.0f},
+    {"agentHeight", &NavMeshSettings::agentHeight, 0.05f, 20.0f},
+    {"agentClimb", &NavMeshSettings::agentClimb, 0.0f, 10.0f},
+    {"agentSlope", &NavMeshSettings::agentSlope, 0.0f, 89.0f},
+    {"cellSize", &NavMeshSettings::cellSize, 0.02f, 2.0f},
+    {"cellHeight", &NavMeshSettings::cellHeight, 0.01f, 2.0f},
+};
+
+bool InRange(const NavMeshSettings& s, const Limit& limit) {
+    float v = s.*limit.field;
+    return std::isfinite(v) && v >= limit.lo && v <= limit.hi;
+}
+
+std::string RangeError(const std::string& where, const Limit& limit) {
+    return where + "." + limit.name + ": expected a number from " + std::to_string(limit.lo) + " to " +
+           std::to_string(limit.hi);
+}
+
 // Reads one level of settings; a value out of its range is refused and the old one kept.
 void ReadLevel(const Json& json, const std::string& where, NavMeshSettings& s,
                std::vector<std::string>& errors) {
@@ -36,20 +60,12 @@ void ReadLevel(const Json& json, const std::string& where, NavMeshSettings& s,
     read.Fields(reader);
     reader.Finish();
     for (const std::string& e : reader.errors) errors.push_back(e);
-    auto take = [&](const char* name, float& to, float from, float lo, float hi) {
-        if (!std::isfinite(from) || from < lo || from > hi) {
-            errors.push_back(where + "." + name + ": expected a number from " + std::to_string(lo) + " to " +
-                             std::to_string(hi));
-            return;
-        }
-        to = from;
-    };
-    take("agentRadius", s.agentRadius, read.agentRadius, 0.0f, 10.0f);
-    take("agentHeight", s.agentHeight, read.agentHeight, 0.05f, 20.0f);
-    take("agentClimb", s.agentClimb, read.agentClimb, 0.0f, 10.0f);
-    take("agentSlope", s.agentSlope, read.agentSlope, 0.0f, 89.0f);
-    take("cellSize", s.cellSize, read.cellSize, 0.02f, 2.0f);
-    take("cellHeight", s.cellHeight, read.cellHeight, 0.01f, 2.0f);
+    for (const Limit& limit : kLimits) {
+        if (InRange(read, limit))
+            s.*limit.field = read.*limit.field;
+        else
+            errors.push_back(RangeError(where, limit));
+    }
     // A misspelt layer would silently stay in the mesh: names the project does not know are refused.
     const auto& layers = ProjectSettings::Current().layers;
     s.excludedLayers.clear();
@@ -62,6 +78,11 @@ void ReadLevel(const Json& json, const std::string& where, NavMeshSettings& s,
 }
 
 }  // namespace
+
+void NavMeshSettings::CheckRanges(const std::string& where, std::vector<std::string>& errors) const {
+    for (const Limit& limit : kLimits)
+        if (!InRange(*this, limit)) errors.push_back(RangeError(where, limit));
+}
 
 NavMeshSettings NavMeshSettings::FromProject(const Json& navSection, const std::string& scene,
                                              std::vector<std::string>& errors) {

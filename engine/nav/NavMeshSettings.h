@@ -29,6 +29,8 @@ struct NavMeshSettings {
     // "scenes". Each fault is appended to `errors` (naming the field) and that field keeps its value.
     static NavMeshSettings FromProject(const Json& navSection, const std::string& scene,
                                        std::vector<std::string>& errors);
+    // Appends an error (naming `where` and the field) for each value outside its range.
+    void CheckRanges(const std::string& where, std::vector<std::string>& errors) const;
     // Layer bit mask of the layers whose colliders count (excludedLayers removed from all 32).
     unsigned int IncludedLayerMask() const;
     // A stable text of every value, part of the baked mesh's source hash.

@@ -322,12 +322,76 @@ TEST_F(NavWorld, DamagedBakedFilesAreRefused) {
              float far = 1e30f;
              std::memcpy(t + align(sizeof(dtMeshHeader)) + 4, &far, 4);
          }},
+        {"no room for links",
+         [&](char* t, const dtMeshHeader&) {
+             int none = 0;
+             std::memcpy(t + offsetof(dtMeshHeader, maxLinkCount), &none, 4);
+         }},
+        {"tile off the grid origin",
+         [&](char* t, const dtMeshHeader&) {
+             int x = 3;
+             std::memcpy(t + offsetof(dtMeshHeader, x), &x, 4);
+         }},
     };
     for (const Forged& k : forged) {
         std::string e;
         bool loads = NavMesh::FromBytes(forge(k.edit), e) != nullptr;
         EXPECT_EQ(loads, std::string(k.name) == "untouched") << k.name << ": " << e;
     }
+
+    // The stored agent sizes every query box: values outside the project's ranges are refused.
+    auto withSettings = [&](const std::string& from, const std::string& to) {
+        std::string text = good.substr(24, settingsSize);
+        size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        uint32_t size = static_cast<uint32_t>(text.size());
+        return good.substr(0, 20) + std::string(reinterpret_cast<const char*>(&size), 4) + text +
+               good.substr(24 + settingsSize);
+    };
+    struct Setting {
+        const char* from;
+        const char* to;
+        bool loads;
+    } settings[] = {
+        {"\"agentRadius\":", "\"agentRadius\":9.5e6,\"x\":", false},
+        {"\"agentHeight\":", "\"agentHeight\":-1,\"x\":", false},
+        {"\"cellSize\":", "\"cellSize\":0,\"x\":", false},
+        {"\"agentRadius\":", "\"agentRadius\":0.5,\"x\":", true},
+    };
+    for (const Setting& k : settings) {
+        std::string e;
+        auto loaded = NavMesh::FromBytes(withSettings(k.from, k.to), e);
+        EXPECT_EQ(loaded != nullptr, k.loads) << k.to << ": " << e;
+        if (!k.loads) {
+            EXPECT_NE(e.find("settings"), std::string::npos) << e;
+        }
+    }
+}
+
+// A forged tile whose bounds are a speck still answers queries at once: the tile grid never walks
+// more than a few cells whatever the tile's extent.
+TEST_F(NavWorld, QueriesOnATileWithSpeckBoundsEnd) {
+    auto mesh = BuildMesh();
+    ASSERT_TRUE(mesh);
+    std::string bytes = mesh->ToBytes();
+    uint32_t settingsSize = 0;
+    std::memcpy(&settingsSize, bytes.data() + 20, 4);
+    const size_t tileAt = 24 + settingsSize + 12;
+    dtMeshHeader h;
+    std::memcpy(&h, bytes.data() + tileAt, sizeof(h));
+    for (int i = 0; i < 3; ++i) h.bmax[i] = h.bmin[i] + 1e-5f;
+    std::memcpy(bytes.data() + tileAt, &h, sizeof(h));
+    uint64_t sum = NavMesh::Checksum(bytes.substr(tileAt));
+    std::memcpy(bytes.data() + tileAt - 8, &sum, 8);
+    std::string error;
+    auto speck = NavMesh::FromBytes(bytes, error);
+    ASSERT_TRUE(speck) << error;
+    std::vector<Vector3> corners;
+    for (const Vector3& end : {Vector3(0, 0, 6), Vector3(5, 0, -5), Vector3(9e5f, 0, 9e5f)})
+        speck->FindPath(Vector3(0, 0, -6), end, corners, error);
+    Vector3 on;
+    speck->ClosestPoint(Vector3(0, 0, 0), NavMesh::kMaxCoordinate, on);
 }
 
 // Loading with the scene: a matching baked file is used as it is; a missing, damaged or stale one
