@@ -35,6 +35,14 @@ const Vector3 kRaise(0, 0.5f, 0);
 bool BelongsTo(const Transform* t, const Transform* target) {
     return t && target && (t == target || t->IsChildOf(target));
 }
+// Whether `target` stands nearer than `viewDistance` and within the `fieldOfViewAngle` cone ahead
+// of `head`; `angle` is its angle off the forward axis either way.
+bool InCone(const Transform* head, float fieldOfViewAngle, float viewDistance, const Transform* target,
+            float& angle) {
+    const Vector3 d = target->position() - head->position();
+    angle = Vector3::Angle(d, head->forward());
+    return viewDistance > d.magnitude() && angle < fieldOfViewAngle * 0.5f;
+}
 }  // namespace
 
 std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle,
@@ -49,12 +57,11 @@ std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float field
     for (int i = 0; i < n; ++i) {
         if (!buffer[i]) continue;
         Transform* target = buffer[i]->transform();
-        // One no nearer the forward axis than the best so far is not listed whatever the sight test
-        // says: its line cast is saved.
-        if (!(Vector3::Angle(target->position() - head->position(), head->forward()) < best)) continue;
+        // One no nearer the forward axis than the best so far is not listed whatever the line of
+        // sight says: its line cast is saved.
         float angle = 0;
-        Transform* t = WithinSight(head, fieldOfViewAngle, viewDistance, target, angle);
-        if (t && angle < best) {
+        if (!InCone(head, fieldOfViewAngle, viewDistance, target, angle) || !(angle < best)) continue;
+        if (Transform* t = LineOfSight(head, target)) {
             seen.push_back(t);
             best = angle;
         }
@@ -64,10 +71,7 @@ std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float field
 
 Transform* AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,
                                  Transform* target, float& angle) {
-    if (!head || !target) return nullptr;
-    const Vector3 d = target->position() - head->position();
-    angle = Vector3::Angle(d, head->forward());
-    if (!(viewDistance > d.magnitude()) || !(angle < fieldOfViewAngle * 0.5f)) return nullptr;
+    if (!head || !target || !InCone(head, fieldOfViewAngle, viewDistance, target, angle)) return nullptr;
     return LineOfSight(head, target);
 }
 
