@@ -30,6 +30,22 @@ void MeshBox(MeshCollider* mesh, const Vector3& size) {
                       1, 5, 7, 1, 7, 3, 0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5});
 }
 
+// A baked file with its tile edited by `edit` and the tile checksum put right, so that the edit
+// reaches the checks of the tile itself.
+std::string ForgeTile(const std::string& good,
+                      const std::function<void(char* tile, const dtMeshHeader& h)>& edit) {
+    uint32_t settingsSize = 0;
+    std::memcpy(&settingsSize, good.data() + 20, 4);
+    const size_t tileAt = 24 + settingsSize + 12;
+    std::string bytes = good;
+    dtMeshHeader h;
+    std::memcpy(&h, bytes.data() + tileAt, sizeof(h));
+    edit(bytes.data() + tileAt, h);
+    uint64_t sum = NavMesh::Checksum(bytes.substr(tileAt));
+    std::memcpy(bytes.data() + tileAt - 8, &sum, 8);
+    return bytes;
+}
+
 }  // namespace
 
 // Between (0, 0, -6) and (0, 0, 6) stands one obstacle of each collider kind; the path goes round it:
@@ -269,18 +285,6 @@ TEST_F(NavWorld, DamagedBakedFilesAreRefused) {
 
     // Tiles forged with a matching checksum: their counts and indices are checked before Detour
     // reads them.
-    uint32_t settingsSize = 0;
-    std::memcpy(&settingsSize, good.data() + 20, 4);
-    const size_t tileAt = 24 + settingsSize + 12;
-    auto forge = [&](const std::function<void(char* tile, const dtMeshHeader& h)>& edit) {
-        std::string bytes = good;
-        dtMeshHeader h;
-        std::memcpy(&h, bytes.data() + tileAt, sizeof(h));
-        edit(bytes.data() + tileAt, h);
-        uint64_t sum = NavMesh::Checksum(bytes.substr(tileAt));
-        std::memcpy(bytes.data() + tileAt - 8, &sum, 8);
-        return bytes;
-    };
     auto align = [](size_t x) { return (x + 3) & ~size_t(3); };
     auto polys = [&](const dtMeshHeader& h) { return align(sizeof(dtMeshHeader)) + align(12 * h.vertCount); };
     auto details = [&](const dtMeshHeader& h) {
@@ -335,11 +339,13 @@ TEST_F(NavWorld, DamagedBakedFilesAreRefused) {
     };
     for (const Forged& k : forged) {
         std::string e;
-        bool loads = NavMesh::FromBytes(forge(k.edit), e) != nullptr;
+        bool loads = NavMesh::FromBytes(ForgeTile(good, k.edit), e) != nullptr;
         EXPECT_EQ(loads, std::string(k.name) == "untouched") << k.name << ": " << e;
     }
 
     // The stored agent sizes every query box: values outside the project's ranges are refused.
+    uint32_t settingsSize = 0;
+    std::memcpy(&settingsSize, good.data() + 20, 4);
     auto withSettings = [&](const std::string& from, const std::string& to) {
         std::string text = good.substr(24, settingsSize);
         size_t at = text.find(from);
@@ -374,16 +380,11 @@ TEST_F(NavWorld, DamagedBakedFilesAreRefused) {
 TEST_F(NavWorld, QueriesOnATileWithSpeckBoundsEnd) {
     auto mesh = BuildMesh();
     ASSERT_TRUE(mesh);
-    std::string bytes = mesh->ToBytes();
-    uint32_t settingsSize = 0;
-    std::memcpy(&settingsSize, bytes.data() + 20, 4);
-    const size_t tileAt = 24 + settingsSize + 12;
-    dtMeshHeader h;
-    std::memcpy(&h, bytes.data() + tileAt, sizeof(h));
-    for (int i = 0; i < 3; ++i) h.bmax[i] = h.bmin[i] + 1e-5f;
-    std::memcpy(bytes.data() + tileAt, &h, sizeof(h));
-    uint64_t sum = NavMesh::Checksum(bytes.substr(tileAt));
-    std::memcpy(bytes.data() + tileAt - 8, &sum, 8);
+    const std::string bytes = ForgeTile(mesh->ToBytes(), [](char* t, const dtMeshHeader& h) {
+        float bmax[3];
+        for (int i = 0; i < 3; ++i) bmax[i] = h.bmin[i] + 1e-5f;
+        std::memcpy(t + offsetof(dtMeshHeader, bmax), bmax, sizeof(bmax));
+    });
     std::string error;
     auto speck = NavMesh::FromBytes(bytes, error);
     ASSERT_TRUE(speck) << error;

@@ -158,10 +158,6 @@ TEST(LineLayoutTest, NestedGroupsLayOutParentsFirst) {
     EXPECT_FLOAT_EQ(r.yMax(), 400 - 65);
 }
 
-}  // namespace
-
-namespace {
-
 // The layout remembers the groups it found: one added later is laid out, one destroyed is not
 // touched again, and a group switched off and on again is skipped, then laid out.
 TEST(LineLayoutTest, GroupsAddedOrDestroyedAfterALayoutAreSeen) {
