@@ -1,5 +1,6 @@
 #include "enemy/AiCommon.h"
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <cmath>
@@ -31,10 +32,6 @@ using SI = EnemyBehavior::SiblingInterrupt;
 namespace {
 const Vector3 kRaise(0, 0.5f, 0);
 
-// Whether `t` is `target` or one of its descendants: a character's colliders sit on its children too.
-bool BelongsTo(const Transform* t, const Transform* target) {
-    return t && target && (t == target || t->IsChildOf(target));
-}
 // Whether `target` stands nearer than `viewDistance` and within the `fieldOfViewAngle` cone ahead
 // of `head`; `angle` is its angle off the forward axis either way.
 bool InCone(const Transform* head, float fieldOfViewAngle, float viewDistance, const Transform* target,
@@ -84,12 +81,11 @@ Transform* AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, 
 Transform* AiCommon::LineOfSight(const Transform* from, Transform* target) {
     if (!from || !target) return nullptr;
     engine::RaycastHit hit;
-    // Walls and the ground hide a character as well as other characters do.
-    const int mask = GameCommon::CharacterLayer | GameCommon::TerrainLayer;
-    if (!engine::Physics::Linecast(from->position(), target->position() + kRaise, hit, mask,
-                                   engine::QueryTriggerInteraction::Ignore))
+    // Only characters hide a character: the terrain does not block this test.
+    if (!engine::Physics::Linecast(from->position(), target->position() + kRaise, hit,
+                                   GameCommon::CharacterLayer, engine::QueryTriggerInteraction::Ignore))
         return nullptr;
-    return BelongsTo(hit.transform(), target) ? target : nullptr;
+    return hit.transform() == target ? target : nullptr;
 }
 
 Transform* AiCommon::RayOfSight(const Transform* from, Transform* target) {
@@ -140,15 +136,15 @@ Vector3 AiCommon::TransformPointIgnoreScale(const Transform* t, const Vector3& p
 bool AiCommon::TargetIsInsideFanArea(const Transform* from, const Transform* target, Dir_Type dirType,
                                      float dic) {
     if (!from || !target) return false;
-    return TargetIsInsideFanArea(from->position(), from->forward(), target->position(), from->up(), dirType,
-                                 dic);
+    return TargetIsInsideFanArea(from->position(), target->position(), target->up(), dirType, dic);
 }
 
-bool AiCommon::TargetIsInsideFanArea(const Vector3& from, const Vector3& forward, const Vector3& target,
-                                     const Vector3& axis, Dir_Type dirType, float dic) {
+bool AiCommon::TargetIsInsideFanArea(const Vector3& from, const Vector3& target, const Vector3& axis,
+                                     Dir_Type dirType, float dic) {
     const Vector3 d = target - from;
-    float a = Vector3::Angle(forward, d);
-    if (Vector3::Dot(axis, Vector3::Cross(d, forward)) < 0) a = -a;
+    // The sector is measured from `from` itself, a position taken as a direction from the origin.
+    float a = Vector3::Angle(from, d);
+    if (Vector3::Dot(axis, Vector3::Cross(d, from)) < 0) a = -a;
     const bool near = d.magnitude() <= dic;
     bool inside = false;
     switch (dirType) {
@@ -220,17 +216,22 @@ int AiCommon::ChooseByWeight(const std::vector<int>& weights, int r) {
     return -1;
 }
 
-const std::function<void()>* AiCommon::GetActionFormActionList(const ActTable& EnemyAct) {
-    std::vector<int> weights;
-    weights.reserve(EnemyAct.size());
-    long long sum = 0;
-    for (const auto& [act, weight] : EnemyAct) {
-        weights.push_back(weight);
-        if (weight > 0) sum += weight;
+int AiCommon::ActIndexForDraw(const ActTable& EnemyAct, long long r) {
+    for (size_t i = 0; i < EnemyAct.size(); ++i) {
+        r -= EnemyAct[i].second;
+        if (r <= 0) return static_cast<int>(i);
     }
-    if (sum <= 0) return nullptr;
-    const int r = engine::Random::Range(1, static_cast<int>(std::min<long long>(sum, INT32_MAX - 1)) + 1);
-    const int i = ChooseByWeight(weights, r);
+    return -1;
+}
+
+const std::function<void()>* AiCommon::GetActionFormActionList(const ActTable& EnemyAct) {
+    if (EnemyAct.empty()) return nullptr;
+    long long sum = 0;
+    for (const auto& entry : EnemyAct) sum += entry.second;
+    // The integer range takes an int bound; a sum beyond it draws over the widest range there is.
+    const long long bound = std::clamp<long long>(sum + 1, INT32_MIN, INT32_MAX);
+    const int r = engine::Random::Range(0, static_cast<int>(bound));
+    const int i = ActIndexForDraw(EnemyAct, r);
     return i < 0 ? nullptr : &EnemyAct[i].first;
 }
 
@@ -248,7 +249,7 @@ bool AiCommon::CheckHasNeedTurn(SingleEnemyManager* enemy, float maxTurnAngle,
     if (!enemy || !enemy->CurrTarget || !node) return false;
     const Transform* self = enemy->transform();
     const Vector3 dir = (enemy->CurrTarget->position() - self->position()).normalized();
-    if (Vector3::Angle(dir, self->forward()) <= maxTurnAngle) return false;
+    if (Vector3::Angle(dir, self->forward()) > maxTurnAngle) return false;
     node->AddFirstSubEnemyBehavior(std::make_shared<TurnToTarget>(10.f, SI::Break, 1, true));
     return true;
 }
