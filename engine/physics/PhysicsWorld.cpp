@@ -11,6 +11,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapePrimitive.h"
 
 namespace engine {
 
@@ -181,9 +182,16 @@ public:
         const btBroadphaseProxy* p = o->getBroadphaseHandle();
         bool touching = false;
         if (p && TestAabbAgainstAabb2(startMin, startMax, p->m_aabbMin, p->m_aabbMax)) {
-            TouchTest t;
-            bt->contactPairTest(startObject, const_cast<btCollisionObject*>(o), t);
-            touching = t.touching;
+            const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+            using Contact = ShapePrimitive::Contact;
+            const Contact contact =
+                start.known() && other.known() ? ShapePrimitive::Test(start, other) : Contact::Unsure;
+            touching = contact == Contact::Touching;
+            if (contact == Contact::Unsure) {
+                TouchTest t;
+                bt->contactPairTest(startObject, const_cast<btCollisionObject*>(o), t);
+                touching = t.touching;
+            }
         }
         startTested.emplace_back(o, touching);
         return touching;
@@ -195,6 +203,7 @@ public:
     // Set for a single-hit sweep that leaves out what it starts in.
     btCollisionWorld* bt = nullptr;
     btCollisionObject* startObject = nullptr;
+    ShapePrimitive start;
     btVector3 startMin, startMax;
     std::vector<std::pair<const btCollisionObject*, bool>> startTested;
     Collider* best = nullptr;
@@ -240,35 +249,6 @@ template <class Accept, class Confirm>
 ContactCollector<Accept, Confirm> MakeCollector(const btCollisionObject* self, Accept accept, Confirm confirm,
                                                 std::vector<Penetration>& out) {
     return ContactCollector<Accept, Confirm>(self, accept, confirm, out);
-}
-
-// Colliders touching one query object, each once, into `out`. Nothing of the colliders is read
-// during the search: the caller confirms them afterwards, in one pass over the few found, where
-// their look-ups overlap instead of stalling the search one by one.
-template <class Accept>
-class OverlapCollector : public btCollisionWorld::ContactResultCallback {
-public:
-    OverlapCollector(const btCollisionObject* self, Accept accept, std::vector<Collider*>& out)
-        : self(self), accept(accept), out(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(proxy); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other =
-            w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
-        Collider* c = ColliderOf(other);
-        if (c && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
-        return 0;
-    }
-    const btCollisionObject* self;
-    Accept accept;
-    std::vector<Collider*>& out;
-};
-
-template <class Accept>
-OverlapCollector<Accept> MakeOverlapCollector(const btCollisionObject* self, Accept accept,
-                                              std::vector<Collider*>& out) {
-    return OverlapCollector<Accept>(self, accept, out);
 }
 
 // The pose of a query shape; an unturned one (every sphere, most capsules) skips the rotation
@@ -610,6 +590,7 @@ bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& directio
         s.shape->getAabb(from, cb.startMin, cb.startMax);
         cb.bt = bt_.get();
         cb.startObject = queryObject_.get();
+        cb.start = ShapePrimitive::Of(s.shape, from);
     }
     bt_->convexSweepTest(s.shape, from, QueryPose(shape.center + dir * dist, shape.rotation), cb);
     queryObject_->setCollisionShape(nullptr);
@@ -650,14 +631,50 @@ void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, s
     out.clear();
     SyncLayers();
     StackShape s(shape);
-    queryObject_->setCollisionShape(s.shape);
-    queryObject_->setWorldTransform(QueryPose(shape.center, shape.rotation));
-    auto cb = MakeOverlapCollector(
-        queryObject_.get(),
-        [this, &filter](const btBroadphaseProxy* p) { return NeedsCollision(this, filter, p); }, out);
-    bt_->contactTest(queryObject_.get(), cb);
-    queryObject_->setCollisionShape(nullptr);
-    std::erase_if(out, [this, &filter](const Collider* c) { return !HitCounts(this, filter, c); });
+    const btTransform pose = QueryPose(shape.center, shape.rotation);
+    btVector3 aabbMin, aabbMax;
+    s.shape->getAabb(pose, aabbMin, aabbMax);
+    // The broadphase's candidates, as Bullet's contact test would visit them; spheres, capsules and
+    // boxes are decided exactly here, other shapes by Bullet's contact test of the pair.
+    struct Candidates : btBroadphaseAabbCallback {
+        PhysicsWorld* world;
+        const QueryFilter* filter;
+        ShapePrimitive query;
+        btCollisionObject* queryObject = nullptr;  // set up on the first shape left to Bullet
+        btCollisionShape* queryShape;
+        btTransform pose;
+        std::vector<Collider*>* out;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (!NeedsCollision(world, *filter, proxy)) return true;
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+            using Contact = ShapePrimitive::Contact;
+            const Contact contact =
+                query.known() && other.known() ? ShapePrimitive::Test(query, other) : Contact::Unsure;
+            bool touching = contact == Contact::Touching;
+            if (contact == Contact::Unsure) {
+                if (!queryObject) {
+                    queryObject = world->queryObject_.get();
+                    queryObject->setCollisionShape(queryShape);
+                    queryObject->setWorldTransform(pose);
+                }
+                TouchTest t;
+                world->bt_->contactPairTest(queryObject, o, t);
+                touching = t.touching;
+            }
+            if (touching) out->push_back(ColliderOf(o));
+            return true;
+        }
+    } cb;
+    cb.world = this;
+    cb.filter = &filter;
+    cb.query = ShapePrimitive::Of(s.shape, pose);
+    cb.queryShape = s.shape;
+    cb.pose = pose;
+    cb.out = &out;
+    broadphase_->aabbTest(aabbMin, aabbMax, cb);
+    if (cb.queryObject) queryObject_->setCollisionShape(nullptr);
+    std::erase_if(out, [this, &filter](const Collider* c) { return !c || !HitCounts(this, filter, c); });
     std::sort(out.begin(), out.end(), ByIdLess);
 }
 
