@@ -149,7 +149,17 @@ public:
         : world(w), filter(f), skip(skip), all(all) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!NeedsCollision(world, *filter, proxy)) return false;
-        return !skip || !std::binary_search(skip->begin(), skip->end(), ColliderOf(proxy));
+        if (skip && std::binary_search(skip->begin(), skip->end(), ColliderOf(proxy))) return false;
+        // What the shape starts in can never be the hit: left out before its costly cast when the
+        // exact test can tell; the rest is asked again of a hit that would be the new nearest.
+        return !startObject || !start.known() ||
+               !TestAabbAgainstAabb2(startMin, startMax, proxy->m_aabbMin, proxy->m_aabbMax) ||
+               StartContact(static_cast<const btCollisionObject*>(proxy->m_clientObject)) !=
+                   ShapePrimitive::Contact::Touching;
+    }
+    ShapePrimitive::Contact StartContact(const btCollisionObject* o) const {
+        const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+        return other.known() ? ShapePrimitive::Test(start, other) : ShapePrimitive::Contact::Unsure;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         Collider* c = ColliderOf(r.m_hitCollisionObject);
@@ -173,8 +183,8 @@ public:
                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     }
     // Colliders the shape overlaps where it starts are left out. Only a hit that would be the new
-    // nearest is asked, once per collider: none whose bounds the start pose misses, else one
-    // contact test of the pair.
+    // nearest is asked, once per collider: none whose bounds the start pose misses, else the exact
+    // test or, where that cannot tell, one contact test of the pair.
     bool StartsTouching(const btCollisionObject* o) {
         if (!startObject) return false;
         for (const auto& [known, touching] : startTested)
@@ -182,10 +192,8 @@ public:
         const btBroadphaseProxy* p = o->getBroadphaseHandle();
         bool touching = false;
         if (p && TestAabbAgainstAabb2(startMin, startMax, p->m_aabbMin, p->m_aabbMax)) {
-            const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
             using Contact = ShapePrimitive::Contact;
-            const Contact contact =
-                start.known() && other.known() ? ShapePrimitive::Test(start, other) : Contact::Unsure;
+            const Contact contact = start.known() ? StartContact(o) : Contact::Unsure;
             touching = contact == Contact::Touching;
             if (contact == Contact::Unsure) {
                 TouchTest t;

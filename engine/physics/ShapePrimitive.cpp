@@ -74,16 +74,18 @@ float SegmentBoxSq(const ShapePrimitive& box, const V& a, const V& b) {
     ToLocal(box, b, pb);
     const float h[3] = {box.innerHalfExtents.x, box.innerHalfExtents.y, box.innerHalfExtents.z};
     for (int i = 0; i < 3; ++i) d[i] = pb[i] - pa[i];
-    float cuts[8] = {0, 1};
-    int n = 2;
+    float cuts[8] = {0};
+    int n = 1;
     for (int i = 0; i < 3; ++i) {
         if (d[i] == 0) continue;
         for (float plane : {-h[i], h[i]}) {
             const float t = (plane - pa[i]) / d[i];
-            if (t > 0 && t < 1) cuts[n++] = t;
+            if (t > 0 && t < 1 && n < 7) cuts[n++] = t;
         }
     }
-    std::sort(cuts, cuts + n);
+    for (int i = 2; i < n; ++i)  // at most six: insertion sort
+        for (int j = i; j > 1 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
+    cuts[n++] = 1;
     float best = PointBoxSq(pa, h);
     for (int k = 0; k + 1 < n; ++k) {
         const float t0 = cuts[k], t1 = cuts[k + 1];
