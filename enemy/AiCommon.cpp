@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "character/GrimholdTestCharacterController.h"
 #include "enemy/EnemyAttacker.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LinecastBatch.h"
 #include "engine/physics/Physics.h"
 #include "foundation/GameCommon.h"
 
@@ -32,12 +34,23 @@ using SI = EnemyBehavior::SiblingInterrupt;
 namespace {
 const Vector3 kRaise(0, 0.5f, 0);
 
+// The target when the first character the line from `from` to its raised position meets is the
+// target itself.
+Transform* FirstCharacterIs(const Vector3& from, Transform* target, engine::LinecastBatch* batch) {
+    engine::RaycastHit hit;
+    const Vector3 end = target->position() + kRaise;
+    const bool met = batch ? batch->Linecast(from, end, hit)
+                           : engine::Physics::Linecast(from, end, hit, GameCommon::CharacterLayer,
+                                                       engine::QueryTriggerInteraction::Ignore);
+    return met && hit.transform() == target ? target : nullptr;
+}
+
 // Whether `target` stands nearer than `viewDistance` and within the `fieldOfViewAngle` cone ahead
-// of `head`; `angle` is its angle off the forward axis either way.
-bool InCone(const Transform* head, float fieldOfViewAngle, float viewDistance, const Transform* target,
-            float& angle) {
-    const Vector3 d = target->position() - head->position();
-    angle = Vector3::Angle(d, head->forward());
+// of the head at `eyes` facing `forward`; `angle` is its angle off the forward axis either way.
+bool InCone(const Vector3& eyes, const Vector3& forward, float fieldOfViewAngle, float viewDistance,
+            const Transform* target, float& angle) {
+    const Vector3 d = target->position() - eyes;
+    angle = Vector3::Angle(d, forward);
     return viewDistance > d.magnitude() && angle < fieldOfViewAngle * 0.5f;
 }
 }  // namespace
@@ -46,21 +59,35 @@ std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float field
                                               float viewDistance, int objectLayerMask) {
     std::vector<Transform*> seen;
     if (!head) return seen;
+    // The head's pose once: nothing moves while it looks.
+    const Vector3 eyes = head->position(), forward = head->forward();
     std::array<engine::Collider*, SightBufferSize> buffer{};
-    const int n =
-        engine::Physics::OverlapSphereNonAlloc(head->position(), viewDistance, buffer, objectLayerMask);
+    const int n = engine::Physics::OverlapSphereNonAlloc(eyes, viewDistance, buffer, objectLayerMask);
     seen.reserve(SightBufferSize);
-    float best = std::numeric_limits<float>::infinity();
+    // Each candidate's cone test once; the lines to those in the cone all lie in the box round the
+    // head and their ends, so one search for what may block them serves them all.
+    std::array<float, SightBufferSize> angles;
+    std::array<bool, SightBufferSize> inCone{};
+    Vector3 min = eyes, max = eyes;
     for (int i = 0; i < n; ++i) {
         if (!buffer[i]) continue;
-        Transform* target = buffer[i]->transform();
+        inCone[i] = InCone(eyes, forward, fieldOfViewAngle, viewDistance, buffer[i]->transform(), angles[i]);
+        if (!inCone[i]) continue;
+        const Vector3 end = buffer[i]->transform()->position() + kRaise;
+        min = Vector3::Min(min, end);
+        max = Vector3::Max(max, end);
+    }
+    std::optional<engine::LinecastBatch> lines;
+    float best = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < n; ++i) {
         // One no nearer the forward axis than the best so far is not listed whatever the line of
         // sight says: its line cast is saved.
-        float angle = 0;
-        if (!InCone(head, fieldOfViewAngle, viewDistance, target, angle) || !(angle < best)) continue;
-        if (Transform* t = LineOfSight(head, target)) {
+        if (!inCone[i] || !(angles[i] < best)) continue;
+        if (!lines)
+            lines.emplace(min, max, GameCommon::CharacterLayer, engine::QueryTriggerInteraction::Ignore);
+        if (Transform* t = FirstCharacterIs(eyes, buffer[i]->transform(), &*lines)) {
             seen.push_back(t);
-            best = angle;
+            best = angles[i];
         }
     }
     return seen;
@@ -68,7 +95,9 @@ std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float field
 
 Transform* AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,
                                  Transform* target, float& angle) {
-    if (!head || !target || !InCone(head, fieldOfViewAngle, viewDistance, target, angle)) return nullptr;
+    if (!head || !target ||
+        !InCone(head->position(), head->forward(), fieldOfViewAngle, viewDistance, target, angle))
+        return nullptr;
     return LineOfSight(head, target);
 }
 
@@ -80,12 +109,8 @@ Transform* AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, 
 
 Transform* AiCommon::LineOfSight(const Transform* from, Transform* target) {
     if (!from || !target) return nullptr;
-    engine::RaycastHit hit;
     // Only characters hide a character: the terrain does not block this test.
-    if (!engine::Physics::Linecast(from->position(), target->position() + kRaise, hit,
-                                   GameCommon::CharacterLayer, engine::QueryTriggerInteraction::Ignore))
-        return nullptr;
-    return hit.transform() == target ? target : nullptr;
+    return FirstCharacterIs(from->position(), target, nullptr);
 }
 
 Transform* AiCommon::RayOfSight(const Transform* from, Transform* target) {

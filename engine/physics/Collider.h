@@ -9,6 +9,7 @@
 
 class btCollisionObject;
 class btCollisionShape;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -76,6 +77,9 @@ private:
     bool hasBody_ = false;
     bool hasDynamicBody_ = false;
     Rigidbody* body_ = nullptr;
+    // Its place in the physics world's tree of its layer.
+    btDbvtNode* treeLeaf_ = nullptr;
+    int treeLayer_ = -1;
 };
 
 }  // namespace engine

@@ -356,6 +356,8 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : colliders_) {
         bt_->removeCollisionObject(c->object_.get());
         c->world_ = nullptr;
+        c->treeLeaf_ = nullptr;
+        c->treeLayer_ = -1;
     }
     for (Rigidbody* b : bodies_) b->registered_ = false;
 }
@@ -456,12 +458,14 @@ void PhysicsWorld::Register(Collider* c) {
     c->syncedLayer_ = c->gameObject()->layer();
     c->object_->setUserIndex(c->syncedLayer_);
     bt_->addCollisionObject(c->object_.get());
+    trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
     colliders_.push_back(c);
 }
 
 void PhysicsWorld::Unregister(Collider* c, bool notify) {
     if (c->world_ != this) return;
     bt_->removeCollisionObject(c->object_.get());
+    trees_.Remove(c->treeLeaf_, c->treeLayer_);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     c->world_ = nullptr;
     c->body_ = nullptr;
@@ -482,6 +486,7 @@ void PhysicsWorld::Unregister(Collider* c, bool notify) {
 void PhysicsWorld::Refresh(Collider* c) {
     if (c->world_ != this) return;
     bt_->removeCollisionObject(c->object_.get());
+    trees_.Remove(c->treeLeaf_, c->treeLayer_);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     c->world_ = nullptr;
     Register(c);
@@ -508,6 +513,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
         Refresh(c);
     } else if (r == Collider::SyncResult::Moved) {
         bt_->updateSingleAabb(c->object_.get());
+        trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
     }
 }
 
@@ -515,7 +521,11 @@ void PhysicsWorld::SyncLayers() {
     uint64_t epoch = GameObject::layerEpoch();
     if (epoch == syncedLayerEpoch_) return;
     syncedLayerEpoch_ = epoch;
-    for (Collider* c : colliders_) c->object_->setUserIndex(c->gameObject()->layer());
+    for (Collider* c : colliders_) {
+        c->object_->setUserIndex(c->gameObject()->layer());
+        if (c->object_->getUserIndex() != c->treeLayer_)
+            trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
+    }
 }
 
 void PhysicsWorld::Sync(bool layers) {
@@ -534,6 +544,7 @@ void PhysicsWorld::Sync(bool layers) {
             rebuild.push_back(c);
         } else if (r == Collider::SyncResult::Moved) {
             bt_->updateSingleAabb(c->object_.get());
+            trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
         }
     }
     for (Collider* c : rebuild) Refresh(c);
@@ -551,6 +562,84 @@ bool PhysicsWorld::RaycastClosest(const Vector3& origin, const Vector3& directio
     SyncLayers();
     ClosestRay cb(this, &filter);
     bt_->rayTest(from, to, cb);
+    if (!cb.best) return false;
+    if (hit) {
+        hit->collider = cb.best;
+        hit->distance = cb.fraction * dist;
+        hit->point = origin + dir * hit->distance;
+        hit->normal = FromBt(cb.normal.normalized());
+    }
+    return true;
+}
+
+void PhysicsWorld::RayCandidates(const Vector3& min, const Vector3& max, const QueryFilter& filter,
+                                 std::vector<btCollisionObject*>& out) {
+    out.clear();
+    SyncLayers();
+    struct Gather : btBroadphaseAabbCallback {
+        const PhysicsWorld* world;
+        const QueryFilter* filter;
+        std::vector<btCollisionObject*>* out;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (NeedsCollision(world, *filter, proxy))
+                out->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+    } cb;
+    cb.world = this;
+    cb.filter = &filter;
+    cb.out = &out;
+    trees_.Query(filter.layerMask, ToBt(min), ToBt(max),
+                 [&cb](btCollisionObject* o) { cb.process(o->getBroadphaseHandle()); });
+}
+
+bool PhysicsWorld::RaycastClosestAmong(const std::vector<btCollisionObject*>& candidates,
+                                       const Vector3& origin, const Vector3& direction, float maxDistance,
+                                       const QueryFilter& filter, RaycastHit* hit) {
+    // The same ray as RaycastClosest casts, to the bit.
+    float len = direction.magnitude();
+    if (len < 1e-8f || !(maxDistance > 0)) return false;
+    Vector3 dir = direction / len;
+    float dist = std::min(maxDistance, Physics::kMaxDistance);
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
+    SyncLayers();
+    // Candidates the ray enters the bounds of, nearest entry first: once the best hit lies nearer
+    // than the next entry, nothing further can beat it (a hit lies inside its collider's bounds).
+    const btVector3 unit = (to - from).normalized();
+    const btScalar length = (to - from).length();
+    btVector3 inv;
+    unsigned sign[3];
+    for (int i = 0; i < 3; ++i) {
+        inv[i] = unit[i] == 0 ? BT_LARGE_FLOAT : 1 / unit[i];
+        sign[i] = inv[i] < 0;
+    }
+    // Bounds grown a little, so that rounding in the entry test never drops a collider.
+    const btVector3 grow(1e-3f, 1e-3f, 1e-3f);
+    scratchEntries_.clear();
+    for (btCollisionObject* o : candidates) {
+        const btBroadphaseProxy* p = o->getBroadphaseHandle();
+        if (!p) continue;
+        const btVector3 bounds[2] = {p->m_aabbMin - grow, p->m_aabbMax + grow};
+        btScalar entry = 0;
+        if (btRayAabb2(from, inv, sign, bounds, entry, 0, length))
+            scratchEntries_.emplace_back(std::max<btScalar>(entry, 0), o);
+    }
+    std::sort(scratchEntries_.begin(), scratchEntries_.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && ColliderOf(a.second)->GetInstanceID() <
+                                                               ColliderOf(b.second)->GetInstanceID());
+    });
+    btTransform fromT = btTransform::getIdentity(), toT = btTransform::getIdentity();
+    fromT.setOrigin(from);
+    toT.setOrigin(to);
+    ClosestRay cb(this, &filter);
+    const Vector3 a = FromBt(from), b = FromBt(to);
+    for (const auto& [entry, o] : scratchEntries_) {
+        if (cb.best && entry > cb.fraction * length + 1e-3f) break;
+        // A ray that passes clear of a sphere, capsule or box cannot hit it: its cast is saved.
+        const ShapePrimitive shape = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+        if (shape.known() && shape.SegmentMisses(a, b, 1e-3f)) continue;
+        btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+    }
     if (!cb.best) return false;
     if (hit) {
         hit->collider = cb.best;
@@ -680,7 +769,8 @@ void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, s
     cb.queryShape = s.shape;
     cb.pose = pose;
     cb.out = &out;
-    broadphase_->aabbTest(aabbMin, aabbMax, cb);
+    trees_.Query(filter.layerMask, aabbMin, aabbMax,
+                 [&cb](btCollisionObject* o) { cb.process(o->getBroadphaseHandle()); });
     if (cb.queryObject) queryObject_->setCollisionShape(nullptr);
     std::erase_if(out, [this, &filter](const Collider* c) { return !c || !HitCounts(this, filter, c); });
     std::sort(out.begin(), out.end(), ByIdLess);

@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/LayerTrees.h"
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionWorld;
@@ -103,6 +104,14 @@ public:
     // start are reported at distance 0 with the start centre as the point.
     void SweepAll(const QueryShape& shape, const Vector3& direction, float maxDistance,
                   const QueryFilter& filter, std::vector<RaycastHit>& out);
+    // The Bullet objects passing `filter` whose bounds meet the box: what any ray lying inside the box
+    // can hit, for several rays to share one broadphase search.
+    void RayCandidates(const Vector3& min, const Vector3& max, const QueryFilter& filter,
+                       std::vector<btCollisionObject*>& out);
+    // RaycastClosest against those candidates only: the same answer for a ray inside their box.
+    bool RaycastClosestAmong(const std::vector<btCollisionObject*>& candidates, const Vector3& origin,
+                             const Vector3& direction, float maxDistance, const QueryFilter& filter,
+                             RaycastHit* hit);
     // Colliders overlapping the shape, each once.
     void Overlap(const QueryShape& shape, const QueryFilter& filter, std::vector<Collider*>& out);
     void Penetrations(const QueryShape& shape, const QueryFilter& filter, std::vector<Penetration>& out);
@@ -157,11 +166,13 @@ private:
     std::unique_ptr<btCollisionWorld> bt_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<btCollisionObject> queryObject_;
+    LayerTrees trees_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::array<uint32_t, 32> layerMatrix_{};
     std::map<PairKey, ContactRecord> contacts_;
     std::vector<Penetration> scratchPen_;
+    std::vector<std::pair<float, btCollisionObject*>> scratchEntries_;
 };
 
 }  // namespace engine

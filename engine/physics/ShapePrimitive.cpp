@@ -68,11 +68,11 @@ float PointBoxSq(const float p[3], const float h[3]) {
 
 // The squared distance from a point to the box is a convex, piecewise quadratic function along a
 // segment, its pieces bounded where the segment crosses a face plane: minimise each piece exactly.
-float SegmentBoxSq(const ShapePrimitive& box, const V& a, const V& b) {
+float SegmentBoxSq(const ShapePrimitive& box, const Vector3& half, const V& a, const V& b) {
     float pa[3], pb[3], d[3];
     ToLocal(box, a, pa);
     ToLocal(box, b, pb);
-    const float h[3] = {box.innerHalfExtents.x, box.innerHalfExtents.y, box.innerHalfExtents.z};
+    const float h[3] = {half.x, half.y, half.z};
     for (int i = 0; i < 3; ++i) d[i] = pb[i] - pa[i];
     float cuts[8] = {0};
     int n = 1;
@@ -195,6 +195,19 @@ ShapePrimitive ShapePrimitive::Of(const btCollisionShape* shape, const btTransfo
     return p;
 }
 
+bool ShapePrimitive::SegmentMisses(const Vector3& a, const Vector3& b, float tolerance) const {
+    switch (kind) {
+        case Kind::Sphere:
+            return Within(PointSegmentSq(center, a, b), radius + tolerance) == Contact::Apart;
+        case Kind::Capsule:
+            return Within(SegmentSegmentSq(a, b, p0, p1), radius + tolerance) == Contact::Apart;
+        case Kind::Box:
+            return Within(SegmentBoxSq(*this, halfExtents, a, b), tolerance) == Contact::Apart;
+        default:
+            return false;
+    }
+}
+
 ShapePrimitive::Contact ShapePrimitive::Test(const ShapePrimitive& a, const ShapePrimitive& b) {
     // One order of each pair of kinds: sphere before capsule before box.
     if (static_cast<int>(a.kind) > static_cast<int>(b.kind)) return Test(b, a);
@@ -217,7 +230,8 @@ ShapePrimitive::Contact ShapePrimitive::Test(const ShapePrimitive& a, const Shap
         case Kind::Capsule:
             if (b.kind == Kind::Capsule)
                 return Within(SegmentSegmentSq(a.p0, a.p1, b.p0, b.p1), a.radius + b.radius);
-            if (b.kind == Kind::Box) return Within(SegmentBoxSq(b, a.p0, a.p1), a.radius + b.margin);
+            if (b.kind == Kind::Box)
+                return Within(SegmentBoxSq(b, b.innerHalfExtents, a.p0, a.p1), a.radius + b.margin);
             return Contact::Unsure;
         case Kind::Box:
             return b.kind == Kind::Box ? BoxesTouch(a, b) : Contact::Unsure;

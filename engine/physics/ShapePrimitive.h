@@ -29,6 +29,9 @@ struct ShapePrimitive {
     // within their margins of each other are left to Bullet.
     enum class Contact { Apart, Touching, Unsure };
     static Contact Test(const ShapePrimitive& a, const ShapePrimitive& b);
+    // Whether the segment passes farther than `tolerance` from the shape (a known kind): then no
+    // cast along it can meet the shape.
+    bool SegmentMisses(const Vector3& a, const Vector3& b, float tolerance) const;
     bool known() const { return kind != Kind::Other; }
 };
 

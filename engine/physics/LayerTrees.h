@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+class btCollisionObject;
+
+namespace engine {
+
+// A bounding-volume tree per layer over the collision objects, beside Bullet's broadphase: a query
+// on a few layers searches only their trees instead of every object near it. The volumes are the
+// broadphase bounds of the objects, kept a little loose so that small moves cost nothing.
+// Internal to the physics layer.
+class LayerTrees {
+public:
+    // Puts the object into the tree of its layer (its user index) with its broadphase bounds, or
+    // brings its place there up to date; `leaf` and `layer` are its record of where it is.
+    void Place(btCollisionObject* o, btDbvtNode*& leaf, int& layer);
+    void Remove(btDbvtNode*& leaf, int& layer);
+
+    // Calls `visit(btCollisionObject*)` for every object on a layer of `layerMask` whose volume
+    // meets the box.
+    template <class Visit>
+    void Query(int layerMask, const btVector3& min, const btVector3& max, Visit&& visit) const {
+        struct Policy : btDbvt::ICollide {
+            explicit Policy(Visit& v) : visit(v) {}
+            void Process(const btDbvtNode* leaf) override {
+                visit(static_cast<btCollisionObject*>(leaf->data));
+            }
+            Visit& visit;
+        } policy(visit);
+        const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+        for (int i = 0; i < 32; ++i)
+            if ((layerMask & (1 << i)) && trees_[i].m_root)
+                trees_[i].collideTV(trees_[i].m_root, volume, policy);
+    }
+
+private:
+    std::array<btDbvt, 32> trees_;
+};
+
+}  // namespace engine
