@@ -69,6 +69,51 @@ btScalar BoundAbove(float fraction) {
     return std::nextafter(fraction, 2.0f);
 }
 
+// Farther apart than this, Bullet's contact algorithms give no point at distance 0 or less, and its
+// sweeps (which stop within 0.001 and allow 0.04 of penetration) no hit.
+constexpr float kClearOfContact = 0.01f;
+constexpr float kClearOfSweep = 0.05f;
+
+// Whether `o` is a sphere, capsule or box apart from `near` (a query shape grown by that much).
+bool ClearOf(const ShapePrimitive& near, const btCollisionObject* o) {
+    if (!near.known()) return false;
+    const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+    return other.known() && ShapePrimitive::Test(near, other) == ShapePrimitive::Contact::Apart;
+}
+
+// Everything a sphere or capsule covers on its way along `move` lies in this capsule: exact for a
+// sphere and for a capsule moved along its axis, a bound otherwise.
+ShapePrimitive SweptBound(const ShapePrimitive& shape, const Vector3& move) {
+    ShapePrimitive out;
+    if (shape.kind == ShapePrimitive::Kind::Sphere) {
+        out.kind = ShapePrimitive::Kind::Capsule;
+        out.p0 = shape.center;
+        out.p1 = shape.center + move;
+        out.radius = shape.radius;
+    } else if (shape.kind == ShapePrimitive::Kind::Capsule) {
+        out.kind = ShapePrimitive::Kind::Capsule;
+        const Vector3 axis = shape.p1 - shape.p0;
+        const float half = 0.5f * axis.magnitude();
+        const Vector3 cross = Vector3::Cross(axis, move);
+        if (cross.sqrMagnitude() <= 1e-12f * axis.sqrMagnitude() * move.sqrMagnitude()) {
+            // Along its axis: the ends reach farthest.
+            const Vector3 ends[4] = {shape.p0, shape.p1, shape.p0 + move, shape.p1 + move};
+            const Vector3 unit = axis.sqrMagnitude() > 0 ? axis / (2 * half) : Vector3::up();
+            out.p0 = out.p1 = ends[0];
+            for (const Vector3& e : ends) {
+                if (Vector3::Dot(e - out.p0, unit) < 0) out.p0 = e;
+                if (Vector3::Dot(e - out.p1, unit) > 0) out.p1 = e;
+            }
+            out.radius = shape.radius;
+        } else {
+            out.p0 = shape.center;
+            out.p1 = shape.center + move;
+            out.radius = shape.radius + half;
+        }
+    }
+    return out;
+}
+
 class ClosestRay : public btCollisionWorld::RayResultCallback {
 public:
     ClosestRay(const PhysicsWorld* w, const QueryFilter* f) : world(w), filter(f) {}
@@ -150,6 +195,8 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!NeedsCollision(world, *filter, proxy)) return false;
         if (skip && std::binary_search(skip->begin(), skip->end(), ColliderOf(proxy))) return false;
+        // Nothing clear of the whole way can be met.
+        if (ClearOf(swept, static_cast<const btCollisionObject*>(proxy->m_clientObject))) return false;
         // What the shape starts in can never be the hit: left out before its costly cast when the
         // exact test can tell; the rest is asked again of a hit that would be the new nearest.
         return !startObject || !start.known() ||
@@ -212,6 +259,7 @@ public:
     btCollisionWorld* bt = nullptr;
     btCollisionObject* startObject = nullptr;
     ShapePrimitive start;
+    ShapePrimitive swept;  // grown by kClearOfSweep; of no known kind for a box
     btVector3 startMin, startMax;
     std::vector<std::pair<const btCollisionObject*, bool>> startTested;
     Collider* best = nullptr;
@@ -681,6 +729,7 @@ bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& directio
     StackShape s(shape);
     btTransform from = QueryPose(shape.center, shape.rotation);
     SweepCallback cb(this, &filter, nullptr, false);
+    cb.swept = SweptBound(ShapePrimitive::Of(s.shape, from), dir * dist).Grown(kClearOfSweep);
     if (skipStartOverlaps) {
         queryObject_->setCollisionShape(s.shape);
         queryObject_->setWorldTransform(from);
@@ -716,6 +765,9 @@ void PhysicsWorld::SweepAll(const QueryShape& shape, const Vector3& direction, f
         std::sort(start.begin(), start.end());
         StackShape s(shape);
         SweepCallback cb(this, &filter, &start, true);
+        cb.swept =
+            SweptBound(ShapePrimitive::Of(s.shape, QueryPose(shape.center, shape.rotation)), dir * dist)
+                .Grown(kClearOfSweep);
         bt_->convexSweepTest(s.shape, QueryPose(shape.center, shape.rotation),
                              QueryPose(shape.center + dir * dist, shape.rotation), cb);
         for (const FractionHit& h : cb.hits)
@@ -781,13 +833,21 @@ void PhysicsWorld::Penetrations(const QueryShape& shape, const QueryFilter& filt
     out.clear();
     SyncLayers();
     StackShape s(shape);
+    const btTransform pose = QueryPose(shape.center, shape.rotation);
     queryObject_->setCollisionShape(s.shape);
-    queryObject_->setWorldTransform(QueryPose(shape.center, shape.rotation));
+    queryObject_->setWorldTransform(pose);
+    btVector3 aabbMin, aabbMax;
+    s.shape->getAabb(pose, aabbMin, aabbMax);
     auto cb = MakeCollector(
-        queryObject_.get(),
-        [this, &filter](const btBroadphaseProxy* p) { return NeedsCollision(this, filter, p); },
+        queryObject_.get(), [](const btBroadphaseProxy*) { return true; },
         [this, &filter](const Collider* c) { return HitCounts(this, filter, c); }, out);
-    bt_->contactTest(queryObject_.get(), cb);
+    // Bullet's contact test of each candidate, as its world query would run it, except for those
+    // plainly clear of the shape: they have no point at distance 0 or less to give.
+    const ShapePrimitive near = ShapePrimitive::Of(s.shape, pose).Grown(kClearOfContact);
+    trees_.Query(filter.layerMask, aabbMin, aabbMax, [&](btCollisionObject* o) {
+        if (!NeedsCollision(this, filter, o->getBroadphaseHandle()) || ClearOf(near, o)) return;
+        bt_->contactPairTest(queryObject_.get(), o, cb);
+    });
     queryObject_->setCollisionShape(nullptr);
     std::sort(out.begin(), out.end(),
               [](const Penetration& a, const Penetration& b) { return ByIdLess(a.collider, b.collider); });

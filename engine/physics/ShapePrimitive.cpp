@@ -195,6 +195,14 @@ ShapePrimitive ShapePrimitive::Of(const btCollisionShape* shape, const btTransfo
     return p;
 }
 
+ShapePrimitive ShapePrimitive::Grown(float by) const {
+    ShapePrimitive p = *this;
+    p.radius += by;
+    p.halfExtents += Vector3(by, by, by);
+    p.margin += by;
+    return p;
+}
+
 bool ShapePrimitive::SegmentMisses(const Vector3& a, const Vector3& b, float tolerance) const {
     switch (kind) {
         case Kind::Sphere:

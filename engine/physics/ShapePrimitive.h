@@ -32,6 +32,8 @@ struct ShapePrimitive {
     // Whether the segment passes farther than `tolerance` from the shape (a known kind): then no
     // cast along it can meet the shape.
     bool SegmentMisses(const Vector3& a, const Vector3& b, float tolerance) const;
+    // The same shape reaching `by` farther on every side.
+    ShapePrimitive Grown(float by) const;
     bool known() const { return kind != Kind::Other; }
 };
 
