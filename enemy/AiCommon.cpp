@@ -37,12 +37,17 @@ const Vector3 kRaise(0, 0.5f, 0);
 // The target when the first character the line from `from` to its raised position meets is the
 // target itself.
 Transform* FirstCharacterIs(const Vector3& from, Transform* target, engine::LinecastBatch* batch) {
-    engine::RaycastHit hit;
     const Vector3 end = target->position() + kRaise;
-    const bool met = batch ? batch->Linecast(from, end, hit)
-                           : engine::Physics::Linecast(from, end, hit, GameCommon::CharacterLayer,
-                                                       engine::QueryTriggerInteraction::Ignore);
-    return met && hit.transform() == target ? target : nullptr;
+    engine::Collider* first = nullptr;
+    if (batch) {
+        first = batch->FirstCollider(from, end);
+    } else {
+        engine::RaycastHit hit;
+        if (engine::Physics::Linecast(from, end, hit, GameCommon::CharacterLayer,
+                                      engine::QueryTriggerInteraction::Ignore))
+            first = hit.collider;
+    }
+    return first && first->transform() == target ? target : nullptr;
 }
 
 // Whether `target` stands nearer than `viewDistance` and within the `fieldOfViewAngle` cone ahead

@@ -41,6 +41,9 @@ void Detect::DetectPlayer(float) {
     const Faction own = faction(enemy);
     for (engine::Transform* t :
          AiCommon::WithinSight(eyesTransform.get(), fieldOfViewAngle, viewDistance, objectLayerMask)) {
+        // With an object in sight already, only that one can change anything: the others' faction
+        // lookups are saved.
+        if (enemy->objectInSight && enemy->objectInSight.get() != t) continue;
         auto* character = t->gameObject()->GetComponent<CharacterManger>();
         if (character && faction(character) == own) continue;
         if (!enemy->objectInSight) {

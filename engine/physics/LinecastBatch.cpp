@@ -37,4 +37,15 @@ bool LinecastBatch::Linecast(const Vector3& start, const Vector3& end, RaycastHi
                                       MakeFilter(world_, layerMask_, qti_), &hit);
 }
 
+Collider* LinecastBatch::FirstCollider(const Vector3& start, const Vector3& end) {
+    RaycastHit hit;
+    if (!Inside(start) || !Inside(end))
+        return Physics::Linecast(start, end, hit, layerMask_, qti_) ? hit.collider : nullptr;
+    const Vector3 d = end - start;
+    Collider* first = nullptr;
+    world_.RaycastClosestAmong(candidates_, start, d, d.magnitude(), MakeFilter(world_, layerMask_, qti_),
+                               nullptr, &first);
+    return first;
+}
+
 }  // namespace engine

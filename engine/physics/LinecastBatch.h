@@ -21,6 +21,9 @@ public:
     LinecastBatch(const Vector3& min, const Vector3& max, int layerMask,
                   QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit);
+    // The collider that Linecast's hit would name (null for none), told without working the hit
+    // out where the answer is plain.
+    Collider* FirstCollider(const Vector3& start, const Vector3& end);
 
 private:
     bool Inside(const Vector3& p) const;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -73,6 +75,11 @@ btScalar BoundAbove(float fraction) {
 // sweeps (which stop within 0.001 and allow 0.04 of penetration) no hit.
 constexpr float kClearOfContact = 0.01f;
 constexpr float kClearOfSweep = 0.05f;
+constexpr float kRayReach = 0.02f;
+constexpr float kInsideDepth = 1e-4f;
+// Starting this far outside a convex shape and ending this far inside, Bullet's ray test meets it.
+constexpr float kCertainHit = 0.05f;
+constexpr float kGatherMargin = 0.05f;
 
 // Whether `o` is a sphere, capsule or box apart from `near` (a query shape grown by that much).
 bool ClearOf(const ShapePrimitive& near, const btCollisionObject* o) {
@@ -637,13 +644,54 @@ void PhysicsWorld::RayCandidates(const Vector3& min, const Vector3& max, const Q
     cb.world = this;
     cb.filter = &filter;
     cb.out = &out;
-    trees_.Query(filter.layerMask, ToBt(min), ToBt(max),
+    // Grown so that whatever a ray inside the box can come within reach of is found.
+    const btVector3 grow(kGatherMargin, kGatherMargin, kGatherMargin);
+    trees_.Query(filter.layerMask, ToBt(min) - grow, ToBt(max) + grow,
                  [&cb](btCollisionObject* o) { cb.process(o->getBroadphaseHandle()); });
+}
+
+void PhysicsWorld::LiveRayCandidates(const std::vector<btCollisionObject*>& candidates, const btVector3& from,
+                                     const btVector3& to) {
+    // Bullet's ray test visits the broadphase leaves the ray crosses, by this very test; the others
+    // it never casts against.
+    const btVector3 unit = (to - from).normalized();
+    const btScalar lambdaMax = unit.dot(to - from);
+    btVector3 inv;
+    unsigned sign[3];
+    for (int i = 0; i < 3; ++i) {
+        inv[i] = unit[i] == 0 ? BT_LARGE_FLOAT : 1 / unit[i];
+        sign[i] = inv[i] < 0;
+    }
+    const btVector3 reach(kRayReach, kRayReach, kRayReach);
+    const Vector3 a = FromBt(from), b = FromBt(to);
+    scratchEntries_.clear();
+    for (btCollisionObject* o : candidates) {
+        const auto* p = static_cast<const btDbvtProxy*>(o->getBroadphaseHandle());
+        if (!p || !p->leaf) continue;
+        const btVector3 leaf[2] = {p->leaf->volume.Mins(), p->leaf->volume.Maxs()};
+        btScalar tmin = 1;
+        if (!btRayAabb2(from, inv, sign, leaf, tmin, 0, lambdaMax)) continue;
+        // A ray that passes clear of a sphere, capsule or box cannot hit it (Bullet's ray test
+        // reports a hit within 0.01 of the surface), nor one that starts inside it (that test
+        // never advances).
+        const ShapePrimitive shape = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+        if (shape.known() && (shape.SegmentMisses(a, b, kRayReach) || shape.Contains(a, kInsideDepth)))
+            continue;
+        // Where the ray comes within reach of the bounds: no hit on the collider lies nearer.
+        const btVector3 near[2] = {leaf[0] - reach, leaf[1] + reach};
+        btScalar entry = 0;
+        if (!btRayAabb2(from, inv, sign, near, entry, 0, lambdaMax)) entry = 0;
+        scratchEntries_.emplace_back(std::max<btScalar>(entry, 0), o);
+    }
+    std::sort(scratchEntries_.begin(), scratchEntries_.end(), [](const auto& x, const auto& y) {
+        return x.first < y.first || (x.first == y.first && ColliderOf(x.second)->GetInstanceID() <
+                                                               ColliderOf(y.second)->GetInstanceID());
+    });
 }
 
 bool PhysicsWorld::RaycastClosestAmong(const std::vector<btCollisionObject*>& candidates,
                                        const Vector3& origin, const Vector3& direction, float maxDistance,
-                                       const QueryFilter& filter, RaycastHit* hit) {
+                                       const QueryFilter& filter, RaycastHit* hit, Collider** firstOnly) {
     // The same ray as RaycastClosest casts, to the bit.
     float len = direction.magnitude();
     if (len < 1e-8f || !(maxDistance > 0)) return false;
@@ -651,43 +699,29 @@ bool PhysicsWorld::RaycastClosestAmong(const std::vector<btCollisionObject*>& ca
     float dist = std::min(maxDistance, Physics::kMaxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
     SyncLayers();
-    // Candidates the ray enters the bounds of, nearest entry first: once the best hit lies nearer
-    // than the next entry, nothing further can beat it (a hit lies inside its collider's bounds).
-    const btVector3 unit = (to - from).normalized();
-    const btScalar length = (to - from).length();
-    btVector3 inv;
-    unsigned sign[3];
-    for (int i = 0; i < 3; ++i) {
-        inv[i] = unit[i] == 0 ? BT_LARGE_FLOAT : 1 / unit[i];
-        sign[i] = inv[i] < 0;
+    LiveRayCandidates(candidates, from, to);
+    if (firstOnly && scratchEntries_.size() == 1) {
+        // One collider left, the ray starting well outside it and ending well inside: Bullet's ray
+        // test meets it, and only which collider is wanted.
+        btCollisionObject* o = scratchEntries_.front().second;
+        const ShapePrimitive shape = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+        Collider* c = ColliderOf(o);
+        if (shape.known() && !shape.Grown(kCertainHit).Contains(FromBt(from), 0) &&
+            shape.Contains(FromBt(to), kCertainHit) && HitCounts(this, filter, c)) {
+            *firstOnly = c;
+            return true;
+        }
     }
-    // Bounds grown a little, so that rounding in the entry test never drops a collider.
-    const btVector3 grow(1e-3f, 1e-3f, 1e-3f);
-    scratchEntries_.clear();
-    for (btCollisionObject* o : candidates) {
-        const btBroadphaseProxy* p = o->getBroadphaseHandle();
-        if (!p) continue;
-        const btVector3 bounds[2] = {p->m_aabbMin - grow, p->m_aabbMax + grow};
-        btScalar entry = 0;
-        if (btRayAabb2(from, inv, sign, bounds, entry, 0, length))
-            scratchEntries_.emplace_back(std::max<btScalar>(entry, 0), o);
-    }
-    std::sort(scratchEntries_.begin(), scratchEntries_.end(), [](const auto& a, const auto& b) {
-        return a.first < b.first || (a.first == b.first && ColliderOf(a.second)->GetInstanceID() <
-                                                               ColliderOf(b.second)->GetInstanceID());
-    });
     btTransform fromT = btTransform::getIdentity(), toT = btTransform::getIdentity();
     fromT.setOrigin(from);
     toT.setOrigin(to);
     ClosestRay cb(this, &filter);
-    const Vector3 a = FromBt(from), b = FromBt(to);
+    const btScalar length = (to - from).length();
     for (const auto& [entry, o] : scratchEntries_) {
         if (cb.best && entry > cb.fraction * length + 1e-3f) break;
-        // A ray that passes clear of a sphere, capsule or box cannot hit it: its cast is saved.
-        const ShapePrimitive shape = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
-        if (shape.known() && shape.SegmentMisses(a, b, 1e-3f)) continue;
         btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
     }
+    if (firstOnly) *firstOnly = cb.best;
     if (!cb.best) return false;
     if (hit) {
         hit->collider = cb.best;

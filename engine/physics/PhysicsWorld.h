@@ -109,9 +109,11 @@ public:
     void RayCandidates(const Vector3& min, const Vector3& max, const QueryFilter& filter,
                        std::vector<btCollisionObject*>& out);
     // RaycastClosest against those candidates only: the same answer for a ray inside their box.
+    // With `firstOnly` only the collider met is wanted (written there, null for none; `hit` is
+    // then left alone): it is told without a cast where it is plain.
     bool RaycastClosestAmong(const std::vector<btCollisionObject*>& candidates, const Vector3& origin,
                              const Vector3& direction, float maxDistance, const QueryFilter& filter,
-                             RaycastHit* hit);
+                             RaycastHit* hit, Collider** firstOnly = nullptr);
     // Colliders overlapping the shape, each once.
     void Overlap(const QueryShape& shape, const QueryFilter& filter, std::vector<Collider*>& out);
     void Penetrations(const QueryShape& shape, const QueryFilter& filter, std::vector<Penetration>& out);
@@ -150,6 +152,9 @@ private:
     // Copies objects' layers into their Bullet objects after any layer change, so that queries see
     // the layers of the moment; cheap when nothing changed.
     void SyncLayers();
+    // The candidates a ray from `from` to `to` may hit, nearest bounds first, into scratchEntries_.
+    void LiveRayCandidates(const std::vector<btCollisionObject*>& candidates, const btVector3& from,
+                           const btVector3& to);
     uint64_t syncedLayerEpoch_ = ~uint64_t{0};
     static PhysicsWorld* current_;  // the last one looked up, while it exists
     uint64_t syncedEpoch_ = ~uint64_t{0};

@@ -195,6 +195,23 @@ ShapePrimitive ShapePrimitive::Of(const btCollisionShape* shape, const btTransfo
     return p;
 }
 
+bool ShapePrimitive::Contains(const Vector3& p, float depth) const {
+    switch (kind) {
+        case Kind::Sphere:
+            return radius > depth && (p - center).sqrMagnitude() < (radius - depth) * (radius - depth);
+        case Kind::Capsule:
+            return radius > depth && PointSegmentSq(p, p0, p1) < (radius - depth) * (radius - depth);
+        case Kind::Box: {
+            float local[3];
+            ToLocal(*this, p, local);
+            return std::fabs(local[0]) < halfExtents.x - depth &&
+                   std::fabs(local[1]) < halfExtents.y - depth && std::fabs(local[2]) < halfExtents.z - depth;
+        }
+        default:
+            return false;
+    }
+}
+
 ShapePrimitive ShapePrimitive::Grown(float by) const {
     ShapePrimitive p = *this;
     p.radius += by;

@@ -32,6 +32,9 @@ struct ShapePrimitive {
     // Whether the segment passes farther than `tolerance` from the shape (a known kind): then no
     // cast along it can meet the shape.
     bool SegmentMisses(const Vector3& a, const Vector3& b, float tolerance) const;
+    // Whether the point lies inside the shape (a known kind; a box without its rounding) by more
+    // than `depth`.
+    bool Contains(const Vector3& p, float depth) const;
     // The same shape reaching `by` farther on every side.
     ShapePrimitive Grown(float by) const;
     bool known() const { return kind != Kind::Other; }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PhysicsTestUtil.h"
+#include "engine/physics/LinecastBatch.h"
 #include "engine/physics/Physics.h"
 
 using namespace engine;
@@ -245,6 +246,67 @@ TEST(OverlapAgainstBullet, ShapesThatJustTouchAreFoundAndThoseJustApartAreNot) {
         std::vector<std::string> names;
         for (Collider* col : c.found) names.push_back(col->name());
         EXPECT_EQ(names, c.expected) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Line casts from eyes in a crowd: the batch gives exactly the single cast's answers, for lines
+// that start inside the looker's own capsule, end inside another's, pass close by or leave the box.
+TEST(LinecastBatchAgainstLinecast, CrowdsGiveTheSameHitsAndFirstColliders) {
+    for (uint32_t seed : {5u, 6u, 7u}) {
+        SCOPED_TRACE(seed);
+        RegisterPhysicsTypes();
+        World world;
+        Lcg r{seed};
+        std::vector<Vector3> feet;
+        for (int i = 0; i < 80; ++i) {
+            GameObject* go = world.CreateGameObject("C" + std::to_string(i));
+            const Vector3 at{r.Range(-8, 8), 0, r.Range(-8, 8)};
+            go->transform()->SetPositionAndRotation(at, Quaternion::Euler(0, r.Range(0, 360), 0));
+            const float kind = r.Next();
+            if (kind < 0.7f) {
+                auto* c = go->AddComponent<CapsuleCollider>();
+                c->set_center({0, 0.9f, 0});
+                c->set_radius(0.35f);
+                c->set_height(1.8f);
+                feet.push_back(at);
+            } else if (kind < 0.85f) {
+                go->AddComponent<SphereCollider>()->set_radius(r.Range(0.2f, 0.8f));
+            } else {
+                go->AddComponent<BoxCollider>()->set_size(
+                    {r.Range(0.2f, 2), r.Range(0.2f, 2), r.Range(0.2f, 2)});
+            }
+        }
+        Physics::SyncTransforms();
+        int hits = 0, rays = 0;
+        for (size_t i = 0; i < feet.size(); ++i) {
+            const Vector3 eyes = feet[i] + Vector3(0, 1.7f, 0);  // inside its own capsule
+            LinecastBatch batch(eyes - Vector3(6, 6, 6), eyes + Vector3(6, 6, 6), Physics::AllLayers,
+                                QueryTriggerInteraction::Ignore);
+            for (size_t j = 0; j < feet.size(); ++j) {
+                // To each other one's body, and a little beside it.
+                for (const Vector3& aside : {Vector3(0, 0, 0), Vector3(0.36f, 0, 0), Vector3(0, 0, 0.34f)}) {
+                    const Vector3 end = feet[j] + Vector3(0, 0.5f, 0) + aside;
+                    RaycastHit single, batched;
+                    const bool a = Physics::Linecast(eyes, end, single, Physics::AllLayers,
+                                                     QueryTriggerInteraction::Ignore);
+                    const bool b = batch.Linecast(eyes, end, batched);
+                    ++rays;
+                    hits += a;
+                    ASSERT_EQ(a, b) << i << " to " << j;
+                    EXPECT_EQ(single.collider, batched.collider);
+                    EXPECT_EQ(single.distance, batched.distance);
+                    EXPECT_EQ(single.point, batched.point);
+                    EXPECT_EQ(single.normal, batched.normal);
+                    EXPECT_EQ(batch.FirstCollider(eyes, end), a ? single.collider : nullptr)
+                        << i << " to " << j;
+                }
+            }
+        }
+        EXPECT_GT(hits, rays / 2);
     }
 }
 
