@@ -72,6 +72,7 @@ private:
     Vector3 syncedScale_;
     Vector3 shapeScale_;
     int syncedLayer_ = -1;
+    uint64_t syncedAt_ = 0;  // the transforms' change count when last synced
     bool shapeDirty_ = true;
     // Cached at registration: what contact pairs it can form.
     bool hasBody_ = false;
