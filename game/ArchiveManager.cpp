@@ -62,7 +62,8 @@ void ArchiveManager::CheckArchive(const std::string& file) {
     engine::Log::Warning(file);
     std::string bytes, error;
     auto archive = std::make_shared<Archive>();
-    if (!engine::FileUtil::ReadAll(file, bytes, &error) || !ArchiveSerializer::Read(bytes, *archive, error)) {
+    if (!engine::FileUtil::ReadAll(file, ArchiveSerializer::MaxFileSize, bytes, error) ||
+        !ArchiveSerializer::Read(bytes, *archive, error)) {
         engine::Log::Error("ArchiveManager: {0} is not a readable archive ({1}); it is skipped", file, error);
         return;
     }

@@ -139,8 +139,8 @@ protected:
     }
 
     std::string ReadFile(const std::string& path) {
-        std::string bytes;
-        engine::FileUtil::ReadAll(path, bytes);
+        std::string bytes, readError;
+        engine::FileUtil::ReadAll(path, 1u << 30, bytes, readError);
         return bytes;
     }
 
