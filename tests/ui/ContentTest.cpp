@@ -17,6 +17,7 @@
 #include "engine/ui/PointerEventSystem.h"
 #include "engine/ui/StringTable.h"
 #include "foundation/ABManager.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/PoolManager.h"
 #include "game/ArchiveManager.h"
 #include "game/GameFlowTypes.h"
@@ -48,6 +49,7 @@ protected:
     void SetUp() override {
         UIFixture::SetUp();
         RegisterPlayerTypes();
+        RegisterFoundationTypes();  // the buttons' click sound
         engine::Application::set_contentPath(CONTENT_DIR);
         UIManager::templateLoader = nullptr;  // the built-in resources
         engine::Localization::Reset();
