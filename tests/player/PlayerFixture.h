@@ -132,9 +132,9 @@ protected:
         player->AddComponent<InputHandler>();
         auto* property = player->AddComponent<PlayerProperty>();
         property->regenStaminaSpeed = 10;
-        player->AddComponent<SaveEntity>()->unique_Id = "player";
         manager = player->AddComponent<PlayerManager>();
         manager->characterID = 0;
+        player->AddComponent<SaveEntity>()->unique_Id = "player";
     }
 
     // Runs frames until the player's start-up is over (placed and restored).
@@ -153,4 +153,16 @@ protected:
         c->characterConfig = GrimholdTest::DataAllCharacter::Instance().AllCharacterConfigDic[id];
         return go;
     }
+};
+
+// The input handlers that the frame does not call, for tests.
+struct InputHandlerAccess {
+    InputHandler* input;
+    void HandlerInputCache() { input->HandlerInputCache(); }
+    void HandleQuickSlotsInput() { input->HandleQuickSlotsInput(1 / 60.f); }
+    void HandleBagInput() { input->HandleBagInput(); }
+    void HandleAIPanelInput() { input->HandleAIPanelInput(); }
+    void HandleMouseScroll() { input->HandleMouseScroll(); }
+    void HandleUseItem() { input->HandleUseItem(1 / 60.f); }
+    bool isPointerOverUI() { return input->isPointerOverUI({}); }
 };
