@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -22,21 +23,29 @@ public:
     // meets the box.
     template <class Visit>
     void Query(int layerMask, const btVector3& min, const btVector3& max, Visit&& visit) const {
-        struct Policy : btDbvt::ICollide {
-            explicit Policy(Visit& v) : visit(v) {}
-            void Process(const btDbvtNode* leaf) override {
-                visit(static_cast<btCollisionObject*>(leaf->data));
-            }
-            Visit& visit;
-        } policy(visit);
         const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-        for (int i = 0; i < 32; ++i)
-            if ((layerMask & (1 << i)) && trees_[i].m_root)
-                trees_[i].collideTV(trees_[i].m_root, volume, policy);
+        for (int i = 0; i < 32; ++i) {
+            if (!(layerMask & (1 << i)) || !trees_[i].m_root) continue;
+            // Depth first on a kept stack: no allocation and no callback per node.
+            stack_.clear();
+            stack_.push_back(trees_[i].m_root);
+            while (!stack_.empty()) {
+                const btDbvtNode* node = stack_.back();
+                stack_.pop_back();
+                if (!Intersect(node->volume, volume)) continue;
+                if (node->isinternal()) {
+                    stack_.push_back(node->childs[0]);
+                    stack_.push_back(node->childs[1]);
+                } else {
+                    visit(static_cast<btCollisionObject*>(node->data));
+                }
+            }
+        }
     }
 
 private:
     std::array<btDbvt, 32> trees_;
+    mutable std::vector<const btDbvtNode*> stack_;
 };
 
 }  // namespace engine

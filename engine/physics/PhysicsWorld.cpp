@@ -80,12 +80,36 @@ constexpr float kInsideDepth = 1e-4f;
 // Starting this far outside a convex shape and ending this far inside, Bullet's ray test meets it.
 constexpr float kCertainHit = 0.05f;
 constexpr float kGatherMargin = 0.05f;
+// Rays up to this long search the layer trees; longer ones Bullet's broadphase, which is quicker
+// along a long diagonal.
+constexpr float kShortRay = 4.0f;
 
 // Whether `o` is a sphere, capsule or box apart from `near` (a query shape grown by that much).
 bool ClearOf(const ShapePrimitive& near, const btCollisionObject* o) {
     if (!near.known()) return false;
     const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
     return other.known() && ShapePrimitive::Test(near, other) == ShapePrimitive::Contact::Apart;
+}
+
+// A sphere against the bounds of a shape: apart when it misses them, touching when they lie wholly
+// within it, else the shape itself must tell.
+ShapePrimitive::Contact SphereAgainstBounds(const ShapePrimitive& sphere, const btVector3& min,
+                                            const btVector3& max) {
+    float nearSq = 0, farSq = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float c = sphere.center[i];
+        const float below = min[i] - c, above = c - max[i];
+        const float gap = std::max({below, above, 0.0f});
+        nearSq += gap * gap;
+        const float reach = std::max(std::fabs(c - min[i]), std::fabs(max[i] - c));
+        farSq += reach * reach;
+    }
+    const float r2 = sphere.radius * sphere.radius;
+    if (nearSq > r2) return ShapePrimitive::Contact::Apart;
+    // Kept a little inside, so that rounding never calls a grazing shape inside.
+    const float inner = sphere.radius - 1e-3f;
+    if (inner > 0 && farSq < inner * inner) return ShapePrimitive::Contact::Touching;
+    return ShapePrimitive::Contact::Unsure;
 }
 
 // Everything a sphere or capsule covers on its way along `move` lies in this capsule: exact for a
@@ -613,6 +637,13 @@ bool PhysicsWorld::RaycastClosest(const Vector3& origin, const Vector3& directio
     if (len < 1e-8f || !(maxDistance > 0)) return false;
     Vector3 dir = direction / len;
     float dist = std::min(maxDistance, Physics::kMaxDistance);
+    if (dist <= kShortRay) {
+        // A short ray (a ground probe) searches only its layers' trees round it, then casts as
+        // Bullet's ray test would against what it visits.
+        const Vector3 end = origin + dir * dist;
+        RayCandidates(Vector3::Min(origin, end), Vector3::Max(origin, end), filter, scratchCandidates_);
+        return RaycastClosestAmong(scratchCandidates_, origin, direction, maxDistance, filter, hit);
+    }
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
     SyncLayers();
     ClosestRay cb(this, &filter);
@@ -830,8 +861,18 @@ void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, s
         bool process(const btBroadphaseProxy* proxy) override {
             if (!NeedsCollision(world, *filter, proxy)) return true;
             auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
             using Contact = ShapePrimitive::Contact;
+            if (query.kind == ShapePrimitive::Kind::Sphere) {
+                // Bounds wholly outside the sphere: apart; wholly inside: the shape within them is
+                // inside the sphere too.
+                const Contact byBounds = SphereAgainstBounds(query, proxy->m_aabbMin, proxy->m_aabbMax);
+                if (byBounds == Contact::Apart) return true;
+                if (byBounds == Contact::Touching) {
+                    out->push_back(ColliderOf(o));
+                    return true;
+                }
+            }
+            const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
             const Contact contact =
                 query.known() && other.known() ? ShapePrimitive::Test(query, other) : Contact::Unsure;
             bool touching = contact == Contact::Touching;

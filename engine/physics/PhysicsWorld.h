@@ -178,6 +178,7 @@ private:
     std::map<PairKey, ContactRecord> contacts_;
     std::vector<Penetration> scratchPen_;
     std::vector<std::pair<float, btCollisionObject*>> scratchEntries_;
+    std::vector<btCollisionObject*> scratchCandidates_;
 };
 
 }  // namespace engine

@@ -253,8 +253,9 @@ TEST(OverlapAgainstBullet, ShapesThatJustTouchAreFoundAndThoseJustApartAreNot) {
 
 namespace {
 
-// Line casts from eyes in a crowd: the batch gives exactly the single cast's answers, for lines
-// that start inside the looker's own capsule, end inside another's, pass close by or leave the box.
+// Line casts from eyes in a crowd: the batch and the single cast give exactly what Bullet's ray
+// test finds, for lines that start inside the looker's own capsule, end inside another's, pass close
+// by, or leave the batch's box.
 TEST(LinecastBatchAgainstLinecast, CrowdsGiveTheSameHitsAndFirstColliders) {
     for (uint32_t seed : {5u, 6u, 7u}) {
         SCOPED_TRACE(seed);
@@ -294,6 +295,15 @@ TEST(LinecastBatchAgainstLinecast, CrowdsGiveTheSameHitsAndFirstColliders) {
                     const bool a = Physics::Linecast(eyes, end, single, Physics::AllLayers,
                                                      QueryTriggerInteraction::Ignore);
                     const bool b = batch.Linecast(eyes, end, batched);
+                    // Bullet's own ray test, every hit listed: its first is the single cast's hit.
+                    const auto all = Physics::RaycastAll(eyes, end - eyes, (end - eyes).magnitude(),
+                                                         Physics::AllLayers, QueryTriggerInteraction::Ignore);
+                    ASSERT_EQ(a, !all.empty()) << i << " to " << j;
+                    if (a) {
+                        EXPECT_EQ(all[0].collider, single.collider);
+                        EXPECT_EQ(all[0].distance, single.distance);
+                        EXPECT_EQ(all[0].normal, single.normal);
+                    }
                     ++rays;
                     hits += a;
                     ASSERT_EQ(a, b) << i << " to " << j;
