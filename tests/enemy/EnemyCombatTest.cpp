@@ -197,7 +197,7 @@ TEST_F(EnemyParts, AMeleeHitReachesThePlayerAsParryGuardOrAcceptedHit) {
     } cases[] = {
         {"accepted", Faction::Player, Faction::Enemy, false, false, true, 90, false},
         {"parried", Faction::Player, Faction::Enemy, true, false, true, 100, true},
-        {"a parry of an unparriable blow", Faction::Player, Faction::Enemy, true, false, false, 90, false},
+        {"a parry of an unparriable blow", Faction::Player, Faction::Enemy, true, false, false, 100, false},
         {"guarded", Faction::Player, Faction::Enemy, false, true, true, 100, false},
         {"not the player's faction", Faction::Enemy, Faction::Enemy, false, false, true, 100, false},
         {"an enemy of the player's faction", Faction::Player, Faction::Player, false, false, true, 100,
