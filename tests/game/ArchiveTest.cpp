@@ -24,7 +24,7 @@ std::shared_ptr<Archive> RichArchive() {
     inv->Equip(&inv->WeaponInventory[1], 0, 1);
     inv->Equip(&inv->ArmorInventory[0], 0);
     inv->Equip(&inv->AccessoriesInventory[0], 2);
-    inv->_QuickItemSlot.RegisterQuickItem(BagItem(defs::Potion, 2, 0), 0);
+    inv->_QuickItemSlot.RegisterQuickItem(BagItem(defs::Potion, 2, 0), 2);
     inv->AllSpellList = {5, 9};
     inv->currSpellItemIdx = 1;
     a->_PlayerInventory = inv;

@@ -146,7 +146,8 @@ TEST_F(HudFixture, BarsFollowHealthAndStaminaAndTheQuickSlotShowsItsItem) {
     property->stamina = PropFloat(50, 10);
     property->stamina.current = 20;
     hud->staminaBarHasChange = true;
-    inventory->_QuickItemSlot.RegisterQuickItem(BagItem(item_defs::Potion, 1, 0), 0);
+    // Slot 0 cannot be registered; a saved inventory may still hold an item there.
+    inventory->_QuickItemSlot.quickItems[0] = BagItem(item_defs::Potion, 1, 0);
     hud->quickItemSlotHasChange = true;
     hud->spellHasChange = true;
     world.Step(0.02f);
