@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestUtil.h"
+#include "data/AcceptAttackConfig.h"
+#include "data/DataAllCharacter.h"
 #include "enemy/AiCommon.h"
+#include "enemy/EnemyAcceptAttack.h"
 #include "enemy/ai/App_ComboRotate.h"
 #include "enemy/ai/Approach.h"
 #include "enemy/ai/BeParry.h"
@@ -256,35 +259,42 @@ TEST_F(Fight, ATurnUntilAlignedEndsAtOnceWhenFacingAndOtherwiseKeepsToItsBudget)
     EXPECT_NEAR(Frames(100, [&] { return TopEmpty(); }), 31, 2);
 }
 
-// The numbered-keypad debug acts, on and off.
-TEST_F(Fight, KeypadActsRunOnlyWhenTheDebugKeysAreOn) {
+// The common enemy's keypad acts, in every build: keypad 2, 3 and 1 are read in that order and the
+// last one pressed in a frame wins.
+TEST_F(Fight, TheCommonEnemysKeypadActs) {
+    using engine::KeyCode;
     enemy->set_enabled(false);  // no start-up routine in this bare world
     auto& input = world.System<engine::InputSystem>();
-    const bool saved = EnemyBattle_Common::DebugKeys;
-    for (bool on : {false, true}) {
-        SCOPED_TRACE(on);
-        EnemyBattle_Common::DebugKeys = on;
+    struct Case {
+        std::vector<KeyCode> keys;
+        int attackId;  // 0: no act
+    } cases[] = {
+        {{}, 0},
+        {{KeyCode::Keypad2}, 20000},
+        {{KeyCode::Keypad3}, 20001},
+        {{KeyCode::Keypad1}, 20002},
+        {{KeyCode::Keypad1, KeyCode::Keypad2}, 20002},
+        {{KeyCode::Keypad3, KeyCode::Keypad2}, 20001},
+        {{KeyCode::Keypad4}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attackId);
         scheduler->TopBehaviorList.reset();
         auto root = std::make_shared<EnemyBattle_Enemy_Test>(1e30f, SI::Common);
         scheduler->AddLastTopEnemyBehavior(root);
         Step();
         EXPECT_FALSE(root->HasChildren());  // no act of its own
-        input.device().keysHeld.insert(engine::KeyCode::Keypad2);
+        for (KeyCode key : c.keys) input.device().keysHeld.insert(key);
         world.Step(dt);
         Step();
         input.device().keysHeld.clear();
         world.Step(dt);
-        ASSERT_EQ(root->HasChildren(), on);
-        if (on) {
-            EXPECT_EQ(Child<App_ComboRotate>(*root)->attackId, 20000);
+        ASSERT_EQ(root->HasChildren(), c.attackId != 0);
+        if (c.attackId != 0) {
+            EXPECT_EQ(root->GetSubBehaviorNum(), 1);
+            EXPECT_EQ(Child<App_ComboRotate>(*root)->attackId, c.attackId);
         }
     }
-    EnemyBattle_Common::DebugKeys = saved;
-#ifdef NDEBUG
-    EXPECT_FALSE(EnemyBattle_Common::DebugKeys);
-#else
-    EXPECT_TRUE(EnemyBattle_Common::DebugKeys);
-#endif
 }
 
 TEST_F(Fight, TheSmallKindsBuildTheirChildrenAndKindTextsNameANullParent) {
@@ -368,6 +378,58 @@ TEST_F(SetUpClasses, EachRegistersItsHandlersAndStartsOneBattleAtATime) {
         // A raised CheckBuff finds no handler.
         EXPECT_FALSE(scheduler->TryBehaviorBreakFun(AIBehaviorBreakType::CheckBuff));
     }
+}
+
+// Each set-up class loads its own attack ids and hit-reaction configuration from the character store;
+// a hit-reaction id the store lacks empties the receiver's configuration, and the common enemy keeps
+// the one it was given in the editor.
+TEST_F(SetUpClasses, EachLoadsItsAttackIdsAndItsHitReactionConfiguration) {
+    auto& store = GrimholdTest::DataAllCharacter::Instance();
+    store.Reset();
+    store.set_isInit(true);
+    std::vector<int> scytheIds, commonIds = {20000, 20001, 20002};
+    for (int id = 40000; id <= 40010; ++id) scytheIds.push_back(id);
+    for (const auto& ids : {scytheIds, commonIds})
+        for (int id : ids) store.AllEnemyAttackConfigDic[id] = Attack(id, 0);
+    auto reactions = [](int id) {
+        auto c = std::make_shared<AcceptAttackConfig>();
+        c->Id = id;
+        return c;
+    };
+    auto scythe = reactions(1000000), snake = reactions(1), editor = reactions(7);
+    auto* receiver = go->AddComponent<EnemyAcceptAttack>();
+    enemy->_EnemyAcceptAttack = receiver;
+    struct Case {
+        const char* logic;
+        std::vector<int> attacks;
+        bool snakeReactionsStored;
+        std::shared_ptr<AcceptAttackConfig> reactions;
+    } cases[] = {
+        {"EnemyLogic_EnemyBoss_ScytheWarriors", scytheIds, true, scythe},
+        {"EnemyLogic_EnemyBoss_Snake", {}, true, snake},
+        {"EnemyLogic_EnemyBoss_Snake", {}, false, nullptr},
+        {"EnemyLogic_Enemy_4", commonIds, true, editor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.logic) + (c.snakeReactionsStored ? "" : " without its hit reactions"));
+        store.allAcceptAttackConfigsDic = {{1000000, scythe}};
+        if (c.snakeReactionsStored) store.allAcceptAttackConfigsDic[1] = snake;
+        receiver->_AcceptAttackConfig = editor;
+        attacker->allAttackList.reset();
+        scheduler->TopBehaviorList.reset();
+        scheduler->LogicName = c.logic;
+        engine::LogCapture log;
+        ASSERT_TRUE(scheduler->Init(enemy));
+        world.StepFrames(2);
+        ASSERT_TRUE(attacker->allAttackList);
+        std::vector<int> loaded;
+        for (const auto& attack : *attacker->allAttackList) loaded.push_back(attack.Config->id);
+        EXPECT_EQ(loaded, c.attacks);
+        EXPECT_EQ(receiver->_AcceptAttackConfig, c.reactions);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "受击配置获取失败ID：1，获取失败"),
+                  !c.snakeReactionsStored);
+    }
+    store.Reset();
 }
 
 }  // namespace
