@@ -246,7 +246,7 @@ TEST_F(Archives, InactiveAndAbsentSaveablesKeepTheirRecords) {
     EXPECT_EQ(records.size(), 3u);  // a, b and the first-entry value
 }
 
-TEST_F(Archives, DuplicateIdsAreReportedAndTheFirstRecordStands) {
+TEST_F(Archives, DuplicateIdsAreReportedAndTheLaterRecordReplacesTheEarlier) {
     Crate* first = MakeCrate("dup");
     Crate* second = MakeCrate("dup");
     MakeCrate("");
@@ -256,7 +256,7 @@ TEST_F(Archives, DuplicateIdsAreReportedAndTheFirstRecordStands) {
     Await(archives->CreateArchive("qad"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "share the unique_Id 'dup'")) << log.Dump();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "has no unique_Id"));
-    EXPECT_EQ(archives->CurrentArchive->_unChangeOnRelivPlayerValue.at("dup")[0]["intparms"][0], 1);
+    EXPECT_EQ(archives->CurrentArchive->_unChangeOnRelivPlayerValue.at("dup")[0]["intparms"][0], 2);
 }
 
 TEST_F(Archives, ACutWriteLeavesTheOldArchiveReadable) {
