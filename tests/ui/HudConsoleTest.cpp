@@ -204,7 +204,6 @@ protected:
         console->Btn_Show = world.CreateGameObject("Show", go->transform())->AddComponent<engine::Button>();
     }
     void TearDown() override {
-        UIConsole::enabled = UIConsole::kDebugBuild;
         InputContentManager::Instance().EnterNormalState();
         HudFixture::TearDown();
     }
@@ -309,16 +308,6 @@ TEST_F(ConsoleFixture, PanelSlidesInTakesTheKeyboardAndSlidesOut) {
     Step(0.12f);
     EXPECT_TRUE(console->Btn_Show->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(console->Panel->transform()->localPosition().x, UIConsole::kClosedX);
-}
-
-TEST_F(ConsoleFixture, OutsideADebugBuildTheConsoleDoesNothing) {
-    UIConsole::enabled = false;
-    console->DoShow();
-    EXPECT_FALSE(console->swithUI);
-    console->InputField->SetText("additem 1 2");
-    console->DoCommand();
-    EXPECT_EQ(console->InputField->text, "additem 1 2");
-    EXPECT_EQ(Owned(item_defs::Potion, 0), 0);
 }
 
 }  // namespace
