@@ -100,7 +100,8 @@ TEST(MenuPlay, StartClickLoadsTheLevelWhereTheHudJumpsAndPauses) {
 // however the level was entered: its button slides the panel in and takes the keyboard, its cancel
 // button slides it out.
 TEST(MenuPlay, TheLevelsConsoleOpensAndClosesOnItsButtons) {
-    std::ofstream(Work("console.txt")) << "0.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n"
+    std::ofstream(Work("console.txt")) << "0.3 click PrivacyCanvas/QPrivacyPolicy/AgreeBtn\n"
+                                          "0.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n"
                                           "4.0 click PlayCanvas/UIConsole/Btn_Show\n"
                                           "4.5 click PlayCanvas/UIConsole/Panel/Btn_Cancel\n";
     std::string dump = Work("console.json"), out = Work("console.log");
