@@ -107,7 +107,7 @@ TEST(MenuPlay, TheLevelsConsoleOpensAndClosesOnItsButtons) {
     std::string dump = Work("console.json"), out = Work("console.log");
     std::remove(dump.c_str());
     std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + Work("console.txt") +
-                      " --seconds 5 --seed 1 --data-dir " + Work("console-data") + " --dump " + dump +
+                      " --seconds 5 --seed 1 --data-dir " + FreshData("console-data") + " --dump " + dump +
                       " --dump-every 6 > " + out + " 2>&1";
     int status = std::system(cmd.c_str());
     std::stringstream log;
