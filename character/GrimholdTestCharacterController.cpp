@@ -360,7 +360,6 @@ void GrimholdTestCharacterController::DefaultVelocity(Vector3& v, float dt) {
     const auto& ground = Motor->GroundingStatus();
     Vector3 up = Motor->CharacterUp();
     if (ground.IsStableOnGround && dt > 0) {
-        fallingStarted_ = false;
         if (_AnimatorHandler) {
             if (inAirTimer > kActionAirTime) {
                 HandlerLand();
@@ -387,11 +386,9 @@ void GrimholdTestCharacterController::DefaultVelocity(Vector3& v, float dt) {
     } else {
         inAirTimer += dt;
         isInAir = true;
-        if (_AnimatorHandler && inAirTimer >= kActionAirTime && !_jumpConsumed && !IsDead() &&
-            !fallingStarted_) {
-            fallingStarted_ = true;
+        // Started again at every step of the fall, as a repeated start of the current state.
+        if (_AnimatorHandler && inAirTimer >= kActionAirTime && !_jumpConsumed && !IsDead())
             PlayBaseAction("Falling", true, true);
-        }
         if (_moveInputVector.sqrMagnitude() > 0) {
             Vector3 added = _moveInputVector * AirAccelerationSpeed * dt;
             Vector3 planar = Vector3::ProjectOnPlane(v, up);
@@ -526,8 +523,10 @@ void GrimholdTestCharacterController::OnAnimatorMove() {
 
 void GrimholdTestCharacterController::SetForceMove(float force, engine::Transform* tf, Dir_Type dirType) {
     if (isForceMove) return;
-    // These kinds name no direction (the helper would hand back a position).
-    if (dirType == Dir_Type::None || dirType == Dir_Type::LastDir || !tf) return;
+    // Only the eight directions name one: None, LastDir and any value outside the enumeration would
+    // have the helper hand back a position, a push towards the world's origin.
+    const int dir = static_cast<int>(dirType);
+    if (dir < static_cast<int>(Dir_Type::Left) || dir > static_cast<int>(Dir_Type::Back_R) || !tf) return;
     forceMove = force;
     _forceMoveSpeedDirType = dirType;
     forceDir = GameCommon::GetDirByDir_TypeAndTf(tf, dirType, 1.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,36 @@ TEST_F(PlayerCombat, NoHitLandsWhileInvincibleAndAWeakBlowPushesNothing) {
     EXPECT_FLOAT_EQ(Health(), 80);
 }
 
+// The parry window opens from the parry clip on the up-body layer. Cut short by another action, it
+// closes; played out, it closes by its own event and leaves nothing pending.
+TEST_F(PlayerCombat, AParryCutShortByAnotherActionCloses) {
+    struct Case {
+        const char* name;
+        std::function<void(AnimatorHandler*)> cut;
+    };
+    const std::vector<Case> cases = {
+        {"a bow draw on the up-body layer",
+         [](AnimatorHandler* h) { h->PlayTargetAnimation("Bow_Draw", GameCommon::UpBodyAniLayer, true); }},
+        {"a base-layer action",
+         [](AnimatorHandler* h) { h->PlayTargetAnimation("Hit_Front", true, true, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimatorHandler* handler = manager->_AnimatiorHandler.get();
+        handler->BackToLocomotion();
+        handler->PlayTargetAnimation(GameCommon::StartFightBackAniName, GameCommon::UpBodyAniLayer, true);
+        handler->EnableParry();
+        ASSERT_TRUE(manager->isParrying);
+        c.cut(handler);
+        EXPECT_FALSE(manager->isParrying);
+    }
+    AnimatorHandler* handler = manager->_AnimatiorHandler.get();
+    handler->PlayTargetAnimation(GameCommon::StartFightBackAniName, GameCommon::UpBodyAniLayer, true);
+    handler->EnableParry();
+    handler->DisableParry();
+    EXPECT_TRUE(handler->ResidueAnimActionsUpBodyLayerList.empty());
+}
+
 TEST_F(PlayerCombat, AKillingHitEndsInDeadAndRevivesOnce) {
     int revives = 0;
     PlayerHooks::RelivePlayer = [&] { ++revives; };
@@ -111,20 +142,22 @@ TEST_F(PlayerCombat, AKillingHitEndsInDeadAndRevivesOnce) {
     EXPECT_EQ(revives, 1);
 }
 
-TEST_F(PlayerCombat, ABlowThatIsNeitherParryNorGuardIsAnAcceptedHit) {
+TEST_F(PlayerCombat, AParryOrAGuardStopsTheBlowWhateverTheAttack) {
     struct Case {
         const char* what;
         bool parry, canBeParry, canBeDefense, busy;
-        float health;
+        std::string state;  // the last base-layer animation after the blow
     } cases[] = {
-        {"parried", true, true, false, false, 100},
-        {"parry of an unparriable attack", true, false, false, false, 90},
-        {"guarded", false, false, true, false, 100},
-        {"guard of an unguardable attack", false, false, false, false, 90},
-        {"guard while busy", false, false, true, true, 90},
+        {"parried", true, true, false, false, "Locomotion"},
+        {"parry of an unparriable attack", true, false, false, false, "Locomotion"},
+        {"guarded", false, false, true, false, GameCommon::DefenseAcceptAttackAniName},
+        {"guard of an unguardable attack", false, false, false, false, "Locomotion"},
+        {"guard while busy", false, false, true, true, "Locomotion"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        manager->_AnimatiorHandler->BackToLocomotion();
+        world.StepFrames(20);
         manager->playerProperty->hp.current = 100;
         attack.CanBeParry = c.canBeParry;
         attack.CanBeDefense = c.canBeDefense;
@@ -133,9 +166,9 @@ TEST_F(PlayerCombat, ABlowThatIsNeitherParryNorGuardIsAnAcceptedHit) {
             receiver->AttempParry(enemy->GetComponent<CharacterManger>(), &attack, {0, 1, 1});
         else
             receiver->AttempDefense(enemy->GetComponent<CharacterManger>(), &attack, {0, 1, 1});
-        EXPECT_FLOAT_EQ(Health(), c.health);
-        manager->_AnimatiorHandler->BackToLocomotion();
-        world.StepFrames(2);
+        world.StepFrames(1);
+        EXPECT_FLOAT_EQ(Health(), 100);
+        EXPECT_EQ(BaseState(), c.state);
     }
 }
 
