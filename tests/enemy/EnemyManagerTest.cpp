@@ -117,6 +117,12 @@ TEST_F(EnemyParts, TheSaveRecordRoundTripsAndABadOneIsRefusedWhole) {
         EXPECT_EQ(prop->hp.current, 30);
         EXPECT_EQ(prop->PhysicalAttack.current, 7);
     }
+    // As text nested 30,000 deep (60 KB), it is refused before anything is built from it.
+    nlohmann::json deep = R"({"floatparms":[1,1,1,1,1],"objparms":[)" + std::string(30000, '[') +
+                          std::string(30000, ']') + "]}";
+    enemy->ParseInfo(&deep);
+    EXPECT_EQ(prop->hp.current, 30);
+    EXPECT_EQ(prop->PhysicalAttack.current, 7);
 
     nlohmann::json dead = saved;
     dead["floatparms"][0] = 0;
