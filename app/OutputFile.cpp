@@ -30,13 +30,18 @@ bool OutputFile::Open(const std::string& path, std::string& error) {
     error_.clear();
     target_ = path;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    // "/dev/stdout" and the like name what the process already holds open: even when that is a
+    // regular file it is written in place, not replaced under the shell's redirection.
+    const bool deviceName = path.rfind("/dev/", 0) == 0 || path.rfind("/proc/", 0) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || deviceName)) {
         if (S_ISDIR(st.st_mode)) {
             error = "it is a folder";
             return false;
         }
-        // Without blocking: a pipe nobody reads is refused rather than waited on.
-        fd_ = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        // Without blocking: a pipe nobody reads is refused rather than waited on. Appending: a
+        // redirected standard output keeps what the run has printed to it.
+        fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd_ < 0) {
             error = std::strerror(errno);
             return false;

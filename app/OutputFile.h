@@ -5,7 +5,8 @@
 // written to "<path>.partial" and renamed over `path` only when every byte reached the disk, so a
 // failed or killed run never leaves a cut file under the name (a killed run's record stays in the
 // ".partial" file, which replays what it got to). A target that exists and is no regular file (a
-// terminal, /dev/null, a pipe with a reader) is written in place. Every write is checked: the first
+// terminal, /dev/null, a pipe with a reader), or is named under /dev or /proc (/dev/stdout), is
+// written in place. Every write is checked: the first
 // failure ends the writing and is what Commit reports.
 class OutputFile {
 public:
