@@ -194,6 +194,12 @@ void ArchiveManager::InstallHooks() {
         auto it = records.find(id);
         return it == records.end() ? nullptr : &it->second;
     };
+    SaveEntity::archiveStore = [](const std::string& id, nlohmann::json records) {
+        if (ArchiveManager* m = ArchiveManager::Instance())
+            m->SetArchiveValue(id, std::move(records));
+        else
+            engine::Log::Error("当前存档信息为空");
+    };
     ATimeManager::playTimeSource = []() -> double* {
         ArchiveManager* m = ArchiveManager::Instance();
         return m && m->CurrentArchive ? &m->CurrentArchive->PlayTime : nullptr;

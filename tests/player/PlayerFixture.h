@@ -132,9 +132,9 @@ protected:
         player->AddComponent<InputHandler>();
         auto* property = player->AddComponent<PlayerProperty>();
         property->regenStaminaSpeed = 10;
-        player->AddComponent<SaveEntity>()->unique_Id = "player";
         manager = player->AddComponent<PlayerManager>();
         manager->characterID = 0;
+        player->AddComponent<SaveEntity>()->unique_Id = "player";
     }
 
     // Runs frames until the player's start-up is over (placed and restored).

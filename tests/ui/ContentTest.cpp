@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 #include "../player/ItemDefinitions.h"
 
 #include "UIFixture.h"
@@ -13,17 +17,25 @@
 #include "engine/ui/PointerEventSystem.h"
 #include "engine/ui/StringTable.h"
 #include "foundation/ABManager.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/PoolManager.h"
+#include "game/ArchiveManager.h"
+#include "game/GameFlowTypes.h"
+#include "host/HostTypes.h"
 #include "player/PlayerData.h"
 #include "player/PlayerTypes.h"
 #include "ui/UIAIPanel.h"
+#include "ui/UIArchiveItem.h"
 #include "ui/UIBag.h"
+#include "ui/UIConsole.h"
 #include "ui/UIEquip.h"
 #include "ui/UIItemMenu.h"
 #include "ui/UILoading.h"
 #include "ui/UIMain.h"
+#include "ui/UIMainMenu.h"
 #include "ui/UIPause.h"
 #include "ui/UIPlayerMain.h"
+#include "ui/UISelectArchive.h"
 #include "ui/UISetting.h"
 #include "ui/UISettlement.h"
 #include "ui/UIStart.h"
@@ -37,6 +49,7 @@ protected:
     void SetUp() override {
         UIFixture::SetUp();
         RegisterPlayerTypes();
+        RegisterFoundationTypes();  // the buttons' click sound
         engine::Application::set_contentPath(CONTENT_DIR);
         UIManager::templateLoader = nullptr;  // the built-in resources
         engine::Localization::Reset();
@@ -49,6 +62,51 @@ protected:
         UIFixture::TearDown();
     }
 };
+
+// Collects the string-table keys a content file names: interactables' texts, mission texts, string
+// bindings' entries and the privacy dialog's and viewer's texts.
+void CollectKeys(const nlohmann::json& j, std::set<std::string>& keys) {
+    static const std::set<std::string> keyFields = {"interactableText", "missionContent",  "entryName",
+                                                    "第三方Txt",        "个人信息搜集Txt", "权限清单Txt",
+                                                    "个人信息清单",     "第三方信息清单",  "权限清单"};
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (keyFields.count(it.key()) && it.value().is_string() && !it.value().get<std::string>().empty())
+                keys.insert(it.value().get<std::string>());
+            CollectKeys(it.value(), keys);
+        }
+    } else if (j.is_array()) {
+        for (const auto& e : j) CollectKeys(e, keys);
+    }
+}
+
+TEST_F(ContentTest, EveryKeyTheShippedContentUsesHasItsChineseAndEnglishEntries) {
+    // The keys the code asks for: the mission panel's labels and the three outcomes.
+    std::set<std::string> keys = {"任务", "剩余时间", "它生气了！！", "你 逃 出 升 天 ！",
+                                  "你成为了大蛇的食物！！"};
+    for (const char* folder : {"Scenes", "Resources", "Assets"}) {
+        for (const auto& file :
+             std::filesystem::recursive_directory_iterator(std::string(CONTENT_DIR) + "/" + folder)) {
+            const std::string ext = file.path().extension().string();
+            if (ext != ".json" && ext != ".prefab" && ext != ".asset") continue;
+            std::ifstream in(file.path());
+            nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(j.is_discarded()) << file.path();
+            CollectKeys(j, keys);
+        }
+    }
+    for (const char* key : {"喂食玉米", "找到婴儿", "拾取", "隐私政策.第三方"})
+        EXPECT_TRUE(keys.count(key)) << "the scan misses " << key;
+    auto table = engine::Resources::Load<engine::StringTable>("Localization/UI");
+    ASSERT_NE(table, nullptr);
+    for (const std::string& key : keys) {
+        for (const char* locale : {"zh", "en"}) {
+            std::string text;
+            EXPECT_TRUE(table->TryGet(key, locale, text) && !text.empty())
+                << key << " has no " << locale << " entry";
+        }
+    }
+}
 
 TEST_F(ContentTest, EveryRegisteredWindowBuildsFromItsTemplateWithoutErrors) {
     engine::LogCapture log;
@@ -150,6 +208,59 @@ TEST_F(ContentTest, UnregisteredWindowsBuildFromTheirTemplatesWhenOpenedDirectly
     m.CloseAllUI();
     PlayerData::Instance()._PlayerInventory = nullptr;
     item_defs::Unload();
+}
+
+TEST_F(ContentTest, EveryTemplateOfTheUIFolderBuildsWithoutErrors) {
+    RegisterEnemyTypes();
+    RegisterGameFlowTypes();
+    RegisterHostTypes();
+    int built = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(CONTENT_DIR) + "/Resources/UI")) {
+        if (file.path().extension() != ".prefab") continue;
+        const std::string name = file.path().stem().string();
+        engine::LogCapture log;
+        auto tmpl = engine::Resources::Load<engine::GameObjectTemplate>("UI/" + name);
+        ASSERT_NE(tmpl, nullptr) << name;
+        EXPECT_NE(tmpl->Root(world), nullptr) << name << "\n" << log.Dump();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0)
+            << name << "\n"
+            << log.Dump();
+        ++built;
+    }
+    EXPECT_GE(built, 20);
+}
+
+TEST_F(ContentTest, TheMenuArchiveAndConsoleWindowsOpenFromTheirTemplatesWithTheirPartsInPlace) {
+    RegisterGameFlowTypes();
+    engine::GameObject* managers = world.CreateGameObject("Managers");
+    managers->AddComponent<PoolManager>();
+    managers->AddComponent<ArchiveManager>();
+    engine::LogCapture log;
+    UIManager& m = UIManager::Instance();
+    m.Register<UIMainMenu>("UIMainMenu", UIManager::UILayer::Level1);
+    m.Register<UISelectArchive>("UISelectArchive", UIManager::UILayer::Level1);
+    m.Register<UIConsole>("UIConsole", UIManager::UILayer::Level3);
+    auto* menu = m.Show<UIMainMenu>().Result();
+    ASSERT_NE(menu, nullptr) << log.Dump();
+    for (const char* button : {"StartBtn", "ContinueBtn", "ExitBtn"}) {
+        engine::Transform* t = menu->transform()->Find(button);
+        ASSERT_NE(t, nullptr) << button;
+        EXPECT_NE(t->gameObject()->GetComponent<engine::Button>(), nullptr) << button;
+    }
+    auto* archives = m.Show<UISelectArchive>().Result();
+    ASSERT_NE(archives, nullptr) << log.Dump();
+    EXPECT_TRUE(archives->archiveItem && archives->ArchiveList && archives->listRoot && archives->OKbtn);
+    ASSERT_TRUE(archives->uiArchiveItem);
+    UIArchiveItem* row = archives->uiArchiveItem.get();
+    EXPECT_TRUE(row->playerName && row->level && row->map && row->_Outline && row->background);
+    EXPECT_FALSE(archives->archiveItem->activeInHierarchy()) << "the row template stays hidden";
+    auto* console = m.Show<UIConsole>().Result();
+    ASSERT_NE(console, nullptr) << log.Dump();
+    ASSERT_TRUE(console->InputField && console->Panel && console->Btn_Show);
+    EXPECT_FLOAT_EQ(console->Panel->transform()->localPosition().x, UIConsole::kClosedX);
+    Step(0.3f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.Dump();
 }
 
 }  // namespace
