@@ -600,7 +600,7 @@ bool PhysicsWorld::RaycastClosest(const Vector3& origin, const Vector3& directio
     if (len < 1e-8f || !(maxDistance > 0)) return false;
     Vector3 dir = direction / len;
     float dist = std::min(maxDistance, Physics::kMaxDistance);
-    if (dist <= kShortRay) {
+    if (dist <= kShortRay && colliders_.size() > kFewColliders) {
         // A short ray (a ground probe) searches only its layers' trees round it, then casts as
         // Bullet's ray test would against what it visits.
         const Vector3 end = origin + dir * dist;
@@ -879,6 +879,19 @@ void PhysicsWorld::Penetrations(const QueryShape& shape, const QueryFilter& filt
     auto cb = MakeCollector(
         queryObject_.get(), [](const btBroadphaseProxy*) { return true; },
         [this, &filter](const Collider* c) { return HitCounts(this, filter, c); }, out);
+    if (colliders_.size() <= kFewColliders) {
+        // A small world: Bullet's own search of its one tree is quicker.
+        auto all = MakeCollector(
+            queryObject_.get(),
+            [this, &filter](const btBroadphaseProxy* p) { return NeedsCollision(this, filter, p); },
+            [this, &filter](const Collider* c) { return HitCounts(this, filter, c); }, out);
+        bt_->contactTest(queryObject_.get(), all);
+        queryObject_->setCollisionShape(nullptr);
+        std::sort(out.begin(), out.end(), [](const Penetration& a, const Penetration& b) {
+            return ByIdLess(a.collider, b.collider);
+        });
+        return;
+    }
     // Bullet's contact test of each candidate, as its world query would run it, except for those
     // plainly clear of the shape: they have no point at distance 0 or less to give.
     const ShapePrimitive near = ShapePrimitive::Of(s.shape, pose).Grown(kClearOfContact);

@@ -289,6 +289,12 @@ TEST(LinecastBatchAgainstLinecast, CrowdsGiveTheSameHitsAndFirstColliders) {
                     {r.Range(0.2f, 2), r.Range(0.2f, 2), r.Range(0.2f, 2)});
             }
         }
+        // Far below, enough others to make the world a large one, whose short rays search its trees.
+        for (int i = 0; i < 250; ++i) {
+            GameObject* go = world.CreateGameObject("Far");
+            go->transform()->set_position({static_cast<float>(i % 16), -50, static_cast<float>(i / 16)});
+            go->AddComponent<SphereCollider>()->set_radius(0.3f);
+        }
         Physics::SyncTransforms();
         int hits = 0, rays = 0;
         for (size_t i = 0; i < feet.size(); ++i) {
