@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "ShippedWorld.h"
+#include "data/AttackConfig.h"
+#include "data/DataEquip.h"
+#include "data/OdinDataEquipableItem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "player/CameraHandler.h"
+#include "player/PlayerAttacker.h"
 #include "player/PlayerManager.h"
 
 namespace {
@@ -103,6 +108,45 @@ TEST_F(OsseryLevel, WalkingBackOrSidewaysWithoutLookInputGoesStraight) {
         EXPECT_GT(Vector3::Dot(player->transform()->forward(), c.direction), 0.99f) << "faces its way";
         EXPECT_GT(Vector3::Dot(rig->transform()->forward(), look), 0.9999f) << "the camera keeps its look";
     }
+}
+
+// Each weapon carries what the player's attacks ask of it: a melee weapon its first light attack,
+// its heavy attack (entry 2) and its dash attack; a bow its draw.
+TEST_F(OsseryLevel, EveryWeaponCarriesEachAttackThePlayerCanStartWithIt) {
+    const auto& weapons = DataEquip::Instance().AllEquipableConfigDic;
+    ASSERT_FALSE(weapons.empty());
+    for (const auto& [id, weapon] : weapons) {
+        SCOPED_TRACE(weapon->ItemName);
+        auto entry = [&](size_t i) -> std::shared_ptr<PlayerAttackConfig> {
+            return i < weapon->attackConfigList.size() ? weapon->attackConfigList[i] : nullptr;
+        };
+        if (weapon->isMeleeWeapon) {
+            for (const auto& attack : std::vector{entry(0), entry(2), weapon->dashAttack}) {
+                ASSERT_TRUE(attack);
+                EXPECT_FALSE(attack->AttackAnimtionName.empty());
+            }
+        } else if (weapon->isBow) {
+            ASSERT_TRUE(entry(0));
+        }
+    }
+}
+
+// The level's player has bare hands: punching while sprinting is their dash attack, once, where it
+// used to report the missing attack every frame the button was held.
+TEST_F(OsseryLevel, SprintingWithBareHandsPunchesTheirDashAttack) {
+    Place({8, 0, 12});
+    engine::LogCapture log;
+    Script("0 axis Vertical 1\n0 hold RollAndSprint\n0.6 hold LightAttack\n2.6 release LightAttack\n");
+    bool dashed = false;
+    auto* attacker = player->GetComponent<PlayerAttacker>();
+    ASSERT_TRUE(attacker);
+    for (int frame = 0; frame < 180; ++frame) {
+        world->Step(kFrame);
+        dashed |=
+            attacker->currentAttack && attacker->currentAttack->AttackAnimtionName == "Attack_PunchDash";
+    }
+    EXPECT_TRUE(dashed);
+    EXPECT_EQ(log.Count("没有当前玩家攻击配置"), 0) << log.Dump();
 }
 
 }  // namespace
