@@ -24,6 +24,7 @@
 #include "engine/host/LoopbackHost.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/storage/FileUtil.h"
 #include "engine/ui/PointerEventSystem.h"
 
 namespace fs = std::filesystem;
@@ -48,46 +49,6 @@ std::string DefaultDataDir() {
 // Messages go to standard error, outside text in them made printable.
 void Fail(const std::string& message) {
     std::fprintf(stderr, "error: %s\n", engine::PrintableText(message).c_str());
-}
-
-// Reads a script: only a regular file (a folder, FIFO or device is refused without blocking on it),
-// and at most kMaxScriptBytes of it.
-bool ReadScript(const std::string& path, std::string& out, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (!ok) {
-        error = std::strerror(errno);
-    } else if (S_ISDIR(st.st_mode)) {
-        error = "it is a folder";
-        ok = false;
-    } else if (!S_ISREG(st.st_mode)) {
-        error = "it is not a regular file";
-        ok = false;
-    }
-    char buf[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = std::strerror(errno);
-            ok = false;
-        } else if (n == 0) {
-            break;
-        } else if (out.size() + static_cast<size_t>(n) > kMaxScriptBytes) {
-            error =
-                "it is larger than the " + std::to_string(kMaxScriptBytes >> 20) + " MiB a script may have";
-            ok = false;
-        } else {
-            out.append(buf, static_cast<size_t>(n));
-        }
-    }
-    ::close(fd);
-    return ok;
 }
 
 void ReportScriptErrors(const std::string& file, const std::vector<engine::ScriptError>& errors,
@@ -152,8 +113,8 @@ int RunGame(const RunOptions& options) {
     std::shared_ptr<engine::ScriptedInputSource> script;
     if (!options.inputFile.empty()) {
         std::string text, error;
-        if (!ReadScript(options.inputFile, text, error)) {
-            Fail("cannot read input script '" + options.inputFile + "': " + error);
+        if (!engine::FileUtil::ReadAll(options.inputFile, kMaxScriptBytes, text, error)) {
+            Fail("cannot read the input script: " + error);
             return 2;
         }
         std::vector<engine::ScriptError> errors;

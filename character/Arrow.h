@@ -48,6 +48,8 @@ public:
     void SetLaunchPos(engine::Transform* handOverride) override;
     void Shot(CharacterManger* user, float _power) override;
     void StopFly() override;
+    // Back to the state of an arrow fresh from the pool.
+    void Clear() { ResetArrow(); }
     void Init() override { ResetArrow(); }
     void DeInit() override { ResetArrow(); }
 

@@ -1,9 +1,9 @@
 #include "data/DefinitionReader.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/JsonFields.h"
+#include "engine/storage/FileUtil.h"
 
 namespace {
 
@@ -56,14 +56,11 @@ std::shared_ptr<engine::DataAsset> DefinitionReader::ReadFile(const std::string&
         error = file + ": refers to itself";
         return nullptr;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ": file not found";
-        return nullptr;
-    }
+    std::string text;
+    if (!engine::FileUtil::ReadAll(file, engine::FileUtil::kContentFileLimit, text, error)) return nullptr;
     Json j;
     try {
-        j = Json::parse(in);
+        j = Json::parse(text);
     } catch (const Json::exception& e) {
         error = file + ": malformed JSON: " + e.what();
         return nullptr;

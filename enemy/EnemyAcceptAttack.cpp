@@ -13,6 +13,8 @@
 #include "enemy/SingleEnemyManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "foundation/GameCommon.h"
 
 engine::Task<> EnemyAcceptAttack::Init(SingleEnemyManager* manager) {
@@ -82,6 +84,42 @@ void EnemyAcceptAttack::ShockedShock(engine::Collider* collider, engine::Vector3
     }
     trigger->hitForce = shake;
     trigger->Hit(collider, dir, point);
+}
+
+void EnemyAcceptAttack::RotateIk(engine::Transform* ttf, engine::FullBodyEffector effector, float /*f*/) {
+    ShakeLimb(ttf, effector, strength);
+}
+
+void EnemyAcceptAttack::MoveIk(engine::Transform* ttf, engine::FullBodyEffector effector, float strength) {
+    ShakeLimb(ttf, effector, strength);
+}
+
+void EnemyAcceptAttack::ShakeLimb(engine::Transform* ttf, engine::FullBodyEffector effector, float stroke) {
+    if (!ttf) return;
+    const engine::Vector3 p = ttf->position();
+    const engine::Vector3 fwd = ttf->forward();
+    engine::Ref<engine::Transform> target(ttf);
+    engine::Ref<engine::FullBodySolver> solver(
+        _SingleEnemyManager ? _SingleEnemyManager->_FullBodyBipedIK.get() : nullptr);
+    // The goal both strokes move; each starts from where ttf is when it begins.
+    auto goal = std::make_shared<engine::Vector3>(p);
+    auto get = [goal] { return *goal; };
+    auto set = [goal, solver, effector](engine::Vector3 v) {
+        *goal = v;
+        if (solver) solver->SetIkBendByEffector(effector, v);
+    };
+    const float duration = vibrationDur();
+    engine::Tween::To(get, set, p + fwd * stroke, duration)
+        ->SetEase(engine::Ease::OutQuint)
+        ->SetOwner(this)
+        ->OnComplete([this, goal, get, set, target, solver, effector, p, fwd, stroke, duration] {
+            if (target) *goal = target->position();
+            engine::Tween::To(get, set, p - fwd * (stroke / 3), duration + 0.1f)
+                ->SetOwner(this)
+                ->OnComplete([solver, effector] {
+                    if (solver) solver->ResetIkBendByEffector(effector);
+                });
+        });
 }
 
 void EnemyAcceptAttack::Fields(engine::FieldVisitor& v) {

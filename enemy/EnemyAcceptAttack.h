@@ -1,11 +1,13 @@
 #pragma once
 #include "character/AcceptAttack.h"
 #include "engine/core/Ref.h"
+#include "engine/ik/FullBodySolver.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 struct CalculationDamagerResult;
 class SingleEnemyManager;
 
@@ -31,6 +33,14 @@ public:
                         engine::Vector3 hitPos, engine::Vector3 hitVelocity);
     void ShockedShock(engine::Collider* collider, engine::Vector3 dir, engine::Vector3 point, float strength);
     static float GetHitForce(float strength, float mass) { return strength <= mass ? 10 : strength - mass; }
+    // Shakes the limb of `effector` through its bend goal: out along ttf's forward by `strength`
+    // (the field; `f` is not read), back past the start by a third, then released.
+    void RotateIk(engine::Transform* ttf, engine::FullBodyEffector effector, float f);
+    // The same shake with the stroke length `strength`.
+    void MoveIk(engine::Transform* ttf, engine::FullBodyEffector effector, float strength);
 
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    void ShakeLimb(engine::Transform* ttf, engine::FullBodyEffector effector, float stroke);
 };

@@ -14,6 +14,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ik/RagdollUtility.h"
 #include "engine/task/TaskScheduler.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/PoolManager.h"
@@ -113,6 +114,7 @@ void EnemyAnimatorHandler::SetBodyDie() {
     if (_SingleEnemyManager && _SingleEnemyManager->_GrimholdTestCharacterController)
         _SingleEnemyManager->_GrimholdTestCharacterController->set_enabled(false);
     AnimatorHandler::SetBodyDie();
+    if (auto* ragdoll = GetComponent<engine::RagdollUtility>()) ragdoll->EnableRagdoll();
     SetAnimatorEnable(false).Forget();
 }
 
@@ -158,6 +160,7 @@ engine::Task<> EnemyAnimatorHandler::TakeArrowFromPool() {
     }
     Arrow* arrow = pool->GetFromPool<Arrow>(prototype, at, transform()->localRotation());
     if (!arrow) co_return;
+    arrow->Clear();
     arrow->SetLaunchPos(hand ? hand.get() : transform());
     enemy->_EnemyAttacker->curPreShotArrow = arrow;
 }

@@ -4,6 +4,7 @@
 
 #include "character/AnimatorHandler.h"
 #include "character/BuffManager.h"
+#include "character/ColliderHelp.h"
 #include "character/DefenseColliderHelp.h"
 #include "character/ExecuteColliderHelp.h"
 #include "character/GrimTestHitReactionTrigger.h"
@@ -13,16 +14,19 @@
 #include "enemy/AllEnemyManager.h"
 #include "enemy/EnemyAcceptAttack.h"
 #include "enemy/EnemyAnimatorHandler.h"
+#include "enemy/EnemyAttack.h"
 #include "enemy/EnemyAttacker.h"
 #include "enemy/EnemyInventory.h"
 #include "enemy/EnemyProperty.h"
 #include "enemy/EnemyWeaponSlotManager.h"
+#include "enemy/GameCommonEnemy.h"
 #include "enemy/path/GrimholdTestBuildPath.h"
 #include "enemy/path/PatrolPath.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ik/AimSolver.h"
 #include "engine/ik/FullBodySolver.h"
 #include "engine/ik/HeadEffector.h"
 #include "engine/motor/KinematicCharacterMotor.h"
@@ -77,6 +81,7 @@ engine::Task<> SingleEnemyManager::StartUp() {
     _MycCollider = GetComponent<engine::Collider>();
     _GrimTestHitReactionTrigger = GetComponentInChildren<GrimTestHitReactionTrigger>(false);
     _FullBodyBipedIK = GetComponent<engine::FullBodySolver>();
+    _AimController = GetComponent<engine::AimSolver>();
     _FbbikHeadEffector = GetComponentInChildren<engine::HeadEffector>();
     if (_FbbikHeadEffector) _FbbikHeadEffector->set_enabled(false);
     if (auto* handler = GetComponent<AnimatorHandler>()) {
@@ -84,6 +89,7 @@ engine::Task<> SingleEnemyManager::StartUp() {
         handler->anim = anim;
     }
     GetHelp();
+    for (auto* help : GetComponentsInChildren<ColliderHelp>()) help->_characterManger = this;
     co_await Init();
     if (!self) co_return;
     if (_AIBehaviorManager && !_AIBehaviorManager->Init(this)) co_return;
@@ -259,21 +265,49 @@ void SingleEnemyManager::ParseInfo(const nlohmann::json* obj) {
 std::string SingleEnemyManager::Test() {
     std::string text = "GO:" + gameObject()->name() + "\n";
     if (!_AIBehaviorManager || !_AIBehaviorManager->TopBehaviorList) return text;
-    std::function<void(const EnemyBehavior&)> sub = [&](const EnemyBehavior& b) {
-        if (!b.SubBehaviorList()) return;
-        for (const auto& child : *b.SubBehaviorList()) {
-            if (!child) continue;
-            text += std::string(std::max(0, child->Level - 1), '\t') + "Sub:" + child->ToString() + "\n";
-            sub(*child);
-        }
-    };
     for (const auto& top : *_AIBehaviorManager->TopBehaviorList) {
         if (!top) continue;
         text += "Top:" + top->ToString() + "\n";
-        sub(*top);
+        if (!top->SubBehaviorList()) continue;
+        for (const auto& child : *top->SubBehaviorList()) {
+            if (!child) continue;
+            text += "\tSub:" + child->ToString() + "\n";
+            HandleBehavior(*child, text);
+        }
     }
     engine::Log::Message("{0}", text);
     return text;
+}
+
+void SingleEnemyManager::HandleBehavior(const EnemyBehavior& behavior, std::string& sb) {
+    if (!behavior.SubBehaviorList()) return;
+    for (const auto& child : *behavior.SubBehaviorList()) {
+        if (!child) continue;
+        sb += std::string(std::max(0, child->Level - 1), '\t') + "Sub:" + child->ToString() + "\n";
+        HandleBehavior(*child, sb);
+    }
+}
+
+void SingleEnemyManager::HandleShowInfo() {
+    std::string info =
+        engine::Log::Format("configId:{0}\n", characterConfig ? characterConfig->ID : characterID);
+    if (EnemyProperty* p = enemyProperty.get()) {
+        info += engine::Log::Format("Hp:{0}(c),{1}(e),{2}(m)\t", p->hp.current, p->hp.expand, p->hp.Max());
+        info += engine::Log::Format("stamina:{0}(c),{1}(e),{2}(m)\n", p->stamina.current, p->stamina.expand,
+                                    p->stamina.Max());
+    }
+    info += engine::Log::Format("buff Info:\r\n{0}", std::string());
+}
+
+EnemyAttack* SingleEnemyManager::GetEnemyAttackById(int id) {
+    if (!_EnemyAttacker || !_EnemyAttacker->allAttackList) return nullptr;
+    for (EnemyAttack& attack : *_EnemyAttacker->allAttackList)
+        if (attack.Config && attack.Config->id == id) return &attack;
+    return nullptr;
+}
+
+void SingleEnemyManager::UseItem(int id, int count) {
+    GameCommonEnemy::UseItem(this, id, count);
 }
 
 void SingleEnemyManager::Fields(engine::FieldVisitor& v) {

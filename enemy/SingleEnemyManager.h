@@ -22,6 +22,8 @@ class AIBehaviorManager;
 class GrimholdTestBuildPath;
 }  // namespace GrimholdTest
 class AllEnemyManager;
+class EnemyAttack;
+class EnemyBehavior;
 class EnemyAcceptAttack;
 class EnemyAttacker;
 class EnemyInventory;
@@ -80,8 +82,16 @@ public:
     void HandleDie();
     nlohmann::json PackageInfo() override;
     void ParseInfo(const nlohmann::json* obj) override;
+    // The first attack of the attack list whose configuration has `id`; null when there is none.
+    EnemyAttack* GetEnemyAttackById(int id);
+    // Uses `count` of the carried item `id` (GameCommonEnemy::UseItem).
+    void UseItem(int id, int count);
     // The debug dump of the node forest; logs nothing without a top list.
     std::string Test();
+    // Appends every descendant of `behavior`, one line each, indented by its level.
+    void HandleBehavior(const EnemyBehavior& behavior, std::string& sb);
+    // Assembles the statistics lines of a debug view that shows nothing.
+    void HandleShowInfo();
 
     void Fields(engine::FieldVisitor& v) override;
 

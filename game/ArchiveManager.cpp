@@ -62,7 +62,8 @@ void ArchiveManager::CheckArchive(const std::string& file) {
     engine::Log::Warning(file);
     std::string bytes, error;
     auto archive = std::make_shared<Archive>();
-    if (!engine::FileUtil::ReadAll(file, bytes, &error) || !ArchiveSerializer::Read(bytes, *archive, error)) {
+    if (!engine::FileUtil::ReadAll(file, ArchiveSerializer::MaxFileSize, bytes, error) ||
+        !ArchiveSerializer::Read(bytes, *archive, error)) {
         engine::Log::Error("ArchiveManager: {0} is not a readable archive ({1}); it is skipped", file, error);
         return;
     }
@@ -186,6 +187,12 @@ void ArchiveManager::InstallHooks() {
         auto& records = m->CurrentArchive->_unChangeOnRelivPlayerValue;
         auto it = records.find(id);
         return it == records.end() ? nullptr : &it->second;
+    };
+    SaveEntity::archiveStore = [](const std::string& id, nlohmann::json records) {
+        if (ArchiveManager* m = ArchiveManager::Instance())
+            m->SetArchiveValue(id, std::move(records));
+        else
+            engine::Log::Error("当前存档信息为空");
     };
     ATimeManager::playTimeSource = []() -> double* {
         ArchiveManager* m = ArchiveManager::Instance();

@@ -27,6 +27,7 @@
 #include "player/PlayerManager.h"
 #include "player/PlayerMotor.h"
 #include "player/PlayerProperty.h"
+#include "player/PlayerQuickBackpack.h"
 #include "player/PlayerWeaponSlotManager.h"
 #include "player/SaveEntity.h"
 #include "player/SimpleSmoothMouseLook.h"
@@ -50,6 +51,7 @@ void RegisterPlayerTypes() {
     r.Register<Interactable, engine::Behaviour>("Interactable");
     r.Register<InteractableUI, engine::Behaviour>("InteractableUI");
     r.Register<SaveEntity, engine::Behaviour>("SaveEntity");
+    r.Register<PlayerQuickBackpack, engine::Behaviour>("PlayerQuickBackpack");
     r.Register<CheckInteractByCamera, engine::Behaviour>("CheckInteractByCamera");
     r.Register<DragMouseByImage, engine::Behaviour>("DragMouseByImage");
     r.Register<PlayerAudioPlay, engine::Behaviour>("PlayerAudioPlay");

@@ -5,14 +5,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-std::vector<Saveable*> SaveEntity::Saveables() const {
-    // Looked up on use, in component order, so a saveable added after this entity still counts.
-    return GetComponents<Saveable>();
+void SaveEntity::Awake() {
+    saveables.clear();
+    for (Saveable* s : GetComponents<Saveable>()) saveables.emplace_back(dynamic_cast<engine::Component*>(s));
+}
+
+Saveable* SaveEntity::SaveableAt(size_t i) const {
+    return i < saveables.size() ? dynamic_cast<Saveable*>(saveables[i].get()) : nullptr;
 }
 
 nlohmann::json SaveEntity::PackageInfo() {
     nlohmann::json out = nlohmann::json::array();
-    for (Saveable* s : Saveables()) out.push_back(s->PackageInfo());
+    for (size_t i = 0; i < saveables.size(); ++i) {
+        Saveable* s = SaveableAt(i);
+        out.push_back(s ? s->PackageInfo() : nlohmann::json());
+    }
     return out;
 }
 
@@ -21,12 +28,13 @@ bool SaveEntity::ParseInfo(const nlohmann::json& obj, bool onRevive) {
         engine::Log::Message("unique_Id:{0},is not found", unique_Id);
         return false;
     }
-    auto saveables = Saveables();
     for (size_t i = 0; i < saveables.size() && i < obj.size(); ++i) {
+        Saveable* s = SaveableAt(i);
+        if (!s) continue;
         if (onRevive)
-            saveables[i]->ParseInfoOnRevive(&obj[i]);
+            s->ParseInfoOnRevive(&obj[i]);
         else
-            saveables[i]->ParseInfo(&obj[i]);
+            s->ParseInfo(&obj[i]);
     }
     return true;
 }
@@ -35,6 +43,10 @@ void SaveEntity::GetInfo() {
     if (!archiveLookup) return;
     const nlohmann::json* value = archiveLookup(unique_Id);
     if (value && !value->is_null()) ParseInfo(*value);
+}
+
+void SaveEntity::SetArchiveValue() {
+    if (archiveStore) archiveStore(unique_Id, PackageInfo());
 }
 
 void SaveEntity::Fields(engine::FieldVisitor& v) {

@@ -8,7 +8,8 @@
 # MINUTES may be a fraction (0.25 is 15 s of game time a delta). SEED defaults to one taken from the
 # clock and is printed: the same seed makes the same input and the same run again. SOAK_RATES lists
 # the frame rates (default "30 60 144", run side by side); SOAK_STALL_SECONDS (default 120) is how
-# long a run may go without making progress before it counts as stuck.
+# long a run may go without making progress before it counts as stuck. SOAK_SCENE starts the runs in
+# that scene instead of the menu (a test arena soaks combat: SOAK_SCENE=ArenaAIBoss).
 #
 # Fails on a crash, a sanitizer report, a position or rotation that is not finite, a character below
 # the level's floor (the runner's --watch checks both after every frame, the final dump is checked
@@ -29,6 +30,8 @@ seed=${2:-$(($(date +%s) % 1000000))}
 [[ $seed =~ ^[0-9]+$ ]] || usage
 rates=${SOAK_RATES:-30 60 144}
 stall=${SOAK_STALL_SECONDS:-120}
+scene=${SOAK_SCENE:-}
+[[ -z $scene || $scene =~ ^[A-Za-z0-9_]+$ ]] || usage
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target grimhold >/dev/null
@@ -38,7 +41,7 @@ rm -rf "$out"
 mkdir -p "$out"
 
 seconds=$(awk -v m="$minutes" 'BEGIN { printf "%.3f", m * 60 }')
-echo "soak seed $seed: $seconds s of game time at ${rates// /, } frames a second (again: scripts/soak.sh $minutes $seed)"
+echo "soak seed $seed${scene:+ in $scene}: $seconds s of game time at ${rates// /, } frames a second (again: ${scene:+SOAK_SCENE=$scene }scripts/soak.sh $minutes $seed)"
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:exitcode=86:print_summary=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=86"
@@ -52,7 +55,7 @@ run_one() {
   echo "$frames" >"$base.expected"
   local start end pid size last_size last_change now status
   start=$(date +%s.%N)
-  /usr/bin/time -v -o "$base.time" "$exe" play --random-input "$seed" --seed "$seed" --record "$base.txt" \
+  /usr/bin/time -v -o "$base.time" "$exe" play ${scene:+--scene "$scene"} --random-input "$seed" --seed "$seed" --record "$base.txt" \
     --dt "$dt" --frames "$frames" --watch --data-dir "$base-data" --dump "$base.json" \
     >"$base.log" 2>"$base.err" &
   pid=$!
@@ -128,7 +131,7 @@ for rate in $rates; do
     tail -n 30 "$base.err"
     echo "--- $base.log (last lines) ---"
     tail -n 15 "$base.log"
-    echo "--- replay: $exe play --input $base.txt --seed $seed --dt $(awk -v r="$rate" 'BEGIN { printf "%.10f", 1 / r }') --frames $expected --watch"
+    echo "--- replay: $exe play ${scene:+--scene $scene }--input $base.txt --seed $seed --dt $(awk -v r="$rate" 'BEGIN { printf "%.10f", 1 / r }') --frames $expected --watch"
   fi
 done
 [ "$failed" -eq 0 ] || { echo "soak FAILED (seed $seed)"; exit 1; }

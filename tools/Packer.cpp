@@ -64,7 +64,9 @@ bool Packer::Pack(const std::string& root, const std::string& outDir, Result& re
             for (const auto& part : rel) skip = skip || Skipped(part.string());
             if (skip) continue;
             File f{std::string(AssetPath::kPrefix) + rel.generic_string(), {}};
-            if (!engine::FileUtil::ReadAll(it->path().string(), f.bytes, &error)) return false;
+            if (!engine::FileUtil::ReadAll(it->path().string(), engine::FileUtil::kContentFileLimit, f.bytes,
+                                           error))
+                return false;
             bundles[AssetPath::BundleName(first->string())].push_back(std::move(f));
         }
         if (ec) {

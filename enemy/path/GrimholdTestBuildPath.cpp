@@ -14,9 +14,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/nav/RVOController.h"
 #include "engine/nav/Seeker.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace GrimholdTest {
 
@@ -115,6 +117,8 @@ void GrimholdTestBuildPath::FindComponents() {
     tr = engine::Ref<engine::Transform>(transform());
     seeker = engine::Ref<engine::Seeker>(GetComponent<engine::Seeker>());
     rigid = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
+    rigid2D = engine::Ref<engine::Rigidbody2D>(GetComponent<engine::Rigidbody2D>());
+    rvoController = engine::Ref<engine::RVOController>(GetComponent<engine::RVOController>());
     characterManger = engine::Ref<CharacterManger>(GetComponent<CharacterManger>());
     GrimController =
         engine::Ref<GrimholdTestCharacterController>(GetComponent<GrimholdTestCharacterController>());

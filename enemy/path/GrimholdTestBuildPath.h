@@ -13,6 +13,8 @@
 
 namespace engine {
 class Rigidbody;
+class Rigidbody2D;
+class RVOController;
 class Seeker;
 class Transform;
 }  // namespace engine
@@ -32,6 +34,8 @@ public:
     engine::Ref<engine::Seeker> seeker;
     engine::Ref<engine::Transform> tr;
     engine::Ref<engine::Rigidbody> rigid;
+    engine::Ref<engine::Rigidbody2D> rigid2D;
+    engine::Ref<engine::RVOController> rvoController;
     engine::Ref<GrimholdTestCharacterController> GrimController;
     engine::Ref<CharacterManger> characterManger;
     std::vector<engine::Vector3> nextCorners;

@@ -2,15 +2,14 @@
 
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/JsonText.h"
+#include "engine/storage/FileUtil.h"
 
 namespace engine {
 
@@ -506,14 +505,12 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFromText(const std::
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFromFile(const std::string& path,
                                                                      std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(path + ": cannot open the file");
+    std::string text, error;
+    if (!FileUtil::ReadAll(path, FileUtil::kContentFileLimit, text, error)) {
+        errors.push_back(error);
         return nullptr;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return LoadFromText(buffer.str(), path, errors);
+    return LoadFromText(text, path, errors);
 }
 
 void AnimatorController::BuildIndex() {

@@ -32,7 +32,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
     if (it != loaded.end())
         if (auto existing = it->second.lock(); existing && !existing->unloaded_) return existing;
     std::string bytes, error;
-    if (!FileUtil::ReadAll(path, bytes, &error)) {
+    if (!FileUtil::ReadAll(path, FileUtil::kContentFileLimit, bytes, error)) {
         Log::ContentError("Unable to open asset bundle '{0}': {1}", path, error);
         return nullptr;
     }
@@ -127,7 +127,8 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& name, const Ass
     AssetFile file{e->path, {}};
     if (e->encoding == "base64") {
         if (!Base64::Decode(e->data, file.bytes)) {
-            Log::ContentError("Cannot load '{0}' from bundle '{1}': its data is not valid base64", e->path, name_);
+            Log::ContentError("Cannot load '{0}' from bundle '{1}': its data is not valid base64", e->path,
+                              name_);
             return nullptr;
         }
     } else {

@@ -16,7 +16,7 @@ ProjectSettings& ProjectSettings::Current() {
 
 bool ProjectSettings::Load(const std::string& file, ProjectSettings& out) {
     std::string text, error;
-    if (!FileUtil::ReadAll(file, text, &error)) {
+    if (!FileUtil::ReadAll(file, FileUtil::kContentFileLimit, text, error)) {
         Log::ContentError("Project settings: {0}", error);
         return false;
     }

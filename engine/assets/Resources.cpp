@@ -42,7 +42,7 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path, const AssetReque
             if (request.accepts(*a)) return a;
         AssetFile asset{"Resources/" + path + name.substr(stem.size()), {}};
         std::string error;
-        if (!FileUtil::ReadAll(file, asset.bytes, &error)) {
+        if (!FileUtil::ReadAll(file, FileUtil::kContentFileLimit, asset.bytes, error)) {
             Log::ContentError("Cannot read resource '{0}': {1}", file, error);
             continue;
         }

@@ -20,7 +20,7 @@ std::string SceneLoader::ScenePath(const std::string& contentDir, const std::str
 
 bool SceneLoader::Build(World& world, Scene& scene, const std::string& file) {
     std::string text, error;
-    if (!FileUtil::ReadAll(file, text, &error)) {
+    if (!FileUtil::ReadAll(file, FileUtil::kContentFileLimit, text, error)) {
         Log::ContentError("Scene '{0}' could not be loaded: {1}", scene.name(), error);
         return false;
     }

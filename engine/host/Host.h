@@ -11,6 +11,8 @@ class Host {
 public:
     virtual ~Host() = default;
     virtual void OnCall(HostBridge& bridge, const std::string& method, const std::string& arg) = 0;
+    // A call that carries no argument at all (the older advert calls); none of them is answered.
+    virtual void OnCallWithoutArg(HostBridge& /*bridge*/, const std::string& /*method*/) {}
 };
 
 }  // namespace engine

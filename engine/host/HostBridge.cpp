@@ -24,6 +24,11 @@ void HostBridge::Call(const std::string& method, const std::string& arg) {
     if (host_) host_->OnCall(*this, method, arg);
 }
 
+void HostBridge::Call(const std::string& method) {
+    Log::Message("Host call: {0} (no argument){1}", Shown(method), host_ ? "" : " (no host)");
+    if (host_) host_->OnCallWithoutArg(*this, method);
+}
+
 void HostBridge::Post(const std::string& object, const std::string& method, const std::string& arg,
                       double delaySeconds) {
     const double due = world_.time().unscaledTime + (delaySeconds > 0 ? delaySeconds : 0);

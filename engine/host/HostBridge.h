@@ -23,6 +23,8 @@ public:
 
     // A call to the host's method `method` with its one argument.
     void Call(const std::string& method, const std::string& arg);
+    // A call to the host's method `method` with no argument.
+    void Call(const std::string& method);
     // A host message to `object`'s `method`, delivered at the first frame `delaySeconds` of unscaled
     // time from now (0: this frame, or the next one when posted after the bridge's turn).
     void Post(const std::string& object, const std::string& method, const std::string& arg,

@@ -11,11 +11,15 @@ class RecordingHost final : public Host {
 public:
     struct Call {
         std::string method, arg;
+        bool hasArg = true;  // false for a call without an argument
         bool operator==(const Call&) const = default;
     };
 
     void OnCall(HostBridge&, const std::string& method, const std::string& arg) override {
         calls.push_back({method, arg});
+    }
+    void OnCallWithoutArg(HostBridge&, const std::string& method) override {
+        calls.push_back({method, "", false});
     }
     // The methods called, in order.
     std::vector<std::string> Methods() const {

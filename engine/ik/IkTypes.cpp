@@ -6,6 +6,7 @@
 #include "engine/ik/HeadEffector.h"
 #include "engine/ik/HitReactionEffector.h"
 #include "engine/ik/LookAtSolver.h"
+#include "engine/ik/RagdollUtility.h"
 #include "engine/ik/Skeleton.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ void RegisterIkTypes() {
     r.Register<FullBodySolver, Behaviour>("FullBodySolver");
     r.Register<HitReactionEffector, Behaviour>("HitReactionEffector");
     r.Register<HeadEffector, Behaviour>("HeadEffector");
+    r.Register<RagdollUtility, Behaviour>("RagdollUtility").Single();
 }
 
 }  // namespace engine

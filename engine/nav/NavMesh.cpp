@@ -439,7 +439,7 @@ std::shared_ptr<NavMesh> NavMesh::FromBytes(const std::string& bytes, std::strin
 
 std::shared_ptr<NavMesh> NavMesh::Load(const std::string& file, std::string& error) {
     std::string bytes;
-    if (!FileUtil::ReadAll(file, bytes, &error)) return nullptr;
+    if (!FileUtil::ReadAll(file, FileUtil::kContentFileLimit, bytes, error)) return nullptr;
     auto mesh = FromBytes(bytes, error);
     if (!mesh) error = file + ": " + error;
     return mesh;

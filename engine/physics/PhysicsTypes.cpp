@@ -6,6 +6,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void RegisterPhysicsTypes() {
     r.Register<MeshCollider, Collider>("MeshCollider");
     r.Register<CharacterController, CapsuleCollider>("CharacterController").Single();
     r.Register<Rigidbody, Component>("Rigidbody").Single();
+    r.Register<Rigidbody2D, Component>("Rigidbody2D").Single();
 }
 
 }  // namespace engine

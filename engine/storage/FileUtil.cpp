@@ -1,38 +1,70 @@
 #include "engine/storage/FileUtil.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-bool FileUtil::ReadAll(const std::string& path, std::string& out, std::string* error) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        if (error) *error = "'" + path + "' is a folder";
+std::string FileUtil::SizeText(size_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+bool FileUtil::ReadAll(const std::string& path, size_t limit, std::string& out, std::string& error) {
+    const std::string name = "'" + path + "'";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open " + name + ": " + std::strerror(errno);
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open '" + path + "'";
+    auto fail = [&](std::string why) {
+        ::close(fd);
+        error = std::move(why);
         return false;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail("cannot read " + name + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return fail(name + " is a folder");
+    if (!S_ISREG(st.st_mode)) return fail(name + " is not a regular file");
+    const size_t size = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    const std::string tooLarge = name + " is larger than the " + SizeText(limit) + " it may hold";
+    if (size > limit) return fail(tooLarge);
+    // One byte past the limit tells a file that grew since fstat (or whose size is not told, as in
+    // /proc) from one that fits.
+    std::string data;
+    data.reserve(size + 1);
+    char buf[64 * 1024];
+    while (data.size() <= limit) {
+        const size_t want = std::min(sizeof buf, limit + 1 - data.size());
+        ssize_t n;
+        if (const int fault = readFault ? readFault(data.size()) : 0; fault > 0) {
+            n = -1;
+            errno = fault;
+        } else {
+            n = fault < 0 ? 0 : ::read(fd, buf, want);
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            return fail("cannot read " + name + " after " + std::to_string(data.size()) +
+                        " bytes: " + std::strerror(errno));
+        if (n == 0) break;
+        data.append(buf, static_cast<size_t>(n));
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        if (error) *error = "cannot read '" + path + "'";
-        return false;
-    }
-    out = ss.str();
+    if (data.size() > limit) return fail(tooLarge);
+    if (data.size() < size)
+        return fail(name + " ended after " + std::to_string(data.size()) + " of its " + std::to_string(size) +
+                    " bytes");
+    ::close(fd);
+    out = std::move(data);
     return true;
 }
 

@@ -115,7 +115,10 @@ bool Gzip::CompressFile(const std::string& inPath, const std::string& outPath, c
                         std::string* error) {
     if (!CheckPaths(inPath, outPath, error)) return false;
     std::string data, packed;
-    if (!FileUtil::ReadAll(inPath, data, error)) return false;
+    if (std::string why; !FileUtil::ReadAll(inPath, kMaxFileBytes, data, why)) {
+        SetError(error, why);
+        return false;
+    }
     if (!Compress(data, packed, progress, error)) return false;
     return FileUtil::WriteAllAtomic(outPath, packed, error);
 }
@@ -124,7 +127,10 @@ bool Gzip::DecompressFile(const std::string& inPath, const std::string& outPath,
                           std::string* error) {
     if (!CheckPaths(inPath, outPath, error)) return false;
     std::string data, plain;
-    if (!FileUtil::ReadAll(inPath, data, error)) return false;
+    if (std::string why; !FileUtil::ReadAll(inPath, kMaxFileBytes, data, why)) {
+        SetError(error, why);
+        return false;
+    }
     if (!Decompress(data, plain, progress, error)) {
         if (error) *error = "'" + inPath + "': " + *error;
         return false;

@@ -12,6 +12,8 @@ namespace engine {
 class Gzip {
 public:
     static constexpr size_t kBlockSize = 4096;
+    // The largest input file the file operations read (they hold it in memory whole).
+    static constexpr size_t kMaxFileBytes = 256u << 20;
     using Progress = std::function<void(int64_t fileSize, int64_t processSize)>;
 
     // False with `error` set on a missing input, an unwritable output, the same path for both, or

@@ -69,7 +69,7 @@ Store& Loaded() {
     std::string path = PlayerPrefs::FilePath();
     if (!FileUtil::Exists(path)) return s;
     std::string text, error;
-    if (!FileUtil::ReadAll(path, text, &error)) {
+    if (!FileUtil::ReadAll(path, PlayerPrefs::kMaxFileBytes, text, error)) {
         Log::Error("Stored settings could not be read ({0}); starting empty", error);
         s.keepAside = true;
         return s;

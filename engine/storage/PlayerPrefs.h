@@ -14,6 +14,8 @@ namespace engine {
 class PlayerPrefs {
 public:
     static constexpr const char* kFileName = "playerprefs.json";
+    // A settings file larger than this is unreadable (it holds a few short values).
+    static constexpr size_t kMaxFileBytes = 1u << 20;
 
     static void SetFloat(const std::string& key, float value);
     static void SetInt(const std::string& key, int value);

@@ -30,7 +30,7 @@ WebResponse WebRequest::GetNow(const std::string& url) {
         return r;
     }
     std::string error;
-    if (!FileUtil::ReadAll(path, r.data, &error)) {
+    if (!FileUtil::ReadAll(path, kMaxResponseBytes, r.data, error)) {
         r.error = "Cannot fetch '" + url + "': " + error;
         return r;
     }

@@ -15,6 +15,8 @@ struct WebResponse {
 // addresses fail with a clear error, as the game runs without a network.
 class WebRequest {
 public:
+    // The most a fetched file may hold.
+    static constexpr size_t kMaxResponseBytes = 16u << 20;
     // Completes on the next frame.
     static Task<WebResponse> Get(std::string url);
     static WebResponse GetNow(const std::string& url);

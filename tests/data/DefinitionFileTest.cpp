@@ -114,7 +114,7 @@ TEST_F(DefinitionFiles, MalformedFilesFailWithOneErrorNamingFileAndField) {
         {"missing referenced file",
          Overview(R"(, "Assets/AB/Data/Buff/Gone.asset")"),
          "",
-         {"OdinAllConfigOverview.json", "AllBuffs[1]", "Gone.asset: file not found"}},
+         {"OdinAllConfigOverview.json", "AllBuffs[1]", "Gone.asset': No such file or directory"}},
         {"bad field in a referenced file",
          Overview(R"(, "Assets/AB/Data/Buff/Extra.asset")"),
          R"({"type": "GrimholdTest.OdinDataBuff", "fields": {"Id": 6002, "TickTime": [1]}})",

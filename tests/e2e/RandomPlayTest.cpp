@@ -84,4 +84,29 @@ TEST(RandomPlay, TheWatchStopsTheRunAtTheFirstFrameACharacterIsBelowTheFloor) {
     EXPECT_NE(Read(Work("watch-on.json")).find("\"frame\": 1"), std::string::npos);
 }
 
+// The fight arenas are walled: random fighting at a slow and a fast frame rate keeps every character
+// on the floor and the run going to its end.
+TEST(RandomPlay, ARandomFightInEachArenaStaysOnItsFloorForTwoMinutes) {
+    struct Case {
+        const char* scene;
+        const char* dt;
+        const char* frames;
+    } cases[] = {
+        {"Arena", "0.0333333333", "3600"},        {"Arena", "0.0069444444", "17280"},
+        {"ArenaAIBoss", "0.0333333333", "3600"},  {"ArenaAISnake", "0.0166666667", "7200"},
+        {"ArenaAIChase", "0.0166666667", "7200"},
+    };
+    int seed = 20;
+    for (const Case& c : cases) {
+        const std::string name = std::string("arena-soak-") + c.scene + "-" + c.frames;
+        const std::string s = std::to_string(++seed);
+        ASSERT_EQ(PlayRun(name, std::string("--scene ") + c.scene + " --random-input " + s + " --seed " + s +
+                                    " --dt " + c.dt + " --frames " + c.frames + " --watch"),
+                  0)
+            << Read(Work(name + ".log"));
+        EXPECT_NE(Read(Work(name + ".json")).find(std::string("\"frame\": ") + c.frames), std::string::npos)
+            << name;
+    }
+}
+
 }  // namespace

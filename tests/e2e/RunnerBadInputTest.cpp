@@ -76,7 +76,7 @@ TEST(RunnerBadInput, CommandLines) {
     WriteFile(Work("huge.txt"), std::string(17u << 20, '#'));
     const std::string walk = Work("walk.txt");
     const Case cases[] = {
-        {"--input " + Work("folder"), 2, {"folder", "it is a folder"}},
+        {"--input " + Work("folder"), 2, {"folder", "is a folder"}},
         {"--input " + fifo, 2, {"not a regular file"}},
         {"--input /dev/zero", 2, {"not a regular file"}},
         {"--input " + Work("huge.txt"), 2, {"16 MiB"}},

@@ -6,9 +6,11 @@
 
 #include "ShippedContent.h"
 #include "character/CharacterManger.h"
+#include "character/ColliderHelp.h"
 #include "character/GrimTestHitReactionTrigger.h"
 #include "data/DataManager.h"
 #include "enemy/EnemyTypes.h"
+#include "enemy/SingleEnemyManager.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -19,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ik/AimSolver.h"
 #include "engine/ik/FullBodySolver.h"
 #include "engine/ik/HeadEffector.h"
 #include "engine/ik/Skeleton.h"
@@ -99,6 +102,31 @@ TEST_F(CharacterRig, BodyHitShakesTheSpineAndTheRigIsFoundAtStartUp) {
                   1e-3f)
             << "the head went along and came back";
     }
+}
+
+// The enemy's start-up finds its aim solver (and rests it) and marks its body-part colliders with
+// itself.
+TEST_F(CharacterRig, EnemyStartUpTakesItsAimAndMarksItsBodyParts) {
+    auto rig = engine::AssetReferences::Load<engine::GameObjectTemplate>(
+        "Assets/AB/CommonPrefabs/Enemy/Swordsman.prefab");
+    ASSERT_TRUE(rig);
+    engine::GameObject* enemy = rig->Instantiate();
+    ASSERT_TRUE(enemy);
+    auto* aim = enemy->AddComponent<engine::AimSolver>();
+    aim->IKPositionWeight = 1;
+    std::vector<ColliderHelp*> parts;
+    for (const char* name : {"Arm", "Leg"}) {
+        engine::GameObject* part = world.CreateGameObject(name, enemy->transform());
+        part->AddComponent<engine::BoxCollider>();
+        parts.push_back(part->AddComponent<ColliderHelp>());
+    }
+    world.StepFrames(10);
+    auto* manager = enemy->GetComponent<SingleEnemyManager>();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(manager->isInit);
+    EXPECT_EQ(manager->_AimController.get(), aim);
+    EXPECT_EQ(aim->IKPositionWeight, 0);
+    for (ColliderHelp* part : parts) EXPECT_EQ(part->_characterManger.get(), manager);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "enemy/EnemyAnimatorHandler.h"
 #include "enemy/EnemyWeaponSlotManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/ik/FullBodySolver.h"
 #include "player/PlayerAcceptAttack.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
@@ -165,6 +166,39 @@ TEST_F(EnemyCombat, AnimationEventsWriteTheEnemysState) {
     EXPECT_FALSE(attacker->curPreShotArrow);
     // With no arrow the shot only sets the trigger.
     EXPECT_NO_THROW(attacker->HandleShotArrow().Forget());
+}
+
+// A limb shake: out along the transform's forward, back past the start by a third, then released.
+// RotateIk strokes by the receiver's strength, MoveIk by its argument.
+TEST_F(EnemyCombat, LimbShakesStrokeOutAndBackThenRelease) {
+    struct Case {
+        const char* name;
+        void (EnemyAcceptAttack::*shake)(engine::Transform*, engine::FullBodyEffector, float);
+        float argument, stroke;
+    } cases[] = {{"RotateIk", &EnemyAcceptAttack::RotateIk, 2, 0.5f},
+                 {"MoveIk", &EnemyAcceptAttack::MoveIk, 2, 2}};
+    auto* solver = go->AddComponent<engine::FullBodySolver>();
+    enemy->_FullBodyBipedIK = solver;
+    engine::GameObject* hand = world.CreateGameObject("Hand");
+    hand->transform()->set_position({1, 1, 0});
+    hand->transform()->set_rotation(engine::Quaternion::Euler(0, 90, 0));  // forward is +x
+    const engine::FullBodySolver::BendConstraint& bend =
+        *solver->GetBend(engine::FullBodyEffector::RightHand);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (receiver->*c.shake)(hand->transform(), engine::FullBodyEffector::RightHand, c.argument);
+        float peak = 0;
+        for (int frame = 0; frame < 24; ++frame) {  // the 0.3 s stroke out and part of the way back
+            world.Step(1 / 60.f);
+            peak = std::max(peak, bend.bendPosition.x);
+            EXPECT_EQ(bend.weight, 1);
+        }
+        EXPECT_NEAR(peak, 1 + c.stroke, 1e-3f);
+        world.StepFrames(24);  // past the 0.4 s stroke back
+        EXPECT_NEAR(bend.bendPosition.x, 1 - c.stroke / 3, 1e-3f);
+        EXPECT_NEAR(bend.bendPosition.y, 1, 1e-4f);
+        EXPECT_EQ(bend.weight, 0) << "released";
+    }
 }
 
 }  // namespace

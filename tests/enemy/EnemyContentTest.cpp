@@ -33,11 +33,13 @@
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
+#include "engine/ik/RagdollUtility.h"
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/motor/MotorTypes.h"
 #include "engine/nav/Seeker.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
 #include "foundation/ABManager.h"
 #include "foundation/GameCommon.h"
 #include "foundation/PoolManager.h"
@@ -326,6 +328,13 @@ TEST_F(EnemyContent, OnlyTheRegistryDrivesTheEnemies) {
 TEST_F(EnemyContent, DeathPlaysDeadOnceThenTheBodyGoesLimp) {
     SingleEnemyManager* enemy = Spawn();
     ASSERT_TRUE(enemy);
+    // A bone body the ragdoll takes over, held by the animation until then.
+    auto* ragdoll = enemy->gameObject()->AddComponent<engine::RagdollUtility>();
+    engine::GameObject* bone = world.CreateGameObject("Forearm", enemy->transform());
+    bone->transform()->set_localPosition({0.4f, 1.2f, 0});
+    auto* body = bone->AddComponent<engine::Rigidbody>();
+    body->set_isKinematic(true);
+    body->useGravity = false;
     enemy->ChangeCurrentHP(-1000);
     enemy->ChangeCurrentHP(-10);
     world.Step(dt);
@@ -338,6 +347,11 @@ TEST_F(EnemyContent, DeathPlaysDeadOnceThenTheBodyGoesLimp) {
     EXPECT_FALSE(enemy->_Controller->enabled());
     EXPECT_FALSE(enemy->anim->enabled());
     EXPECT_EQ(log.Count("SetBodyDie"), 1);
+    EXPECT_TRUE(ragdoll->isRagdoll());
+    EXPECT_FALSE(body->isKinematic());
+    const float height = bone->transform()->position().y;
+    Seconds(0.2f);
+    EXPECT_LT(bone->transform()->position().y, height - 0.05f) << "the bone falls";
 }
 
 TEST_F(EnemyContent, TheSaveRecordRoundTripsThroughTheArchiveRecord) {

@@ -4,9 +4,15 @@
 #include <limits>
 
 #include "EnemyTestUtil.h"
+#include "data/DataItem.h"
+#include "data/InventoryItem.h"
 #include "enemy/AllEnemyManager.h"
+#include "enemy/EnemyAnimatorHandler.h"
 #include "enemy/EnemyAttacker.h"
+#include "enemy/EnemyInventory.h"
 #include "enemy/EnemyProperty.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/Log.h"
 #include "foundation/EventCenter.h"
 #include "player/IClearScene.h"
 
@@ -204,6 +210,91 @@ TEST(EnemyStatistics, EachStatisticComesFromTheDefinitionsValueOfTheSameName) {
     EXPECT_EQ(prop->TuPropInt.current, 3);
     EXPECT_EQ(prop->JinPropInt.current, 0);
     EXPECT_EQ(prop->PhysicalDefense.current, 5);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace enemytest;
+
+// Records the animations it is asked to play instead of playing them.
+class RecordingHandler : public EnemyAnimatorHandler {
+public:
+    using EnemyAnimatorHandler::PlayTargetAnimation;
+    void PlayTargetAnimation(const std::string& targetAni, bool isInteracting) override {
+        played.push_back(targetAni + (isInteracting ? " (interacting)" : ""));
+    }
+    std::vector<std::string> played;
+};
+
+TEST_F(EnemyParts, AnAttackIsFoundByItsConfigurationId) {
+    attacker->HandlerAllAttackListInit({Attack(3, 0), Attack(7, 0), Attack(7, 1)});
+    ASSERT_NE(enemy->GetEnemyAttackById(7), nullptr);
+    EXPECT_EQ(enemy->GetEnemyAttackById(7), &(*attacker->allAttackList)[1]) << "the first of two";
+    EXPECT_EQ(enemy->GetEnemyAttackById(3), &(*attacker->allAttackList)[0]);
+    EXPECT_EQ(enemy->GetEnemyAttackById(4), nullptr);
+    attacker->allAttackList.reset();
+    EXPECT_EQ(enemy->GetEnemyAttackById(3), nullptr) << "no list yet";
+}
+
+// An enemy using a carried item: the entry becomes its current item and the item's animation plays;
+// too few carried does nothing; every other failure is the one error "UseItemFalse".
+TEST_F(EnemyParts, UsingACarriedItem) {
+    struct Case {
+        const char* name;
+        int id, count;
+        bool storeReady, hasDefinition;
+        bool used;  // CurrUsingItem is the entry and the animation played
+        bool errorLogged;
+    } cases[] = {
+        {"carried and defined", 1001, 2, true, true, true, false},
+        {"too few carried", 1001, 4, true, true, false, false},
+        {"not carried", 1002, 1, true, true, false, true},
+        {"store not ready", 1001, 1, false, true, false, true},
+        {"no definition", 1001, 1, true, false, false, true},
+    };
+    engine::LogCapture log;
+    // The carried items as content gives them.
+    auto* inventory = go->AddComponent<EnemyInventory>();
+    const engine::Json fields = engine::Json::parse(
+        R"({"hasInventory": true, "_InventoryItems": [{"Id": 1001, "Amout": 3, "Level": 1}]})");
+    engine::JsonFieldReader reader(fields, "EnemyInventory");
+    reader.strict = true;
+    inventory->Fields(reader);
+    reader.Finish();
+    EXPECT_TRUE(reader.errors.empty()) << ::testing::PrintToString(reader.errors);
+    ASSERT_EQ(inventory->_InventoryItems.size(), 1u);
+    EXPECT_EQ(inventory->_InventoryItems[0]->Level, 1);
+    enemy->_EnemyInventory = inventory;
+    auto* handler = go->AddComponent<RecordingHandler>();
+    enemy->_AnimatiorHandler = handler;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataItem& store = DataItem::Instance();
+        store.AllItemConfigDic.clear();
+        if (c.hasDefinition) {
+            auto potion = std::make_shared<GrimholdTest::OdinDataItem>();
+            potion->ID = 1001;
+            potion->UseItemAni = "UseItem";
+            store.AllItemConfigDic[1001] = potion;
+        }
+        store.set_isInit(c.storeReady);
+        enemy->CurrUsingItem.reset();
+        handler->played.clear();
+        const size_t before = log.entries().size();
+        enemy->UseItem(c.id, c.count);
+        EXPECT_EQ(enemy->CurrUsingItem == inventory->_InventoryItems[0], c.used);
+        EXPECT_EQ(handler->played, c.used ? std::vector<std::string>{"UseItem"} : std::vector<std::string>{});
+        bool error = false;
+        for (size_t i = before; i < log.entries().size(); ++i)
+            error |=
+                log.entries()[i].level == engine::LogLevel::Error && log.entries()[i].text == "UseItemFalse";
+        EXPECT_EQ(error, c.errorLogged);
+        EXPECT_EQ(inventory->_InventoryItems[0]->Amout, 3) << "using takes nothing from the stack";
+    }
+    DataItem::Instance().AllItemConfigDic.clear();
+    DataItem::Instance().set_isInit(false);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ protected:
     }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
     std::string Read(const std::string& name) const {
-        std::string out;
-        engine::FileUtil::ReadAll(Path(name), out);
+        std::string out, readError;
+        engine::FileUtil::ReadAll(Path(name), 1u << 30, out, readError);
         return out;
     }
 

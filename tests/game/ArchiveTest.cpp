@@ -246,6 +246,36 @@ TEST_F(Archives, InactiveAndAbsentSaveablesKeepTheirRecords) {
     EXPECT_EQ(records.size(), 3u);  // a, b and the first-entry value
 }
 
+// An entity stores one record per saveable it was created with, in component order, and hands
+// each its own back; a saveable added later is neither stored nor restored.
+TEST_F(Archives, AnEntityStoresAndRestoresTheSaveablesItWasCreatedWith) {
+    engine::GameObject* go = world->CreateGameObject("Shelf");
+    Crate* first = go->AddComponent<Crate>();
+    Crate* second = go->AddComponent<Crate>();
+    auto* entity = go->AddComponent<SaveEntity>();
+    entity->unique_Id = "shelf";
+    Crate* later = go->AddComponent<Crate>();
+    world->Step(1 / 60.f);
+    entity->SetArchiveValue();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "当前存档信息为空")) << "no archive: nothing stored";
+
+    Await(archives->CreateArchive("qad"));
+    first->opened = 1;
+    second->opened = 2;
+    later->opened = 3;
+    entity->SetArchiveValue();
+    const nlohmann::json& stored = archives->CurrentArchive->_unChangeOnRelivPlayerValue.at("shelf");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0]["intparms"][0], 1);
+    EXPECT_EQ(stored[1]["intparms"][0], 2);
+
+    first->opened = second->opened = later->opened = 0;
+    entity->GetInfo();
+    EXPECT_EQ(first->opened, 1);
+    EXPECT_EQ(second->opened, 2);
+    EXPECT_EQ(later->opened, 0);
+}
+
 TEST_F(Archives, DuplicateIdsAreReportedAndTheFirstRecordStands) {
     Crate* first = MakeCrate("dup");
     Crate* second = MakeCrate("dup");

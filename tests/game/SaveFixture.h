@@ -107,10 +107,12 @@ protected:
     Crate* MakeCrate(const std::string& id,
                      SaveEntity::saveType type = SaveEntity::saveType::UnChangeOnRelivePlayer) {
         engine::GameObject* go = world->CreateGameObject("Crate_" + id);
+        auto* crate = go->AddComponent<Crate>();
+        // After the saveable: the entity takes the saveables present when it is created.
         auto* e = go->AddComponent<SaveEntity>();
         e->unique_Id = id;
         e->_SaveType = type;
-        return go->AddComponent<Crate>();
+        return crate;
     }
 
     // The player with its statistics and save record, a camera rig and a spawn point at `spawn`.
@@ -124,9 +126,9 @@ protected:
         world->CreateGameObject("PlayerPos")->transform()->set_position(spawn);
         engine::GameObject* go = world->CreateGameObject("Player");
         go->AddComponent<PlayerProperty>();
-        go->AddComponent<SaveEntity>()->unique_Id = "player";
         auto* manager = go->AddComponent<PlayerManager>();
         manager->characterID = 0;
+        go->AddComponent<SaveEntity>()->unique_Id = "player";
         return manager;
     }
 
@@ -139,8 +141,8 @@ protected:
     }
 
     std::string ReadFile(const std::string& path) {
-        std::string bytes;
-        engine::FileUtil::ReadAll(path, bytes);
+        std::string bytes, readError;
+        engine::FileUtil::ReadAll(path, 1u << 30, bytes, readError);
         return bytes;
     }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "host/AdvertisingSystem.h"
 #include "host/ClientIdeSystem.h"
 
 using MyAd::Channel;
@@ -183,6 +184,39 @@ TEST_F(BridgeTest, PostedMessagesWaitForTheirDelayOnTheFrameLoop) {
     EXPECT_FALSE(Logged("err：second"));
     world.StepFrames(12);
     EXPECT_TRUE(Logged("err：second"));
+}
+
+// The older advert calls: each logs its own text and calls its host method, only the award with an
+// argument.
+TEST_F(BridgeTest, OlderAdvertCallsLogTheirNameAndCallTheHost) {
+    using MyAd::AdvertisingSystem;
+    struct Case {
+        void (*call)();
+        const char* log;
+        engine::RecordingHost::Call sent;
+    } cases[] = {
+        {AdvertisingSystem::ADShowTable, "ADShowTable", {"ADShowTable", "", false}},
+        {AdvertisingSystem::ADShowSceneNative, "ADShowSceneNative", {"ADShowSceneNative", "", false}},
+        {AdvertisingSystem::ADShowNative, "ADShowNative", {"ADShowNative", "", false}},
+        {AdvertisingSystem::ADShowPop, "ADShowPop", {"ADShowPop", "", false}},
+        {AdvertisingSystem::ADShowQuit, "ADShowQuit", {"ADShowQuit", "", false}},
+        {AdvertisingSystem::ADShowMoreExciting, "ADShowMoreExciting", {"ADMoreExciting", "", false}},
+        {AdvertisingSystem::ADShowMobileType, "ADShowMobileType", {"ADShowMobileType", "", false}},
+        {[] { AdvertisingSystem::ADShowAward("gold{0}"); },
+         "ADShowAward:gold{0}",
+         {"ADShowAward", "gold{0}"}},
+        {AdvertisingSystem::ADYinSiZhengCe, "ADYinSiZhengCe", {"ADYinSiZhengCe", "", false}},
+        {AdvertisingSystem::ADLogout, "ADLogout", {"ADLogout", "", false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        host->calls.clear();
+        const size_t before = log.entries().size();
+        c.call();
+        EXPECT_EQ(host->calls, std::vector<engine::RecordingHost::Call>{c.sent});
+        ASSERT_LT(before, log.entries().size());
+        EXPECT_EQ(log.entries()[before].text, c.log);
+    }
 }
 
 }  // namespace

@@ -134,10 +134,10 @@ protected:
         player->AddComponent<InputHandler>();
         auto* property = player->AddComponent<PlayerProperty>();
         property->regenStaminaSpeed = 10;
-        player->AddComponent<SaveEntity>()->unique_Id = "player";
         manager = player->AddComponent<PlayerManager>();
         manager->characterID = 0;
         manager->executeRayCastStartTransform = rayStart->transform();
+        player->AddComponent<SaveEntity>()->unique_Id = "player";
     }
 
     // Runs frames until the player's start-up is over (placed and restored).

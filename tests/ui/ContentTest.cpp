@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../player/ItemDefinitions.h"
 
 #include "UIFixture.h"
@@ -14,16 +16,23 @@
 #include "engine/ui/StringTable.h"
 #include "foundation/ABManager.h"
 #include "foundation/PoolManager.h"
+#include "game/ArchiveManager.h"
+#include "game/GameFlowTypes.h"
+#include "host/HostTypes.h"
 #include "player/PlayerData.h"
 #include "player/PlayerTypes.h"
 #include "ui/UIAIPanel.h"
+#include "ui/UIArchiveItem.h"
 #include "ui/UIBag.h"
+#include "ui/UIConsole.h"
 #include "ui/UIEquip.h"
 #include "ui/UIItemMenu.h"
 #include "ui/UILoading.h"
 #include "ui/UIMain.h"
+#include "ui/UIMainMenu.h"
 #include "ui/UIPause.h"
 #include "ui/UIPlayerMain.h"
+#include "ui/UISelectArchive.h"
 #include "ui/UISetting.h"
 #include "ui/UISettlement.h"
 #include "ui/UIStart.h"
@@ -150,6 +159,59 @@ TEST_F(ContentTest, UnregisteredWindowsBuildFromTheirTemplatesWhenOpenedDirectly
     m.CloseAllUI();
     PlayerData::Instance()._PlayerInventory = nullptr;
     item_defs::Unload();
+}
+
+TEST_F(ContentTest, EveryTemplateOfTheUIFolderBuildsWithoutErrors) {
+    RegisterEnemyTypes();
+    RegisterGameFlowTypes();
+    RegisterHostTypes();
+    int built = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(CONTENT_DIR) + "/Resources/UI")) {
+        if (file.path().extension() != ".prefab") continue;
+        const std::string name = file.path().stem().string();
+        engine::LogCapture log;
+        auto tmpl = engine::Resources::Load<engine::GameObjectTemplate>("UI/" + name);
+        ASSERT_NE(tmpl, nullptr) << name;
+        EXPECT_NE(tmpl->Root(world), nullptr) << name << "\n" << log.Dump();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0)
+            << name << "\n"
+            << log.Dump();
+        ++built;
+    }
+    EXPECT_GE(built, 20);
+}
+
+TEST_F(ContentTest, TheMenuArchiveAndConsoleWindowsOpenFromTheirTemplatesWithTheirPartsInPlace) {
+    RegisterGameFlowTypes();
+    engine::GameObject* managers = world.CreateGameObject("Managers");
+    managers->AddComponent<PoolManager>();
+    managers->AddComponent<ArchiveManager>();
+    engine::LogCapture log;
+    UIManager& m = UIManager::Instance();
+    m.Register<UIMainMenu>("UIMainMenu", UIManager::UILayer::Level1);
+    m.Register<UISelectArchive>("UISelectArchive", UIManager::UILayer::Level1);
+    m.Register<UIConsole>("UIConsole", UIManager::UILayer::Level3);
+    auto* menu = m.Show<UIMainMenu>().Result();
+    ASSERT_NE(menu, nullptr) << log.Dump();
+    for (const char* button : {"StartBtn", "ContinueBtn", "ExitBtn"}) {
+        engine::Transform* t = menu->transform()->Find(button);
+        ASSERT_NE(t, nullptr) << button;
+        EXPECT_NE(t->gameObject()->GetComponent<engine::Button>(), nullptr) << button;
+    }
+    auto* archives = m.Show<UISelectArchive>().Result();
+    ASSERT_NE(archives, nullptr) << log.Dump();
+    EXPECT_TRUE(archives->archiveItem && archives->ArchiveList && archives->listRoot && archives->OKbtn);
+    ASSERT_TRUE(archives->uiArchiveItem);
+    UIArchiveItem* row = archives->uiArchiveItem.get();
+    EXPECT_TRUE(row->playerName && row->level && row->map && row->_Outline && row->background);
+    EXPECT_FALSE(archives->archiveItem->activeInHierarchy()) << "the row template stays hidden";
+    auto* console = m.Show<UIConsole>().Result();
+    ASSERT_NE(console, nullptr) << log.Dump();
+    ASSERT_TRUE(console->InputField && console->Panel && console->Btn_Show);
+    EXPECT_FLOAT_EQ(console->Panel->transform()->localPosition().x, UIConsole::kClosedX);
+    Step(0.3f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.Dump();
 }
 
 }  // namespace

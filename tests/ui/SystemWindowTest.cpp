@@ -73,7 +73,7 @@ TEST_F(SystemWindow, SaveWritesTheInventoryIntoAnArchiveThatLoads) {
     w->OnClickSave();
 
     std::string bytes, error;
-    ASSERT_TRUE(engine::FileUtil::ReadAll(ArchiveManager::PathOf(file), bytes));
+    ASSERT_TRUE(engine::FileUtil::ReadAll(ArchiveManager::PathOf(file), 1u << 30, bytes, error));
     Archive read;
     ASSERT_TRUE(ArchiveSerializer::Read(bytes, read, error)) << error;
     ASSERT_TRUE(read._PlayerInventory);

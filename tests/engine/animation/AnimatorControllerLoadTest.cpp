@@ -134,7 +134,7 @@ TEST(AnimatorControllerLoad, ReportsEveryFaultOfAFileAndMissingFiles) {
     errors.clear();
     EXPECT_EQ(AnimatorController::LoadFromFile("/nonexistent/x.controller.json", errors), nullptr);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("/nonexistent/x.controller.json: cannot open"), std::string::npos);
+    EXPECT_NE(errors[0].find("cannot open '/nonexistent/x.controller.json'"), std::string::npos);
 }
 
 }  // namespace

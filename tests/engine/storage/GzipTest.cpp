@@ -24,8 +24,8 @@ TEST_F(GzipTest, FileRoundTripReportsProgressPerBlock) {
     EXPECT_EQ(calls, (std::vector<std::pair<int64_t, int64_t>>{
                          {10000, 4096}, {10000, 8192}, {10000, 10000}, {10000, 10000}}));
 
-    std::string packed;
-    ASSERT_TRUE(FileUtil::ReadAll(Path("in.gz"), packed));
+    std::string packed, readError;
+    ASSERT_TRUE(FileUtil::ReadAll(Path("in.gz"), 1u << 30, packed, readError));
     ASSERT_GE(packed.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(packed[0]), 0x1f);  // gzip magic
     EXPECT_EQ(static_cast<unsigned char>(packed[1]), 0x8b);
@@ -33,7 +33,7 @@ TEST_F(GzipTest, FileRoundTripReportsProgressPerBlock) {
     calls.clear();
     ASSERT_TRUE(Gzip::DecompressFile(Path("in.gz"), Path("out.bin"), record, &error)) << error;
     std::string back;
-    ASSERT_TRUE(FileUtil::ReadAll(Path("out.bin"), back));
+    ASSERT_TRUE(FileUtil::ReadAll(Path("out.bin"), 1u << 30, back, readError));
     EXPECT_EQ(back, data);
     // Decompressed bytes are counted, so they pass the compressed length; the last call is the input length
     // twice.
@@ -77,9 +77,9 @@ TEST_F(GzipTest, BadInputsFailWithAReasonAndLeaveTheOutputAlone) {
         EXPECT_FALSE(ok) << c.in;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     }
-    std::string text;
-    ASSERT_TRUE(FileUtil::ReadAll(Path("out.bin"), text));
+    std::string text, readError;
+    ASSERT_TRUE(FileUtil::ReadAll(Path("out.bin"), 1u << 30, text, readError));
     EXPECT_EQ(text, "previous");
-    ASSERT_TRUE(FileUtil::ReadAll(Path("same.bin"), text));
+    ASSERT_TRUE(FileUtil::ReadAll(Path("same.bin"), 1u << 30, text, readError));
     EXPECT_EQ(text, data);
 }

@@ -98,8 +98,8 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsKeptBesideBeforeTheFirstWrite) {
         if (c.text.empty()) {
             EXPECT_TRUE(FileUtil::IsDirectory(path + ".unreadable")) << c.name;
         } else {
-            std::string kept;
-            ASSERT_TRUE(FileUtil::ReadAll(path + ".unreadable", kept)) << c.name;
+            std::string kept, readError;
+            ASSERT_TRUE(FileUtil::ReadAll(path + ".unreadable", 1u << 30, kept, readError)) << c.name;
             EXPECT_EQ(kept, c.text) << c.name;
         }
         PlayerPrefs::Reload();
@@ -116,8 +116,8 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsKeptBesideBeforeTheFirstWrite) {
     PlayerPrefs::Reload();
     PlayerPrefs::SetInt("Volume", 9);
     EXPECT_TRUE(FileUtil::IsDirectory(path + ".unreadable"));
-    std::string second;
-    ASSERT_TRUE(FileUtil::ReadAll(path + ".unreadable-2", second));
+    std::string second, readError;
+    ASSERT_TRUE(FileUtil::ReadAll(path + ".unreadable-2", 1u << 30, second, readError));
     EXPECT_EQ(second, "garbage");
 }
 
@@ -153,8 +153,8 @@ TEST_F(PlayerPrefsTest, OutOfRangeValuesReadAsAbsentWithOneWarningAndStayInTheFi
 
     // Writing another key neither loses them nor keeps the file aside: it was readable.
     PlayerPrefs::SetInt("Volume", 1);
-    std::string text;
-    ASSERT_TRUE(FileUtil::ReadAll(PlayerPrefs::FilePath(), text));
+    std::string text, readError;
+    ASSERT_TRUE(FileUtil::ReadAll(PlayerPrefs::FilePath(), 1u << 30, text, readError));
     EXPECT_NE(text.find("99999999999"), std::string::npos) << text;
     EXPECT_NE(text.find("BigFloat"), std::string::npos) << text;
     EXPECT_FALSE(FileUtil::Exists(PlayerPrefs::FilePath() + ".unreadable"));
