@@ -6,6 +6,7 @@
 #include "engine/task/Task.h"
 
 namespace engine {
+class AnimatorOverrideController;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -35,7 +36,8 @@ class WeaponSlotManager : public engine::Behaviour {
 public:
     bool HasWeapon = false;
     engine::Ref<engine::Component> UserAni;
-    std::shared_ptr<engine::Asset> animatorOverrideController;
+    // The controller the character's animator plays: its own graph with the weapon's clips.
+    std::shared_ptr<engine::AnimatorOverrideController> animatorOverrideController;
 
     virtual void LoadLeftWeapon(CharacterManger* /*user*/) {}
     virtual void LoadRightWeapon(CharacterManger* /*user*/) {}

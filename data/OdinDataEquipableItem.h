@@ -5,6 +5,7 @@
 
 #include "data/OdinDataItem.h"
 #include "data/PlayerAttackConfig.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/math/Vector3.h"
 
 namespace GrimholdTest {
@@ -26,7 +27,8 @@ public:
     engine::Vector3 handOverrideRoRight;
     engine::Vector3 handOverridePosLeft;
     engine::Vector3 handOverrideRoLeft;
-    std::shared_ptr<engine::Asset> Anim;
+    // The weapon's animation set, played by the player while the weapon is in the right hand.
+    std::shared_ptr<engine::AnimatorOverrideController> Anim;
     std::string SkinPath;
     StatList Modifiers{500, -500, "属性修改器"};
     std::vector<std::shared_ptr<PlayerAttackConfig>> attackConfigList;

@@ -5,6 +5,7 @@
 #include "data/DataEquip.h"
 #include "data/Weapon.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "player/PlayerAttacker.h"
@@ -20,7 +21,13 @@ engine::Transform* PlayerWeaponSlotManager::LeftHand_Override() const {
 void PlayerWeaponSlotManager::Init(PlayerManager* manager) {
     if (!HasWeapon) return;
     _playerManager = manager;
-    UserAni = manager ? manager->_Animator.get() : nullptr;
+    engine::Animator* animator = manager ? manager->_Animator.get() : nullptr;
+    UserAni = animator;
+    if (animator) {
+        animatorOverrideController =
+            std::make_shared<engine::AnimatorOverrideController>(animator->runtimeAnimatorController());
+        animator->set_runtimeAnimatorController(animatorOverrideController);
+    }
     GetWeaponHolderSlot();
     // A hit volume the right hand carries itself (the bare hands) strikes until a weapon model
     // takes its key; it is wired like a model's.
@@ -61,7 +68,11 @@ engine::Task<> PlayerWeaponSlotManager::LoadWeaponOnSlot(bool isLeft) {
         LoadLeftWeapon(_playerManager.get());
     } else {
         LoadRightWeapon(_playerManager.get());
-        if (definition->Anim) animatorOverrideController = definition->Anim;
+        if (definition->Anim) {
+            animatorOverrideController = definition->Anim;
+            if (auto* animator = dynamic_cast<engine::Animator*>(UserAni.get()))
+                animator->set_runtimeAnimatorController(animatorOverrideController);
+        }
     }
 }
 

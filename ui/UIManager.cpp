@@ -71,7 +71,7 @@ UIWindow* UIManager::ShowWindow(std::type_index type, std::vector<std::any> show
             source = tmpl->Root();
         }
         if (!source) {
-            engine::Log::Error("UIManager: no window template at {0}", e.Resources);
+            engine::Log::ContentError("UIManager: no window template at {0}", e.Resources);
             e._UIState = UIState::Closed;
             return nullptr;
         }
@@ -80,7 +80,7 @@ UIWindow* UIManager::ShowWindow(std::type_index type, std::vector<std::any> show
     engine::GameObject* copy = e.Instance.get();
     UIWindow* window = copy ? copy->GetComponent<UIWindow>() : nullptr;
     if (!window) {
-        engine::Log::Error("UIManager: the template at {0} has no window component", e.Resources);
+        engine::Log::ContentError("UIManager: the template at {0} has no window component", e.Resources);
         return nullptr;
     }
     copy->transform()->SetAsLastSibling();

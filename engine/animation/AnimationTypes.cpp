@@ -5,8 +5,10 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/assets/AssetKinds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -36,6 +38,37 @@ void CheckEventReceivers(Component& component, std::vector<std::string>& problem
     }
 }
 
+// An override controller file: the controller it plays and the clips it swaps in, keyed by the
+// names of the clips they replace.
+//   {"controller": "Assets/AB/.../Player.controller", "clips": {"Attack1": "Assets/AB/.../Axe1.clip"}}
+std::shared_ptr<Asset> ReadOverrideController(const AssetFile& file, std::string& error) {
+    Json json;
+    if (!ParseJsonText(file.bytes, json, error)) return nullptr;
+    if (!json.is_object()) {
+        error = "not a JSON object";
+        return nullptr;
+    }
+    std::shared_ptr<RuntimeAnimatorController> controller;
+    std::map<std::string, std::shared_ptr<AnimationClip>> clips;
+    auto fields = [&](FieldVisitor& v) {
+        v("controller", controller);
+        v("clips", clips);
+    };
+    if (!AssetKinds::ReadFields(file, json, fields, error)) return nullptr;
+    if (!controller) {
+        error = "field 'controller': an override controller needs the controller it plays";
+        return nullptr;
+    }
+    for (const auto& [original, clip] : clips)
+        if (!clip) {
+            error = "field 'clips." + original + "': no clip";
+            return nullptr;
+        }
+    auto over = std::make_shared<AnimatorOverrideController>(controller);
+    for (const auto& [original, clip] : clips) over->SetClip(original, clip);
+    return over;
+}
+
 }  // namespace
 
 void RegisterAnimationTypes() {
@@ -47,9 +80,14 @@ void RegisterAnimationTypes() {
                          [](const AssetFile& file, const Json*, const AssetRequest&,
                             std::string& error) -> std::shared_ptr<Asset> {
                              std::vector<std::string> errors;
-                             auto controller = AnimatorController::LoadFromText(file.bytes, file.path, errors);
+                             auto controller =
+                                 AnimatorController::LoadFromText(file.bytes, file.path, errors);
                              for (const std::string& e : errors) error += (error.empty() ? "" : "; ") + e;
                              return controller;
+                         });
+    AssetKinds::Register(".overrideController",
+                         [](const AssetFile& file, const Json*, const AssetRequest&, std::string& error) {
+                             return ReadOverrideController(file, error);
                          });
 }
 

@@ -193,7 +193,9 @@ std::shared_ptr<Asset> AssetKinds::Create(const AssetFile& file, const AssetRequ
         bool parsed = ParseJsonText(file.bytes, json, parseError);
         bool isAsset = AssetPath::EndsWithNoCase(file.path, ".asset");
         if (!parsed) {
-            if (isAsset) {
+            // Only a caller that takes any asset may get the file as plain text; one asking for a
+            // kind (a string table, a definition) hears why the file is not one.
+            if (isAsset || *request.type != typeid(Asset)) {
                 error = "malformed JSON: " + parseError;
                 return nullptr;
             }

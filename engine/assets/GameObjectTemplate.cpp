@@ -2,11 +2,31 @@
 
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
+namespace {
+
+std::vector<std::string>& Chain() {
+    static std::vector<std::string> chain;
+    return chain;
+}
+
+size_t CountObjects(Transform* t) {
+    size_t n = 1;
+    for (int i = 0; i < t->childCount(); ++i) n += CountObjects(t->GetChild(i));
+    return n;
+}
+
+}  // namespace
+
 GameObjectTemplate::~GameObjectTemplate() = default;
+
+const std::vector<std::string>& GameObjectTemplate::BuildChain() {
+    return Chain();
+}
 
 GameObject* GameObjectTemplate::Root() {
     return Root(World::Get());
@@ -19,14 +39,18 @@ GameObject* GameObjectTemplate::Root(World& world) {
         return nullptr;
     }
     building_ = true;
-    ObjectBuilder builder(world, path.empty() ? name : path);
+    const std::string file = path.empty() ? name : path;
+    Chain().push_back(file);
+    ObjectBuilder builder(world, file);
     world.BeginBuild();
     GameObject* root = builder.BuildObject(source_, nullptr, world.templateScene(), "");
     if (root) builder.ResolveFields({root});
     world.EndBuild(nullptr);
+    Chain().pop_back();
     building_ = false;
     root_ = root;
     world_ = root ? &world : nullptr;
+    objectCount_ = root ? CountObjects(root->transform()) : 0;
     return root;
 }
 

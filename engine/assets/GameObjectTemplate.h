@@ -1,5 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/JsonFields.h"
@@ -31,12 +33,18 @@ public:
     GameObject* Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
     // Destroys the built hierarchy; the next use builds it again.
     void Release();
+    // Objects in the built hierarchy (its root included); 0 before it is built.
+    size_t objectCount() const { return objectCount_; }
+    // The templates being built right now, outermost first: a template that includes templates
+    // builds them from inside its own build.
+    static const std::vector<std::string>& BuildChain();
 
 private:
     Json source_;
     Ref<GameObject> root_;
     World* world_ = nullptr;
     bool building_ = false;
+    size_t objectCount_ = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/assets/ProjectSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/math/WorldLimits.h"
 
 namespace engine {
 
@@ -109,6 +110,17 @@ GameObject* ObjectBuilder::BuildInstance(const Json& json, Transform* parent, Sc
               error.empty() ? "template '" + ref.get<std::string>() + "' could not be built" : error);
         return nullptr;
     }
+    if (instanced_ + tmpl->objectCount() > kMaxInstancedObjects) {
+        std::string chain;
+        for (const std::string& file : GameObjectTemplate::BuildChain()) chain += file + " > ";
+        if (GameObjectTemplate::BuildChain().empty()) chain = file_ + " > ";
+        Error(Sub(where, "template"), "template instances would bring more than " +
+                                          std::to_string(kMaxInstancedObjects) + " objects into " + file_ +
+                                          " (" + chain + ref.get<std::string>() +
+                                          "); the instance is left out");
+        return nullptr;
+    }
+    instanced_ += tmpl->objectCount();
     Scene* savedActive = world_.activeScene();
     if (!parent && scene) world_.SetActiveScene(scene);
     GameObject* go = world_.Instantiate(root, parent);
@@ -167,10 +179,12 @@ void ObjectBuilder::ApplyTransform(GameObject* go, const Json& json, const std::
     Transform* t = go->transform();
     float f[4];
     if (json.contains("position")) {
-        if (ReadFloats(json["position"], 3, f))
-            t->set_localPosition(Vector3(f[0], f[1], f[2]));
-        else
+        if (!ReadFloats(json["position"], 3, f))
             Error(Sub(where, "position"), "expected [x, y, z] of finite numbers");
+        else if (!WorldLimits::Within(Vector3(f[0], f[1], f[2])))
+            Error(Sub(where, "position"), "beyond the world's range (1e6 m of the origin)");
+        else
+            t->set_localPosition(Vector3(f[0], f[1], f[2]));
     }
     if (json.contains("rotation")) {
         const Json& r = json["rotation"];
@@ -182,10 +196,12 @@ void ObjectBuilder::ApplyTransform(GameObject* go, const Json& json, const std::
             Error(Sub(where, "rotation"), "expected Euler angles [x, y, z] or a quaternion [x, y, z, w]");
     }
     if (json.contains("scale")) {
-        if (ReadFloats(json["scale"], 3, f))
-            t->set_localScale(Vector3(f[0], f[1], f[2]));
-        else
+        if (!ReadFloats(json["scale"], 3, f))
             Error(Sub(where, "scale"), "expected [x, y, z] of finite numbers");
+        else if (!WorldLimits::Within(Vector3(f[0], f[1], f[2])))
+            Error(Sub(where, "scale"), "beyond the world's range (at most 1e6 on each axis)");
+        else
+            t->set_localScale(Vector3(f[0], f[1], f[2]));
     }
 }
 

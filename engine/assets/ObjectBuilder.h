@@ -62,6 +62,14 @@ private:
     // Content nests a few dozen levels at most; far deeper files are refused before they exhaust
     // the stack.
     static constexpr int kMaxDepth = 128;
+
+public:
+    // Template instances copy their template's whole hierarchy, so templates that include templates
+    // multiply: one file (scene or template) may take at most this many objects from instances.
+    static constexpr size_t kMaxInstancedObjects = 100000;
+
+private:
+    size_t instanced_ = 0;
 };
 
 }  // namespace engine

@@ -1,86 +1,125 @@
 #include "engine/core/JsonText.h"
 
 #include <nlohmann/json.hpp>
-#include <set>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-// Where the parser is, to name a duplicate key by its path.
-struct Level {
-    bool object = false;
-    size_t index = 0;
-    std::string key;
-    std::set<std::string> keys;
-};
+// Builds the document from the parser's events and looks each key up in the object being built,
+// so the duplicate check costs a map look-up a key and reading stays linear in the text. (The
+// library's callback parser rescans an object's members at every closing brace.)
+class DocumentBuilder {
+public:
+    using Sax = nlohmann::json_sax<Json>;
 
-std::string PathOf(const std::vector<Level>& levels, const std::string& last) {
-    std::string path;
-    for (size_t i = 0; i + 1 < levels.size(); ++i) {
-        const Level& l = levels[i];
-        if (l.object) {
-            if (!path.empty()) path += '.';
-            path += l.key;
-        } else {
-            path += '[';
-            path += std::to_string(l.index);
-            path += ']';
-        }
+    explicit DocumentBuilder(Json& root) : root_(root) {}
+
+    const std::string& duplicate() const { return duplicate_; }
+    const std::string& error() const { return error_; }
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool v) { return Put(v); }
+    bool number_integer(Sax::number_integer_t v) { return Put(v); }
+    bool number_unsigned(Sax::number_unsigned_t v) { return Put(v); }
+    bool number_float(Sax::number_float_t v, const Sax::string_t&) { return Put(v); }
+    bool string(Sax::string_t& v) { return Put(std::move(v)); }
+    bool binary(Sax::binary_t& v) { return Put(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Sax::string_t& k) {
+        Level& top = levels_.back();
+        if (duplicate_.empty() && top.node->contains(k)) duplicate_ = PathTo(k);
+        top.key = std::move(k);
+        return true;
     }
-    if (!path.empty()) path += '.';
-    path += last;
-    return path;
-}
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+private:
+    // An open object or array and, for an object, the key of the value that comes next.
+    struct Level {
+        Json* node;
+        std::string key;
+    };
+
+    // Places `value` where the parser is; the containers on the stack stay put meanwhile, because
+    // only the innermost open one grows.
+    Json* Place(Json&& value) {
+        if (levels_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Level& top = levels_.back();
+        if (top.node->is_array()) {
+            top.node->push_back(std::move(value));
+            return &top.node->back();
+        }
+        Json& slot = (*top.node)[top.key];
+        slot = std::move(value);
+        return &slot;
+    }
+    bool Put(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json&& container) {
+        levels_.push_back(Level{Place(std::move(container)), {}});
+        return true;
+    }
+    bool Close() {
+        levels_.pop_back();
+        return true;
+    }
+
+    // "a.b[2].key": the way from the document's root to `key` of the innermost object.
+    std::string PathTo(const std::string& key) const {
+        std::string path;
+        for (size_t i = 0; i + 1 < levels_.size(); ++i) {
+            const Level& l = levels_[i];
+            if (l.node->is_object()) {
+                if (!path.empty()) path += '.';
+                path += l.key;
+            } else {
+                path += '[';
+                path += std::to_string(l.node->size() - 1);
+                path += ']';
+            }
+        }
+        if (!path.empty()) path += '.';
+        return path + key;
+    }
+
+    Json& root_;
+    std::vector<Level> levels_;
+    std::string duplicate_;
+    std::string error_;
+};
 
 }  // namespace
 
 bool ParseJsonText(const std::string& text, Json& out, std::string& error) {
-    std::vector<Level> levels;
-    std::string duplicate;
-    auto elementDone = [&levels] {
-        if (!levels.empty() && !levels.back().object) ++levels.back().index;
-    };
-    Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-            case Json::parse_event_t::array_start:
-                levels.push_back(Level{event == Json::parse_event_t::object_start, 0, {}, {}});
-                break;
-            case Json::parse_event_t::key: {
-                Level& top = levels.back();
-                std::string key = parsed.get<std::string>();
-                if (!top.keys.insert(key).second && duplicate.empty()) duplicate = PathOf(levels, key);
-                top.key = std::move(key);
-                break;
-            }
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                levels.pop_back();
-                elementDone();
-                break;
-            case Json::parse_event_t::value:
-                elementDone();
-                break;
-        }
-        return true;
-    };
-    try {
-        out = Json::parse(text, callback);
-    } catch (const Json::exception& e) {
+    Json parsed;
+    DocumentBuilder builder(parsed);
+    if (!Json::sax_parse(text, &builder)) {
         // Syntax errors, and numbers beyond a double's range ("1e400"), which the library reports
         // as out of range rather than as a parse error.
-        std::string what = e.what();
+        const std::string& what = builder.error();
         // The library's own prefix ("[json.exception.parse_error.101] ") says nothing to an author.
         size_t bracket = what.find("] ");
         error = bracket == std::string::npos ? what : what.substr(bracket + 2);
         return false;
     }
-    if (!duplicate.empty()) {
-        error = "duplicate key '" + duplicate + "'";
+    if (!builder.duplicate().empty()) {
+        error = "duplicate key '" + builder.duplicate() + "'";
         return false;
     }
+    out = std::move(parsed);
     return true;
 }
 

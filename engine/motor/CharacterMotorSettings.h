@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/FieldVisitor.h"
+#include "engine/math/WorldLimits.h"
 
 namespace engine {
 
@@ -20,15 +21,24 @@ struct CharacterMotorSettings {
 
     void Fields(FieldVisitor& v) {
         v(
-            "CapsuleRadius", CapsuleRadius, [](float r) { return r > 0; }, "expected a radius above zero");
+            "CapsuleRadius", CapsuleRadius, [](float r) { return WorldLimits::Size(r); },
+            "expected a radius above zero and within the world's range (1e6 m)");
         v(
-            "CapsuleHeight", CapsuleHeight, [this](float h) { return h >= 2 * CapsuleRadius; },
-            "expected a height of at least twice the radius");
-        v("CapsuleYOffset", CapsuleYOffset);
+            "CapsuleHeight", CapsuleHeight,
+            [this](float h) { return h >= 2 * CapsuleRadius && WorldLimits::Within(h); },
+            "expected a height of at least twice the radius and within the world's range (1e6 m)");
+        v(
+            "CapsuleYOffset", CapsuleYOffset, [](float y) { return WorldLimits::Within(y); },
+            "expected an offset within the world's range (1e6 m)");
         v("MaxStableSlopeAngle", MaxStableSlopeAngle);
         v("StepHandling", StepHandling);
-        v("MaxStepHeight", MaxStepHeight);
-        v("GroundDetectionExtraDistance", GroundDetectionExtraDistance);
+        v(
+            "MaxStepHeight", MaxStepHeight, [](float h) { return WorldLimits::Within(h); },
+            "expected a height within the world's range (1e6 m)");
+        v(
+            "GroundDetectionExtraDistance", GroundDetectionExtraDistance,
+            [](float d) { return WorldLimits::Within(d); },
+            "expected a distance within the world's range (1e6 m)");
         v("StableGroundLayers", StableGroundLayers);
         v("CollidableLayers", CollidableLayers);
         v("MaxMovementIterations", MaxMovementIterations);

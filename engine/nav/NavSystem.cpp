@@ -64,7 +64,8 @@ std::shared_ptr<NavMesh> NavSystem::LoadForScene(const Scene& scene) {
             std::string error;
             mesh = NavMesh::Build(geometry, settings, hash, error);
             if (!mesh)
-                Log::Error("Navigation mesh of scene '{0}' could not be built: {1}", scene.name(), error);
+                Log::ContentError("Navigation mesh of scene '{0}' could not be built: {1}", scene.name(),
+                                  error);
         }
     }
     meshes_[scene.handle()] = mesh;

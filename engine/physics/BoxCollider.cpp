@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/WorldLimits.h"
 #include "engine/physics/BulletConvert.h"
 
 namespace engine {
@@ -18,10 +19,15 @@ void BoxCollider::set_size(const Vector3& v) {
 
 void BoxCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v("center", center_);
     v(
-        "size", size_, [](const Vector3& s) { return s.x > 0 && s.y > 0 && s.z > 0; },
-        "expected a size above zero on every axis");
+        "center", center_, [](const Vector3& c) { return WorldLimits::Within(c); },
+        "expected a centre within the world's range (1e6 m of the origin)");
+    v(
+        "size", size_,
+        [](const Vector3& s) {
+            return WorldLimits::Size(s.x) && WorldLimits::Size(s.y) && WorldLimits::Size(s.z);
+        },
+        "expected a size above zero and within the world's range (1e6 m) on every axis");
     if (v.Loading()) MarkShapeDirty();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/math/WorldLimits.h"
 #include "engine/physics/BulletConvert.h"
 
 namespace engine {
@@ -33,12 +34,15 @@ void CapsuleCollider::set_direction(int axis) {
 
 void CapsuleCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v("center", center_);
     v(
-        "radius", radius_, [](float r) { return r > 0; }, "expected a radius above zero");
+        "center", center_, [](const Vector3& c) { return WorldLimits::Within(c); },
+        "expected a centre within the world's range (1e6 m of the origin)");
     v(
-        "height", height_, [this](float h) { return h >= 2 * radius_; },
-        "expected a height of at least twice the radius");
+        "radius", radius_, [](float r) { return WorldLimits::Size(r); },
+        "expected a radius above zero and within the world's range (1e6 m)");
+    v(
+        "height", height_, [this](float h) { return h >= 2 * radius_ && WorldLimits::Within(h); },
+        "expected a height of at least twice the radius and within the world's range (1e6 m)");
     v("direction", direction_);
     if (v.Loading()) {
         if (direction_ < 0 || direction_ > 2) {

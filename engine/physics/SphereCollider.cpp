@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/WorldLimits.h"
 #include "engine/physics/BulletConvert.h"
 
 namespace engine {
@@ -18,9 +19,12 @@ void SphereCollider::set_radius(float r) {
 
 void SphereCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v("center", center_);
     v(
-        "radius", radius_, [](float r) { return r > 0; }, "expected a radius above zero");
+        "center", center_, [](const Vector3& c) { return WorldLimits::Within(c); },
+        "expected a centre within the world's range (1e6 m of the origin)");
+    v(
+        "radius", radius_, [](float r) { return WorldLimits::Size(r); },
+        "expected a radius above zero and within the world's range (1e6 m)");
     if (v.Loading()) MarkShapeDirty();
 }
 

@@ -106,6 +106,26 @@ TEST_F(ContentFieldTest, EachBadFieldIsAnErrorNamingFileAndField) {
         {"Scenes/S.scene.json", "{\"objects\": [\n  {\"name\": \"A\"}\n", "line 3, column"},
         {"Scenes/S.scene.json", R"({"objects": [{"name": "A", "transform": {"position": [0, 1e39, 0]}}]})",
          "objects[0].transform.position"},
+        // Sizes and positions beyond the world's usable range (1e6 m), though finite as floats.
+        {"Scenes/S.scene.json", R"({"objects": [{"name": "A", "transform": {"position": [2e6, 0, 0]}}]})",
+         "objects[0].transform.position"},
+        {"Scenes/S.scene.json", R"({"objects": [{"name": "A", "transform": {"scale": [1, 1e38, 1]}}]})",
+         "objects[0].transform.scale"},
+        {"Scenes/S.scene.json",
+         box +
+             R"({"type": "KinematicCharacterMotor", "fields": {"CapsuleRadius": 1e38, "CapsuleHeight": 3e38}}]}]})",
+         "'CapsuleRadius'"},
+        {"Scenes/S.scene.json",
+         box + R"({"type": "KinematicCharacterMotor", "fields": {"CapsuleYOffset": -3e37}}]}]})",
+         "'CapsuleYOffset'"},
+        {"Scenes/S.scene.json",
+         box + R"({"type": "CapsuleCollider", "fields": {"radius": 0.5, "height": 3e38}}]}]})", "'height'"},
+        {"Scenes/S.scene.json", box + R"({"type": "CapsuleCollider", "fields": {"center": [0, 5e6, 0]}}]}]})",
+         "'center'"},
+        {"Scenes/S.scene.json", box + R"({"type": "BoxCollider", "fields": {"size": [1, 1, 1e7]}}]}]})",
+         "'size'"},
+        {"Scenes/S.scene.json", box + R"({"type": "SphereCollider", "fields": {"radius": 1e30}}]}]})",
+         "'radius'"},
         {"Scenes/S.scene.json", R"({"objects": [{"name": "A", "tag": "Playr"}]})", "objects[0].tag"},
         {"Scenes/S.scene.json", box + R"({"type": "Rigidbody"}, {"type": "Rigidbody"}]}]})",
          "objects[0].components[1].type"},
@@ -176,6 +196,11 @@ TEST_F(ContentFieldTest, RefusedFieldsKeepTheirDefaultsAndGoodFilesLoadCleanly) 
     EXPECT_TRUE(Load("Scenes/S.scene.json", R"({"objects": [{"name": "A", "tag": "Player", "components": [
         {"type": "CapsuleCollider", "fields": {"radius": 0.5, "height": 1}}, {"type": "BoxCollider"}]}]})")
                     .empty());
+    // The edge of the world itself is still inside it.
+    EXPECT_TRUE(
+        Load("Scenes/S.scene.json", R"({"objects": [{"name": "A", "transform": {"position": [1e6, -1e6, 0]},
+        "components": [{"type": "BoxCollider", "fields": {"size": [1e6, 0.01, 1]}}]}]})")
+            .empty());
     EXPECT_TRUE(Load("Assets/AB/Data/Sword.asset",
                      R"({"type": "GrimholdTest.OdinDataEquipableItem", "fields": {"Slot": 7}})")
                     .empty());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -171,6 +172,61 @@ TEST(RunnerBadInput, ContentThatFailsToLoadEndsTheRunWithOne) {
 
     // The same run on the intact content ends normally.
     EXPECT_EQ(RunGrimhold("--scene Ossery --frames 30").code, 0);
+}
+
+// Copies of the game's content each broken in one way: every run ends with 1 and its log names
+// the cause.
+TEST(RunnerBadInput, EachContentFaultEndsTheRunWithOneNamingTheCause) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& content)> breakIt;
+        bool repack;  // the fault is in a bundle's source
+        std::string args;
+        std::string mentions;
+    };
+    auto replace = [](const fs::path& file, const std::string& from, const std::string& to) {
+        std::string text = ReadFile(file.string());
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        WriteFile(file.string(), text.replace(at, from.size(), to));
+    };
+    const Case cases[] = {
+        {"window", [](const fs::path& c) { fs::remove(c / "Resources/UI/UIStart.prefab"); }, false,
+         "--frames 30", "no window template at UI/UIStart"},
+        {"navmesh",
+         [&](const fs::path& c) {
+             replace(c / "project.json", "\"agentRadius\"", "\"cellSize\": 0.02, \"agentRadius\"");
+         },
+         false, "--scene Ossery --frames 30", "Navigation mesh of scene 'Ossery' could not be built"},
+        {"capsule",
+         [&](const fs::path& c) {
+             replace(c / "Assets/AB/CommonPrefabs/Player/Player.prefab",
+                     "\"CapsuleRadius\": 0.35, \"CapsuleHeight\": 1.8",
+                     "\"CapsuleRadius\": 1e38, \"CapsuleHeight\": 3e38");
+         },
+         true, "--scene Ossery --frames 30",
+         "Player.prefab: components[0].fields of Player: field 'CapsuleRadius'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path root = Work(std::string("fault-") + c.name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(GRIMHOLD_CONTENT, root / "content", fs::copy_options::recursive);
+        fs::copy(GRIMHOLD_ASSETS, root / "assets", fs::copy_options::recursive);
+        c.breakIt(root / "content");
+        if (c.repack) {
+            const std::string pack = std::string(GRIMHOLD_PACK) + " " +
+                                     (root / "content/Assets/AB").string() + " " +
+                                     (root / "assets").string() + " > /dev/null";
+            ASSERT_EQ(std::system(pack.c_str()), 0);
+        }
+        const Result r = RunGrimhold(c.args + " --content " + (root / "content").string());
+        EXPECT_EQ(r.code, 1) << r.out << r.err;
+        EXPECT_NE(r.err.find("content error"), std::string::npos) << r.err;
+        EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
+        fs::remove_all(root);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "TestContent.h"
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/ObjectBuilder.h"
+#include "engine/assets/TextAsset.h"
 #include "tools/Packer.h"
 
 using namespace engine;
@@ -33,6 +35,15 @@ protected:
         Write("Assets/AB/Bad/UnknownAsset.asset", R"({"type": "NoSuchAsset"})");
         Write("Assets/AB/Bad/Fine.asset", R"({"type": "TestConfig", "hp": 2})");
         Write("Scenes/Good.scene.json", R"({"objects": [{"name": "A"}]})");
+        // Eleven templates of four instances of the next: 1.4 million objects if nothing stops them.
+        for (int i = 0; i < 10; ++i) {
+            const std::string next =
+                R"({"template": "Assets/AB/Bad/Chain)" + std::to_string(i + 1) + R"(.prefab"})";
+            Write("Assets/AB/Bad/Chain" + std::to_string(i) + ".prefab",
+                  R"({"name": "C", "children": [)" + next + "," + next + "," + next + "," + next + "]}");
+        }
+        Write("Assets/AB/Bad/Chain10.prefab", R"({"name": "Leaf"})");
+        Write("Resources/Data/Cut.json", R"({"type": "TestConfig", "hp": 1, "tit)");
         Write("Scenes/Broken.scene.json", R"({"objects": [{"name": "A"})");
         Write("Scenes/Faulty.scene.json", R"({"objects": [
             {"name": "Bad1", "layer": "NoLayer"},
@@ -93,6 +104,38 @@ TEST_F(ContentErrorTest, EachFaultyTemplateGivesOneErrorNamingFileAndField) {
     ASSERT_TRUE(Template("Good.prefab"));
     EXPECT_TRUE(Template("Good.prefab")->Instantiate());
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(ContentErrorTest, TemplatesIncludingTemplatesStopAtTheInstanceCapNamingTheChain) {
+    size_t count = 0;
+    {
+        LogCapture log;
+        GameObject* root = Template("Chain7.prefab")->Root(world);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(Template("Chain7.prefab")->objectCount(), 85u);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+    }
+    LogCapture log;
+    auto top = Template("Chain0.prefab");
+    ASSERT_TRUE(top->Root(world));
+    count = top->objectCount();
+    EXPECT_LE(count, ObjectBuilder::kMaxInstancedObjects + 1);
+    ASSERT_GE(log.Count(LogLevel::Error), 1);
+    const std::string first = log.entries()[0].text;
+    EXPECT_NE(first.find("Chain0.prefab > Assets/AB/Bad/Chain1.prefab > Assets/AB/Bad/Chain2.prefab"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find(std::to_string(ObjectBuilder::kMaxInstancedObjects)), std::string::npos) << first;
+}
+
+TEST_F(ContentErrorTest, ATruncatedResourceOfAKindIsRefusedWithItsParseError) {
+    LogCapture log;
+    EXPECT_FALSE(Resources::Load<TestConfig>("Data/Cut"));
+    ASSERT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
+    EXPECT_NE(log.entries()[0].text.find("Cut.json"), std::string::npos) << log.Dump();
+    EXPECT_NE(log.entries()[0].text.find("malformed JSON"), std::string::npos) << log.Dump();
+    // A caller that takes any asset still gets the file as text.
+    EXPECT_TRUE(std::dynamic_pointer_cast<TextAsset>(Resources::Load("Data/Cut")));
 }
 
 TEST_F(ContentErrorTest, FaultyDataAssetFailsItsLoadNamingTheField) {

@@ -459,6 +459,19 @@ TEST_F(NavWorld, SceneLoadUsesTheBakedFileOrRebuildsWithOneWarning) {
     Application::set_streamingAssetsPath("");
 }
 
+// A scene whose mesh cannot be built at all is a content error, which fails the run.
+TEST_F(NavWorld, AMeshThatCannotBeBuiltIsAContentErrorNamingTheScene) {
+    Application::set_streamingAssetsPath("");
+    // Far wider than a mesh of 2 cm cells can hold.
+    floor->set_size({400, 1, 400});
+    ProjectSettings::Current().nav["cellSize"] = 0.02;
+    LogCapture log;
+    const int before = Log::contentErrorCount();
+    EXPECT_FALSE(world.System<NavSystem>().LoadForScene(*scene));
+    EXPECT_EQ(Log::contentErrorCount() - before, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'Yard' could not be built")) << log.Dump();
+}
+
 // Settings come from the project's "nav" section, overridden per scene; faulty values are reported
 // and leave the value they would replace.
 TEST(NavSettings, ProjectSectionSceneOverridesAndFaults) {
