@@ -34,8 +34,10 @@ protected:
         ASSERT_TRUE(shipped.Open("revive", 1));
         world = shipped.world.get();
         std::vector<engine::ScriptError> errors;
-        world->System<engine::InputSystem>().SetSource(engine::ScriptedInputSource::Parse(
-            "4.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n", errors));
+        world->System<engine::InputSystem>().SetSource(
+            engine::ScriptedInputSource::Parse("4.0 click PrivacyCanvas/QPrivacyPolicy/AgreeBtn\n4.5 click "
+                                               "UICanvas/Level1/UIStart(Clone)/StartBtn\n",
+                                               errors));
         ASSERT_TRUE(errors.empty());
         ASSERT_TRUE(world->LoadSceneNow(world->buildScenes.front()));
         ASSERT_TRUE(world->StepUntil(

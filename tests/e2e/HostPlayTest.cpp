@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,8 +24,11 @@ struct PlayResult {
 
 PlayResult Play(const std::string& name, const std::string& host, const std::string& extraScript = "") {
     const std::string script = Work(name + ".txt"), dump = Work(name + ".json"), out = Work(name + ".log");
-    std::ofstream(script) << "0.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n" << extraScript;
+    std::ofstream(script) << "0.3 click PrivacyCanvas/QPrivacyPolicy/AgreeBtn\n"
+                             "0.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n"
+                          << extraScript;
     std::remove(dump.c_str());
+    std::filesystem::remove_all(Work(name + "-data"));  // a first launch: no consent kept
     const std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + script + " --host " + host +
                             " --seconds 4 --data-dir " + Work(name + "-data") + " --dump " + dump + " > " +
                             out + " 2>&1";

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,12 @@ namespace {
 
 std::string Work(const std::string& name) {
     return std::string(E2E_WORK_DIR) + "/" + name;
+}
+
+// A data folder as on a first launch: the privacy consent of an earlier run is not there.
+std::string FreshData(const std::string& name) {
+    std::filesystem::remove_all(Work(name));
+    return Work(name);
 }
 
 const nlohmann::json* Find(const nlohmann::json& dump, const std::string& path) {
@@ -30,8 +37,8 @@ TEST(MenuPlay, StartClickLoadsTheLevelWhereTheHudJumpsAndPauses) {
     std::string dump = Work("menu.json"), out = Work("menu.log");
     std::remove(dump.c_str());
     std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + CONTENT_DIR +
-                      "/Scripts/menu-to-ossery.txt --seconds 12 --seed 1 --data-dir " + Work("menu-data") +
-                      " --dump " + dump + " --dump-every 15 > " + out + " 2>&1";
+                      "/Scripts/menu-to-ossery.txt --seconds 12 --seed 1 --data-dir " +
+                      FreshData("menu-data") + " --dump " + dump + " --dump-every 15 > " + out + " 2>&1";
     int status = std::system(cmd.c_str());
     std::stringstream log;
     log << std::ifstream(out).rdbuf();
@@ -60,6 +67,33 @@ TEST(MenuPlay, StartClickLoadsTheLevelWhereTheHudJumpsAndPauses) {
     EXPECT_TRUE(startedInMenu);
     EXPECT_TRUE(loadingShown);
     EXPECT_TRUE(jumped) << "the HUD's jump button did not make the player jump";
+
+    // The privacy dialog over the start window until it is agreed to; the menu's advert buttons
+    // as the loopback host's channel switches them; the advert the pause asked for, closed.
+    bool dialogFirst = false, dialogAfter = false, menuButtons = false;
+    for (const auto& h : d["history"]) {
+        const double t = h["time"].get<double>();
+        const nlohmann::json* dialog = Find(h, "PrivacyCanvas/QPrivacyPolicy");
+        if (dialog && t < 0.3) dialogFirst = (*dialog)["active"].get<bool>();
+        if (dialog && t > 0.4) dialogAfter = dialogAfter || (*dialog)["active"].get<bool>();
+        if (const nlohmann::json* more = Find(h, "ADMenuCanvas/MoreGame"); more && t > 0.6) {
+            menuButtons = (*more)["active"].get<bool>() &&
+                          (*Find(h, "ADMenuCanvas/YsclBtn"))["active"].get<bool>() &&
+                          (*Find(h, "ADMenuCanvas/ShowLogout"))["active"].get<bool>() &&
+                          !(*Find(h, "ADMenuCanvas/AdIcon"))["active"].get<bool>();
+            EXPECT_EQ((*Find(h, "ADMenuCanvas/Email"))["components"]["Text"]["text"],
+                      "客服邮箱:service@grimhold.test");
+        }
+    }
+    EXPECT_TRUE(dialogFirst);
+    EXPECT_FALSE(dialogAfter);
+    EXPECT_TRUE(menuButtons);
+    const std::string text = log.str();
+    const size_t shown = text.find("Host call: reportAdShow \"loopback-103-");
+    ASSERT_NE(shown, std::string::npos) << text;
+    EXPECT_NE(text.find("Host call: reportAdclose \"loopback-103-", shown), std::string::npos) << text;
+    EXPECT_FALSE((*Find(d, "ADCanvasInfo/NativeAd"))["active"].get<bool>());
+    EXPECT_EQ(text.find("is covered by"), std::string::npos) << text;
 }
 
 TEST(MenuPlay, TheTipFadesAndTheStartUpChainRunsBeforeTheStartClick) {
@@ -67,7 +101,8 @@ TEST(MenuPlay, TheTipFadesAndTheStartUpChainRunsBeforeTheStartClick) {
     std::remove(dump.c_str());
     std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + CONTENT_DIR +
                       "/Scripts/menu-after-start-up.txt --seconds 7 --seed 1 --data-dir " +
-                      Work("menu-start-up-data") + " --dump " + dump + " --dump-every 10 > " + out + " 2>&1";
+                      FreshData("menu-start-up-data") + " --dump " + dump + " --dump-every 10 > " + out +
+                      " 2>&1";
     int status = std::system(cmd.c_str());
     std::stringstream in;
     in << std::ifstream(out).rdbuf();
@@ -101,6 +136,46 @@ TEST(MenuPlay, TheTipFadesAndTheStartUpChainRunsBeforeTheStartClick) {
     EXPECT_GT(midAlpha, 0.05f);
     EXPECT_LT(midAlpha, 0.95f);
     EXPECT_TRUE(hiddenAfterFade);
+}
+
+// The settings window's sound switch, tapped on the start window, mutes the whole game: the
+// buttons' clicks and, in the level, the snake's hiss.
+TEST(MenuPlay, TheSoundSwitchOfTheSettingsSilencesTheClicksAndTheSnakesHissInTheLevel) {
+    for (bool mute : {false, true}) {
+        const std::string name = mute ? "menu-muted" : "menu-sound";
+        const std::string script = Work(name + ".txt"), dump = Work(name + ".json"),
+                          out = Work(name + ".log");
+        std::ofstream(script) << "0.3 click PrivacyCanvas/QPrivacyPolicy/AgreeBtn\n"
+                                 "0.5 click UICanvas/Level1/UIStart(Clone)/SettingBtn\n"
+                              << (mute ? "1.0 click UICanvas/Level1/UISetting(Clone)/Sound\n" : "")
+                              << "1.5 click UICanvas/Level1/UISetting(Clone)/CloseBtn\n"
+                                 "2.0 click UICanvas/Level1/UIStart(Clone)/StartBtn\n";
+        std::remove(dump.c_str());
+        const std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + script +
+                                " --seconds 14 --seed 1 --data-dir " + FreshData(name + "-data") +
+                                " --dump " + dump + " > " + out + " 2>&1";
+        const int status = std::system(cmd.c_str());
+        std::stringstream log;
+        log << std::ifstream(out).rdbuf();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log.str();
+        std::ifstream in(dump);
+        nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(d.is_object());
+        EXPECT_EQ(d["scene"], "Ossery");
+        int hisses = 0, clicks = 0;
+        for (const auto& e : d["audio"]) {
+            const std::string clip = e["clip"];
+            const bool hiss = clip.find("SnakeHiss") != std::string::npos;
+            const bool click = clip.find("CommonBtnClick") != std::string::npos;
+            hisses += hiss;
+            clicks += click;
+            // The switch is tapped at 1.0 s; the clicks before it sound either way.
+            if (hiss || (click && e["time"].get<double>() > 1.2))
+                EXPECT_EQ(e["volume"].get<float>() == 0, mute) << name << ": " << e.dump();
+        }
+        EXPECT_GE(hisses, 1) << name;
+        EXPECT_EQ(clicks, 3) << name << " (settings, close and start)";
+    }
 }
 
 }  // namespace

@@ -177,4 +177,44 @@ TEST(OsseryWorldPlay, ScriptsPlayTheLevelAndRepeatExactly) {
     }
 }
 
+// The level's play screen under the feeding script: the mission with its count-down, the prompt of
+// what lies ahead, the world labels over their owners; and the props that follow the player.
+TEST(OsseryWorldPlay, ThePlayScreenShowsTheMissionItsCountDownAndThePromptOfWhatIsAhead) {
+    PlayResult r = Play("ossery-play-screen", Script("ossery-feed"), 540, "Ossery", 30);
+    ASSERT_EQ(r.code, 0) << r.output;
+    const char* prompt = "PlayCanvas/InteractableUI/Interaction_Pop_UP";
+    EXPECT_EQ(Component(r.dump, "Player", "PlayerManager")["interactableUI"],
+              "PlayCanvas/InteractableUI#InteractableUI");
+    std::vector<std::string> offered;
+    std::string lastMission;
+    for (const auto& s : Samples(r.dump)) {
+        const std::string mission = Component(s, "PlayCanvas/MissionPanel", "Text")["text"];
+        // The panel shows the mission of the frame before: at a change the two may differ for one sample.
+        EXPECT_TRUE(mission.rfind("任务:喂食玉米(0/1\n\r剩余时间: ", 0) == 0 ||
+                    mission.rfind("任务:找到婴儿(0/1\n\r剩余时间: ", 0) == 0)
+            << mission;
+        lastMission = mission;
+        if ((*Object(s, prompt))["active"].get<bool>()) {
+            const std::string text = Component(s, std::string(prompt) + "/Text", "Text")["text"];
+            if (offered.empty() || offered.back() != text) offered.push_back(text);
+        }
+        EXPECT_NEAR(
+            Distance(Position(s, "CameraHolder(Clone)/FlashLight"), Position(s, "CameraHolder(Clone)")), 0,
+            1e-3f);
+    }
+    // The corn is offered for picking up, then the baby for feeding, then for carrying.
+    EXPECT_EQ(offered, (std::vector<std::string>{"拾取", "喂食", "抱起"})) << r.output;
+    EXPECT_EQ(lastMission.rfind("任务:找到婴儿(0/1", 0), 0u) << "the feeding mission is done";
+    Vec baby = Position(r.dump, "Baby"), label = Position(r.dump, "WorldLabels/BabyLabel");
+    EXPECT_NEAR(Distance(label, {baby.x, baby.y + 1.5f, baby.z}), 0, 1e-3f);
+    EXPECT_EQ(Component(r.dump, "WorldLabels/BabyLabel", "Text")["text"], "婴儿");
+    // The lantern hangs at the hips; the step knows its size.
+    ASSERT_TRUE(Object(r.dump, "Player/Model/Hips/HipLantern"));
+    EXPECT_NEAR(
+        Distance(Position(r.dump, "Player/Model/Hips/HipLantern"), Position(r.dump, "Player/Model/Hips")), 0,
+        1e-3f);
+    EXPECT_FLOAT_EQ(Component(r.dump, "Step", "StairDimensions")["height"].get<float>(), 0.3f);
+    EXPECT_FLOAT_EQ(Component(r.dump, "Step", "StairDimensions")["width"].get<float>(), 2);
+}
+
 }  // namespace

@@ -289,9 +289,10 @@ TEST(PlayThrough, QuittingMidGameWithoutAnArchiveSavesNothingAndTheNextRunStarts
         EXPECT_EQ(first.output.find("存档完毕:"), std::string::npos);
         EXPECT_EQ(SaveFiles(data), 0);
 
-        PlayResult second = PlayFromMenu(std::string("continue-") + run, "playthrough-countdown", 8, data);
+        PlayResult second = PlayFromMenu(std::string("continue-") + run, "playthrough-returning", 8, data);
         ASSERT_EQ(second.code, 0) << second.output;
         EXPECT_EQ(second.dump["scene"], "Ossery");
+        EXPECT_EQ(second.output.find("is covered by"), std::string::npos) << "the consent was kept";
         EXPECT_EQ(second.output.find(".save"), std::string::npos) << "no archive was read";
         EXPECT_EQ(MissionIdx(second.dump), 0);
         EXPECT_TRUE((*Object(second.dump, "Corn"))["active"].get<bool>());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "../player/ItemDefinitions.h"
 
@@ -15,6 +17,7 @@
 #include "engine/ui/PointerEventSystem.h"
 #include "engine/ui/StringTable.h"
 #include "foundation/ABManager.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/PoolManager.h"
 #include "game/ArchiveManager.h"
 #include "game/GameFlowTypes.h"
@@ -46,6 +49,7 @@ protected:
     void SetUp() override {
         UIFixture::SetUp();
         RegisterPlayerTypes();
+        RegisterFoundationTypes();  // the buttons' click sound
         engine::Application::set_contentPath(CONTENT_DIR);
         UIManager::templateLoader = nullptr;  // the built-in resources
         engine::Localization::Reset();
@@ -58,6 +62,51 @@ protected:
         UIFixture::TearDown();
     }
 };
+
+// Collects the string-table keys a content file names: interactables' texts, mission texts, string
+// bindings' entries and the privacy dialog's and viewer's texts.
+void CollectKeys(const nlohmann::json& j, std::set<std::string>& keys) {
+    static const std::set<std::string> keyFields = {"interactableText", "missionContent",  "entryName",
+                                                    "第三方Txt",        "个人信息搜集Txt", "权限清单Txt",
+                                                    "个人信息清单",     "第三方信息清单",  "权限清单"};
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (keyFields.count(it.key()) && it.value().is_string() && !it.value().get<std::string>().empty())
+                keys.insert(it.value().get<std::string>());
+            CollectKeys(it.value(), keys);
+        }
+    } else if (j.is_array()) {
+        for (const auto& e : j) CollectKeys(e, keys);
+    }
+}
+
+TEST_F(ContentTest, EveryKeyTheShippedContentUsesHasItsChineseAndEnglishEntries) {
+    // The keys the code asks for: the mission panel's labels and the three outcomes.
+    std::set<std::string> keys = {"任务", "剩余时间", "它生气了！！", "你 逃 出 升 天 ！",
+                                  "你成为了大蛇的食物！！"};
+    for (const char* folder : {"Scenes", "Resources", "Assets"}) {
+        for (const auto& file :
+             std::filesystem::recursive_directory_iterator(std::string(CONTENT_DIR) + "/" + folder)) {
+            const std::string ext = file.path().extension().string();
+            if (ext != ".json" && ext != ".prefab" && ext != ".asset") continue;
+            std::ifstream in(file.path());
+            nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(j.is_discarded()) << file.path();
+            CollectKeys(j, keys);
+        }
+    }
+    for (const char* key : {"喂食玉米", "找到婴儿", "拾取", "隐私政策.第三方"})
+        EXPECT_TRUE(keys.count(key)) << "the scan misses " << key;
+    auto table = engine::Resources::Load<engine::StringTable>("Localization/UI");
+    ASSERT_NE(table, nullptr);
+    for (const std::string& key : keys) {
+        for (const char* locale : {"zh", "en"}) {
+            std::string text;
+            EXPECT_TRUE(table->TryGet(key, locale, text) && !text.empty())
+                << key << " has no " << locale << " entry";
+        }
+    }
+}
 
 TEST_F(ContentTest, EveryRegisteredWindowBuildsFromItsTemplateWithoutErrors) {
     engine::LogCapture log;
