@@ -322,6 +322,16 @@ Vector3 CameraHandler::WorldToViewportPoint(const Vector3& p) const {
     return {0.5f + 0.5f * local.x / (local.z * halfW), 0.5f + 0.5f * local.y / (local.z * halfH), local.z};
 }
 
+void CameraHandler::ScreenPointToRay(const engine::Vector2& screen, Vector3& origin,
+                                     Vector3& direction) const {
+    const Transform* cam = cameraTransform ? cameraTransform.get() : transform();
+    const float halfH = std::tan(fieldOfView * 0.5f * engine::Mathf::Deg2Rad);
+    const float halfW = halfH * aspect;
+    const float vx = screen.x / (kScreenHeight * aspect), vy = screen.y / kScreenHeight;
+    origin = cam->position();
+    direction = cam->TransformDirection(Vector3((2 * vx - 1) * halfW, (2 * vy - 1) * halfH, 1).normalized());
+}
+
 void CameraHandler::Fields(engine::FieldVisitor& v) {
     Behaviour::Fields(v);
     v("noTargetLockOnTransform", noTargetLockOnTransform);

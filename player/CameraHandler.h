@@ -75,6 +75,11 @@ public:
     engine::Quaternion GetCameraRotate() const;
     // (x, y) in [0, 1] inside the view, z the depth along the camera's forward.
     engine::Vector3 WorldToViewportPoint(const engine::Vector3& p) const;
+    // The ray from the camera through a screen point (pixels from the bottom left of a screen
+    // kScreenHeight high at the view's aspect).
+    void ScreenPointToRay(const engine::Vector2& screen, engine::Vector3& origin,
+                          engine::Vector3& direction) const;
+    static constexpr float kScreenHeight = 1080;
 
     void Fields(engine::FieldVisitor& v) override;
 

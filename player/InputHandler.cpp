@@ -6,11 +6,15 @@
 #include "character/GrimholdTestCharacterController.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "foundation/EventCenter.h"
 #include "foundation/GameCommon.h"
 #include "player/CameraHandler.h"
 #include "player/PlayerAttacker.h"
+#include "player/PlayerData.h"
 #include "player/PlayerHooks.h"
+#include "player/PlayerInventory.h"
 #include "player/PlayerManager.h"
 
 using engine::Input;
@@ -26,6 +30,7 @@ void InputHandler::Init(PlayerManager* manager) {
     playerManager = manager;
     playerAttacker = manager ? manager->_PlayerAttacker.get() : nullptr;
     Character = manager ? manager->_GrimholdTestCharacterController.get() : nullptr;
+    playerInventory = PlayerData::Instance()._PlayerInventory;
 }
 
 bool InputHandler::InputSwitchOn() const {
@@ -212,6 +217,46 @@ void InputHandler::HandleMouseScroll() {
         playerManager->cameraHandler->SetNextLockOn(true);
         mouseScrollNum = 0;
     }
+}
+
+void InputHandler::HandleQuickSlotsInput(float /*delta*/) {
+    if (!playerManager || playerManager->isInteracting_Base()) return;
+    d_Pad_Left.current =
+        Input::GetButtonDown("ChangeLeftWeapon") || Input::GetAxis(XBox::DPadHorizontal) == -1;
+    d_Pad_Right.current =
+        Input::GetButtonDown("ChangeRightWeapon") || Input::GetAxis(XBox::DPadHorizontal) == 1;
+    d_Pad_Up.current = Input::GetButtonDown("QuickWeaponSlot") || Input::GetAxis(XBox::DPadVertical) == 1;
+    if (d_Pad_Right.current) {
+        if (playerInventory) playerInventory->ChangeRightWeapon();
+    } else if (!d_Pad_Left.current && d_Pad_Up.current) {
+        playerManager->HandleChangeCurrSpell();
+    }
+}
+
+void InputHandler::HandleBagInput() {
+    if (!Input::GetButtonDown("Bag")) return;
+    bag_Input.current = true;
+    if (EventCenter::Event_BagInput) EventCenter::Event_BagInput.Raise();
+}
+
+void InputHandler::HandleAIPanelInput() {
+    if (Input::GetKeyDown(KeyCode::Y) && PlayerHooks::ShowOrCloseAIPanel) PlayerHooks::ShowOrCloseAIPanel();
+}
+
+void InputHandler::HandleUseItem(float /*delta*/) {
+    d_Pad_Down.current = Input::GetButton("UseItem") || Input::GetAxis(XBox::DPadVertical) == -1;
+    if (d_Pad_Down.current && playerInventory) playerInventory->_QuickItemSlot.UseCurItem(1);
+}
+
+bool InputHandler::isPointerOverUI(engine::Vector2 /*unused*/) {
+    CameraHandler* camera = playerManager ? playerManager->cameraHandler.get() : nullptr;
+    if (!camera) return false;
+    const engine::Vector3 mouse = Input::mousePosition();
+    engine::Vector3 origin, direction;
+    camera->ScreenPointToRay({mouse.x, mouse.y}, origin, direction);
+    engine::RaycastHit hits[1];
+    return engine::Physics::RaycastNonAlloc(origin, direction, hits, engine::Physics::kInfinity,
+                                            GameCommon::UILayer) > 0;
 }
 
 void InputHandler::ResetInput() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <utility>
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -8,6 +9,7 @@
 
 class GrimholdTestCharacterController;
 class PlayerAttacker;
+class PlayerInventory;
 class PlayerManager;
 
 // Turns device input into the player's intentions once per frame: the movement record for the
@@ -46,6 +48,7 @@ public:
     float sprintInputTimer = 0;
     engine::Ref<GrimholdTestCharacterController> Character;
     engine::Ref<PlayerAttacker> playerAttacker;
+    std::shared_ptr<PlayerInventory> playerInventory;
     engine::Ref<PlayerManager> playerManager;
     bool isReceiveCache = false;
     InputHandlerCache currentInputHandlerCache = InputHandlerCache::None;
@@ -64,6 +67,24 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
+    // Tests reach the handlers that the frame does not call.
+    friend struct InputHandlerAccess;
+
+    // The handlers below read the gamepad combat layout; of them the frame calls only the attack
+    // and defence buttons.
+    // Attack, guard and parry buttons: back-stab, then execution, then the attack itself.
+    void HandAttackAndDefenseInput(float delta);
+    // The pad's left and right switch weapons, its up the spell, while the body is free.
+    void HandleQuickSlotsInput(float delta);
+    void HandleBagInput();
+    // Key Y shows or closes the AI debug panel.
+    void HandleAIPanelInput();
+    // While locked on, the scroll wheel moves the lock to the previous (up) or next (down) target.
+    void HandleMouseScroll();
+    void HandleUseItem(float delta);
+    // Whether a ray from the camera through the mouse position meets a collider on the UI layer.
+    bool isPointerOverUI(engine::Vector2 unused);
+
     bool InputSwitchOn() const;
     void HandlerInputCache();
     void MoveInput(float delta);
@@ -72,9 +93,4 @@ private:
     void HandleJumpInput();
     void HandleCharacterInput(float delta);
     void HandleEscInput();
-    // Attack, guard and parry buttons: back-stab, then execution, then the attack itself.
-    void HandAttackAndDefenseInput(float delta);
-    // Quick slots, bag, debug panel, scroll-wheel switch, items: these lead into the inventory and
-    // windows, which are reached from here once they exist.
-    void HandleMouseScroll();
 };

@@ -18,6 +18,8 @@ class GameObject;
 struct PlayerHooks {
     // Whether a window other than the touch HUD is open.
     static inline std::function<bool()> HasUIOpenExclude;
+    // Shows the AI debug panel, or closes it when it is open.
+    static inline std::function<void()> ShowOrCloseAIPanel;
     // The game manager's revive of the player.
     static inline std::function<void()> RelivePlayer;
     // The open touch HUD's interaction label and aim mark; left null while the HUD is not open.
@@ -40,6 +42,7 @@ private:
     // Uninstalled with the rest of the process state (the last world's end).
     static inline const bool reset_ = engine::ProcessState::OnReset("PlayerHooks", [] {
         HasUIOpenExclude = nullptr;
+        ShowOrCloseAIPanel = nullptr;
         RelivePlayer = nullptr;
         TouchHudParts = nullptr;
         SetNextSpellToCurr = nullptr;

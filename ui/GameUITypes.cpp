@@ -152,4 +152,5 @@ void RegisterGameUITypes() {
     PlayerHooks::HasUIOpenExclude = [] {
         return UIManager::Instance().HasUIOpenExclude(typeid(UIPlayerMain));
     };
+    PlayerHooks::ShowOrCloseAIPanel = [] { UIManager::Instance().ShowORCloseUI<UIAIPanel>(); };
 }

@@ -8,6 +8,7 @@
 
 #include "ShippedWorld.h"
 #include "character/AnimatorHandler.h"
+#include "data/DataManager.h"
 #include "enemy/AllEnemyManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,9 +17,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "engine/ui/Text.h"
 #include "game/ArchiveManager.h"
+#include "player/InteractableUI.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerProperty.h"
+#include "world/ItemPickup.h"
 
 namespace {
 
@@ -94,6 +98,30 @@ TEST_F(LevelRevive, KilledByTheWarriorThePlayerRevivesAtTheStartWithTheEnemiesCl
     EXPECT_LT((warrior->transform()->position() - before).magnitude(), 0.05f)
         << "it walks on with the last step it was given";
     EXPECT_FALSE(stats->isDie());
+}
+
+// The heap of potions picked up in the level shows in the play screen's item pop-up: one cell filled
+// with its amount, the other cells hidden.
+TEST_F(LevelRevive, APickedUpHeapShowsInThePlayScreensItemPopUp) {
+    ASSERT_TRUE(player->interactableUI) << "the level wires the player's prompt holder";
+    engine::GameObject* tip = player->interactableUI->ItemPopTipUI.get();
+    ASSERT_TRUE(tip);
+    EXPECT_FALSE(tip->activeSelf());
+    // A new game's player data, as the main menu's start makes it (the start window makes none).
+    auto init = Managers::DataManager::Instance().FristInitPlayerData();
+    ASSERT_TRUE(world->StepUntil([&init] { return init.IsCompleted(); }, 60, kFrame));
+    ASSERT_FALSE(init.IsFaulted());
+    engine::GameObject* potions = engine::GameObject::Find("Potions");
+    ASSERT_TRUE(potions);
+    potions->GetComponent<ItemPickup>()->Interact(player);
+    world->StepFrames(2, kFrame);
+    EXPECT_TRUE(tip->activeInHierarchy());
+    engine::Transform* root = tip->transform()->Find("root");
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->childCount(), 4);
+    EXPECT_TRUE(root->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_EQ(root->GetChild(0)->Find("Amount")->gameObject()->GetComponent<engine::Text>()->text, "2");
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(root->GetChild(i)->gameObject()->activeSelf()) << i;
 }
 
 }  // namespace

@@ -178,4 +178,43 @@ TEST(MenuPlay, TheSoundSwitchOfTheSettingsSilencesTheClicksAndTheSnakesHissInThe
     }
 }
 
+// Each link of the privacy dialog over the start window opens its document in the viewer above it;
+// the viewer closes again, and once the player agrees the dialog goes and a later launch skips it.
+TEST(MenuPlay, ThePrivacyDialogsLinksOpenTheirDocumentsAndItsConsentIsKept) {
+    const std::string data = FreshData("privacy-data");
+    auto run = [&](const std::string& name, const std::string& lines) {
+        const std::string script = Work(name + ".txt"), dump = Work(name + ".json"),
+                          out = Work(name + ".log");
+        std::ofstream(script) << lines;
+        std::remove(dump.c_str());
+        const std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + script +
+                                " --seconds 1.2 --seed 1 --data-dir " + data + " --dump " + dump + " > " +
+                                out + " 2>&1";
+        const int status = std::system(cmd.c_str());
+        std::stringstream log;
+        log << std::ifstream(out).rdbuf();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log.str();
+        EXPECT_EQ(log.str().find("is covered by"), std::string::npos) << log.str();
+        std::ifstream in(dump);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const std::string links = "PrivacyCanvas/QPrivacyPolicy/Links/";
+    for (const char* link : {"第三方共享个人信息清单", "个人信息收集", "权限清单"}) {
+        nlohmann::json d = run("privacy-link", "0.3 click " + links + link + "\n");
+        ASSERT_TRUE(d.is_object()) << link;
+        EXPECT_TRUE((*Find(d, "PrivacyCanvas/ShowInfo/Base"))["active"].get<bool>()) << link;
+        EXPECT_EQ((*Find(d, "PrivacyCanvas/ShowInfo/Base/Title"))["components"]["Text"]["text"], link);
+        EXPECT_NE((*Find(d, "PrivacyCanvas/ShowInfo/Base/Scroll/Content"))["components"]["Text"]["text"], "");
+    }
+    nlohmann::json d = run("privacy-agree", "0.3 click " + links +
+                                                "权限清单\n0.6 click PrivacyCanvas/ShowInfo/Base/CloseBtn\n"
+                                                "0.9 click PrivacyCanvas/QPrivacyPolicy/AgreeBtn\n");
+    ASSERT_TRUE(d.is_object());
+    EXPECT_FALSE((*Find(d, "PrivacyCanvas/ShowInfo/Base"))["active"].get<bool>());
+    EXPECT_FALSE((*Find(d, "PrivacyCanvas/QPrivacyPolicy"))["active"].get<bool>());
+    d = run("privacy-later", "");
+    ASSERT_TRUE(d.is_object());
+    EXPECT_FALSE((*Find(d, "PrivacyCanvas/QPrivacyPolicy"))["active"].get<bool>()) << "asked once only";
+}
+
 }  // namespace

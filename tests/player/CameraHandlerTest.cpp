@@ -172,6 +172,41 @@ TEST_F(LockOnTest, LockedYawAndPitchTrackTheTarget) {
     }
 }
 
+// The scroll wheel moves the lock to the previous target (up) or the next one (down) from a tenth
+// of a notch on, and is read only while locked on.
+TEST_F(LockOnTest, TheScrollWheelSwitchesTheLockedTarget) {
+    auto* left = MakeCharacter("Left", {-2, 0, 10});
+    auto* middle = MakeCharacter("Middle", {0, 0, 8});
+    auto* right = MakeCharacter("Right", {2, 0, 10});
+    world.Step(1 / 60.f);
+    PressLock();
+    ASSERT_EQ(camera->curLockOnTarget.get(), middle->transform());
+    InputHandlerAccess access{manager->inputHandler.get()};
+    InputHandler* input = manager->inputHandler.get();
+    struct Case {
+        float scroll;
+        bool locked;
+        engine::GameObject* target;
+        float left;  // mouseScrollNum afterwards
+    } cases[] = {
+        {0.05f, true, middle, 0.05f}, {0.1f, true, left, 0},      {-0.2f, true, middle, 0},
+        {-0.1f, true, right, 0},      {0.5f, false, right, 0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scroll);
+        manager->lockOnFlag = c.locked;
+        input->mouseScrollNum = 0.7f;
+        Script(std::to_string(world.time().time) + " axis Mouse ScrollWheel " + std::to_string(c.scroll) +
+               "\n");
+        world.Step(1 / 60.f);
+        access.HandleMouseScroll();
+        ASSERT_TRUE(camera->curLockOnTarget);
+        EXPECT_EQ(camera->curLockOnTarget.get(), c.target->transform())
+            << camera->curLockOnTarget->gameObject()->name();
+        EXPECT_NEAR(input->mouseScrollNum, c.left, 1e-5f);
+    }
+}
+
 // Switching walks the candidate list in order, both ways round; characters within 20 m that were
 // not in view join the end of the list. With a single candidate the switch releases the lock.
 TEST_F(LockOnTest, SetNextLockOnWalksTheCandidates) {

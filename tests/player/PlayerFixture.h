@@ -157,3 +157,15 @@ protected:
         return go;
     }
 };
+
+// The input handlers that the frame does not call, for tests.
+struct InputHandlerAccess {
+    InputHandler* input;
+    void HandlerInputCache() { input->HandlerInputCache(); }
+    void HandleQuickSlotsInput() { input->HandleQuickSlotsInput(1 / 60.f); }
+    void HandleBagInput() { input->HandleBagInput(); }
+    void HandleAIPanelInput() { input->HandleAIPanelInput(); }
+    void HandleMouseScroll() { input->HandleMouseScroll(); }
+    void HandleUseItem() { input->HandleUseItem(1 / 60.f); }
+    bool isPointerOverUI() { return input->isPointerOverUI({}); }
+};
