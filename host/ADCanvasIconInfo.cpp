@@ -67,7 +67,7 @@ void ADCanvasIconInfo::showNativeAD(const VobNaviteAdData& data, const std::stri
         if (go)
             if (auto* rect = go->GetComponent<engine::RectTransform>())
                 positionAssay(*rect, data.icon, screen);
-    engine::Log::Message(VobNaviteAdData::IconText(data.icon));
+    engine::Log::Message(Logged(VobNaviteAdData::IconText(data.icon)));
     AdTextGroupBtn = data.config.isTextBtn;
     AdCloseIconBtn = data.config.closeBgBtn;
     if (data.icon.type == 2) {

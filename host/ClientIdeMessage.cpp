@@ -1,7 +1,7 @@
 #include "host/ClientIdeMessage.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/World.h"
 #include "host/ADCanvasIconInfo.h"
 #include "host/ADCanvasInfo.h"
@@ -32,34 +32,21 @@ void ClientIdeMessage::AfterSceneLoad(engine::Scene* scene, engine::LoadSceneMod
     MyADManager::Instance().AtferSceneLoad(scene, mode);
 }
 
-void ClientIdeMessage::AddVideoRequest(std::function<void(bool)> callback, int timeoutMs) {
-    Action.push_back({std::move(callback), engine::Time::unscaledTimeAsDouble() + timeoutMs / 1000.0});
-}
-
-void ClientIdeMessage::Update() {
-    const double now = engine::Time::unscaledTimeAsDouble();
-    while (!Action.empty() && Action.front().deadline <= now) {
-        VideoRequest expired = std::move(Action.front());
-        Action.pop_front();
-        engine::Log::Warning("视频广告没有回应: {0} ms", ClientIdeSystem::kVideoTimeoutMs);
-        if (expired.callback) expired.callback(false);
-    }
-}
-
 void ClientIdeMessage::callMsg(const std::string& info) {
     engine::Log::Message("接收成功");
-    if (info.empty() || Action.empty()) return;
-    VideoRequest done = std::move(Action.front());
-    Action.pop_front();
-    if (done.callback) done.callback(true);
+    if (info.empty() || !Action) return;
+    // Cleared before the call, so a callback that asks for another video keeps its new request.
+    auto done = std::move(Action);
+    Action = nullptr;
+    done(true);
 }
 
 void ClientIdeMessage::callFail(const std::string& info) {
-    engine::Log::Message("err：" + info);
-    if (Action.empty()) return;
-    VideoRequest done = std::move(Action.front());
-    Action.pop_front();
-    if (done.callback) done.callback(false);
+    engine::Log::Message("err：" + engine::PrintableExcerpt(info));
+    if (!Action) return;
+    auto done = std::move(Action);
+    Action = nullptr;
+    done(false);
 }
 
 ChannelObj ClientIdeMessage::Current() const {
@@ -87,14 +74,13 @@ void ClientIdeMessage::callChannel(const std::string& info) {
     ChannelObj read;
     std::string error;
     // Read whole before anything changes: a bad message keeps the old switches, and a waiting
-    // request still hears an answer (the defaults) instead of waiting for ever.
-    if (ChannelObj::FromJson(info, read, error)) {
+    // request still hears an answer instead of waiting for ever: the switches the bridge keeps, so
+    // the buttons it sets agree with the bridge.
+    if (ChannelObj::FromJson(info, read, error))
         Commit(read);
-        read = Current();
-    } else {
-        engine::Log::Error("渠道信息无法读取: {0}", error);
-        read = ChannelObj();
-    }
+    else
+        engine::Log::Error("渠道信息无法读取: {0}", engine::PrintableExcerpt(error));
+    read = Current();
     if (ActionCh.empty()) return;
     auto callback = std::move(ActionCh.front());
     ActionCh.pop_front();
@@ -109,9 +95,18 @@ void ClientIdeMessage::callAbPath(const std::vector<std::string>& paths) {
 }
 
 void ClientIdeMessage::callAbPathText(const std::string& paths) {
+    if (!ActionAb) return;
+    if (paths.size() > kMaxAbPathText) {
+        engine::Log::Error("资源路径过长: {0} bytes, at most {1}", paths.size(), kMaxAbPathText);
+        return;
+    }
     std::vector<std::string> list;
     size_t start = 0;
     while (start <= paths.size() && !paths.empty()) {
+        if (list.size() == kMaxAbPaths) {
+            engine::Log::Error("资源路径过多: more than {0}", kMaxAbPaths);
+            return;
+        }
         size_t end = paths.find(';', start);
         if (end == std::string::npos) end = paths.size();
         list.push_back(paths.substr(start, end - start));
@@ -126,7 +121,7 @@ namespace {
 bool ReadAdvert(const std::string& info, VobNaviteAdData& data, const char* failure) {
     std::string error;
     if (VobNaviteAdData::FromJson(info, data, error)) return true;
-    engine::Log::Error("{0}: {1}", failure, error);
+    engine::Log::Error("{0}: {1}", failure, engine::PrintableExcerpt(error));
     return false;
 }
 

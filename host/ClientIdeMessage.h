@@ -14,15 +14,9 @@ namespace MyAd {
 // channel requests, resource paths) and hands native-advert records to the advert views.
 class ClientIdeMessage : public MonoSingleton<ClientIdeMessage> {
 public:
-    // A rewarded video waiting for the host's answer.
-    struct VideoRequest {
-        std::function<void(bool)> callback;
-        double deadline = 0;  // unscaled time at which it fails unanswered
-    };
-
-    // Waiting rewarded videos, oldest first: each answer completes the oldest, so a second request
-    // does not drop the first one's callback.
-    std::deque<VideoRequest> Action;
+    // The rewarded video waiting for the host's answer: a new request replaces it. It waits as long
+    // as the advert plays; only the host's own answer (success or failure) completes it.
+    std::function<void(bool)> Action;
     std::deque<std::function<void(ChannelObj)>> ActionCh;
     std::function<void(std::vector<std::string>)> ActionAb;
     Channel initChannel = Channel::Null;
@@ -37,15 +31,15 @@ public:
     bool showAdIconView = false;
     Platform platform = Platform::Null;
 
-    // Adds a video request that fails after `timeoutMs` of unscaled time without an answer.
-    void AddVideoRequest(std::function<void(bool)> callback, int timeoutMs);
-
     void callMsg(const std::string& info);
     void callFail(const std::string& info);
     void callChannel(const std::string& info);
     void callAbPath(const std::vector<std::string>& paths);
-    // The host sends its resource paths as one text, the paths separated by ";".
+    // The host sends its resource paths as one text, the paths separated by ";". Read only while a
+    // request waits, and refused past these limits.
     void callAbPathText(const std::string& paths);
+    static constexpr size_t kMaxAbPathText = 1u << 20;
+    static constexpr size_t kMaxAbPaths = 4096;
 
     void callNaviteData(const std::string& info);
     void callIconNaviteData(const std::string& info);
@@ -58,7 +52,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     void Fields(engine::FieldVisitor& v) override;
 
 protected:

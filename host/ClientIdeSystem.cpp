@@ -1,6 +1,7 @@
 #include "host/ClientIdeSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/World.h"
 #include "engine/host/HostBridge.h"
 #include "engine/task/Task.h"
@@ -60,12 +61,13 @@ void ClientIdeSystem::Control(const std::string& name, PathsCallback callback) {
 }
 
 void ClientIdeSystem::General(const std::string& name, const std::string& parameter, BoolCallback callback) {
-    engine::Log::Message("<color=#005aff> ============== Cell: " + name + " , parame: " + parameter +
-                         " ============ </color>");
-    if (IsVideo(name) && callback) {
+    engine::Log::Message("<color=#005aff> ============== Cell: " + engine::PrintableExcerpt(name) +
+                         " , parame: " + engine::PrintableExcerpt(parameter) + " ============ </color>");
+    if (IsVideo(name)) {
+        // The bridge keeps one video callback: a new request replaces it, a null one clears it.
         if (ClientIdeMessage* bridge = ClientIdeMessage::Instance())
-            bridge->AddVideoRequest(std::move(callback), kVideoTimeoutMs);
-        else if (engine::World::Current())
+            bridge->Action = std::move(callback);
+        else if (callback && engine::World::Current())
             FailAfter(std::move(callback), kVideoTimeoutMs).Forget();
     }
     ClientCell(name, parameter);
@@ -73,8 +75,8 @@ void ClientIdeSystem::General(const std::string& name, const std::string& parame
 
 void ClientIdeSystem::ChannelRequest(const std::string& name, const std::string& parameter,
                                      ChannelCallback callback) {
-    engine::Log::Message("<color=#fbff00> ============== Cell: " + name + " , parame: " + parameter +
-                         " ============ </color>");
+    engine::Log::Message("<color=#fbff00> ============== Cell: " + engine::PrintableExcerpt(name) +
+                         " , parame: " + engine::PrintableExcerpt(parameter) + " ============ </color>");
     if (ClientIdeMessage* bridge = ClientIdeMessage::Instance(); bridge && callback)
         bridge->ActionCh.push_back(std::move(callback));
     ClientCell(name, parameter);
@@ -82,8 +84,8 @@ void ClientIdeSystem::ChannelRequest(const std::string& name, const std::string&
 
 void ClientIdeSystem::PathRequest(const std::string& name, const std::string& parameter,
                                   PathsCallback callback) {
-    engine::Log::Message("<color=#fbff00> ============== Cell: " + name + " , parame: " + parameter +
-                         " ============ </color>");
+    engine::Log::Message("<color=#fbff00> ============== Cell: " + engine::PrintableExcerpt(name) +
+                         " , parame: " + engine::PrintableExcerpt(parameter) + " ============ </color>");
     if (ClientIdeMessage* bridge = ClientIdeMessage::Instance()) bridge->ActionAb = std::move(callback);
     ClientCell(name, parameter);
 }

@@ -29,8 +29,8 @@ public:
     // Calls `name` on the host with its one argument (logged by the bridge; dropped without one).
     static void ClientCell(const std::string& name, const std::string& parameter);
 
-    // How long a rewarded video may go unanswered before its caller hears a failure, in
-    // milliseconds of unscaled time.
+    // With no bridge object nothing can answer a rewarded video: its caller hears a failure after
+    // this many milliseconds of unscaled time.
     static constexpr int kVideoTimeoutMs = 15000;
 
 private:

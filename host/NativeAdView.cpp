@@ -31,8 +31,7 @@ engine::Canvas* NativeAdView::RootCanvas(engine::Transform* t) {
 }
 
 std::string NativeAdView::Logged(const std::string& text) {
-    constexpr size_t kMax = 2000;
-    return engine::PrintableText(text.size() > kMax ? text.substr(0, kMax) + "..." : text);
+    return engine::PrintableExcerpt(text);
 }
 
 void NativeAdView::SetText(const engine::Ref<engine::Text>& text, const std::string& value) {

@@ -20,6 +20,7 @@ void QPrivacyPolicy::Start() {
             if (auto* c = t->gameObject()->GetComponent<engine::Canvas>()) root = c;
         const bool landscape = root->referenceResolution.x > root->referenceResolution.y;
         canvas->referenceResolution = landscape ? engine::Vector2{1280, 720} : engine::Vector2{720, 1280};
+        canvas->matchWidthOrHeight = landscape ? 1.0f : 0.0f;
     }
     // Consent given once is not asked for again.
     if (Agreed()) openGame();

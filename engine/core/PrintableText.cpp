@@ -30,6 +30,13 @@ size_t Utf8Sequence(std::string_view s, size_t i, unsigned& cp) {
     return len;
 }
 
+// Marks, embeddings, overrides and isolates that reorder the text after them (U+061C, U+200E-F,
+// U+202A-E, U+2066-9).
+bool Bidirectional(unsigned cp) {
+    return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069);
+}
+
 void Hex(std::string& out, const char* format, unsigned value) {
     char buf[16];
     std::snprintf(buf, sizeof buf, format, value);
@@ -65,12 +72,25 @@ std::string PrintableText(std::string_view text) {
         } else if (cp < 0xA0) {
             Hex(out, "\\u{%02X}", cp);
             i += len;
+        } else if (Bidirectional(cp)) {
+            Hex(out, "\\u{%04X}", cp);
+            i += len;
         } else {
             out.append(text.substr(i, len));
             i += len;
         }
     }
     return out;
+}
+
+std::string PrintableExcerpt(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return PrintableText(text);
+    size_t cut = maxBytes;
+    // Back to the start of a character, so the cut leaves no stray half of one.
+    for (size_t back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80;
+         ++back)
+        --cut;
+    return PrintableText(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace engine

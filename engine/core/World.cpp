@@ -116,7 +116,10 @@ void World::Step(float dt) {
     t.realtimeSinceStartup += dt;
     t.time += t.deltaTime;
 
-    for (WorldSystem* s : orderedSystems_) s->PreFrame();
+    // Over a copy: a system's turn may create another (a click starting the first task makes the
+    // task scheduler), which reorders the list; the new one takes its turns from the next frame.
+    const std::vector<WorldSystem*> preFrame = orderedSystems_;
+    for (WorldSystem* s : preFrame) s->PreFrame();
     RunStarts();
 
     fixedAccumulator_ += t.deltaTime;

@@ -11,9 +11,7 @@ namespace engine {
 namespace {
 // Host texts come from outside: made printable and cut to a length a log line can carry.
 std::string Shown(const std::string& text) {
-    if (text.size() <= HostBridge::kMaxLoggedArg) return PrintableText(text);
-    return PrintableText(text.substr(0, HostBridge::kMaxLoggedArg)) + "... (" + std::to_string(text.size()) +
-           " bytes)";
+    return PrintableExcerpt(text, HostBridge::kMaxLoggedArg);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/PrintableText.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
     void Shutdown() override;
 
     // The longest argument text the log shows; the rest is counted.
-    static constexpr size_t kMaxLoggedArg = 2000;
+    static constexpr size_t kMaxLoggedArg = kMaxExcerptBytes;
 
 private:
     struct Pending {

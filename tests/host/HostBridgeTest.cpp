@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "HostFixture.h"
+#include "engine/core/PrintableText.h"
 #include "host/AdvertisingSystem.h"
 #include "host/ClientIdeSystem.h"
 
@@ -37,20 +38,21 @@ TEST_F(BridgeTest, OutgoingCallsCarryOneStringAndTheTestPrefix) {
             {"TestADInterstitial", ""}, {"ADShowAlert", "hi"}, {"ADShowNative", "105"}, {"ADShowQuit", ""}}));
 }
 
-// One video request and the host's answers in every order: each callback runs exactly once.
-TEST_F(BridgeTest, VideoAnswersInEveryOrderCompleteEachRequestOnce) {
+// Video requests and the host's answers in every order: the bridge keeps one callback, which a new
+// request replaces, and each answer completes it at most once.
+TEST_F(BridgeTest, VideoAnswersInEveryOrderCompleteTheKeptRequestOnce) {
     struct Case {
         const char* name;
         int requests;
         std::vector<std::pair<const char*, const char*>> answers;
-        std::vector<bool> heard;  // results in request order
+        std::vector<std::pair<int, bool>> heard;  // (request, result) in the order heard
     } cases[] = {
-        {"success", 1, {{"callMsg", "ok"}}, {true}},
-        {"failure", 1, {{"callFail", "no fill"}}, {false}},
+        {"success", 1, {{"callMsg", "ok"}}, {{0, true}}},
+        {"failure", 1, {{"callFail", "no fill"}}, {{0, false}}},
         {"empty success text keeps it pending", 1, {{"callMsg", ""}}, {}},
-        {"duplicate answer", 1, {{"callMsg", "ok"}, {"callMsg", "ok"}}, {true}},
-        {"answer then late failure", 1, {{"callMsg", "ok"}, {"callFail", "late"}}, {true}},
-        {"two requests, two answers", 2, {{"callFail", "x"}, {"callMsg", "ok"}}, {false, true}},
+        {"duplicate answer", 1, {{"callMsg", "ok"}, {"callMsg", "ok"}}, {{0, true}}},
+        {"answer then late failure", 1, {{"callMsg", "ok"}, {"callFail", "late"}}, {{0, true}}},
+        {"a second request replaces the first", 2, {{"callFail", "x"}, {"callMsg", "ok"}}, {{1, false}}},
         {"failure with nothing pending", 0, {{"callFail", "x"}}, {}},
     };
     for (const Case& c : cases) {
@@ -62,25 +64,21 @@ TEST_F(BridgeTest, VideoAnswersInEveryOrderCompleteEachRequestOnce) {
                 heard.push_back({i, ok});
             });
         for (const auto& [method, arg] : c.answers) Answer(method, arg);
-        ASSERT_EQ(heard.size(), c.heard.size());
-        for (size_t i = 0; i < heard.size(); ++i) {
-            EXPECT_EQ(heard[i].first, static_cast<int>(i));
-            EXPECT_EQ(heard[i].second, c.heard[i]);
-        }
+        EXPECT_EQ(heard, c.heard);
         engine::Object::DestroyImmediate(bridge->gameObject());
     }
 }
 
-TEST_F(BridgeTest, AnUnansweredVideoFailsAfterTheTimeOutAndALateAnswerIsIgnored) {
-    MakeBridge();
+// A player may watch an advert for minutes: the request waits for the host's own answer.
+TEST_F(BridgeTest, AVideoWaitsForTheHostsAnswerHoweverLongTheAdvertPlays) {
+    MyAd::ClientIdeMessage* bridge = MakeBridge();
     std::vector<bool> heard;
     ClientIdeSystem::Control("TestADShowVideo", std::string("r"), [&](bool ok) { heard.push_back(ok); });
-    world.StepFrames(60);
+    world.StepFrames(5 * 60 * 60);
     EXPECT_TRUE(heard.empty());
-    world.StepFrames(ClientIdeSystem::kVideoTimeoutMs / 1000 * 60);
-    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_TRUE(bridge->Action);
     Answer("callMsg", "ok");
-    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(heard, std::vector<bool>{true});
 }
 
 TEST_F(BridgeTest, WithNoBridgeObjectAVideoCallerStillHearsAFailure) {
@@ -95,7 +93,7 @@ TEST_F(BridgeTest, OnlyTheVideoNamesKeepACallback) {
     MyAd::ClientIdeMessage* bridge = MakeBridge();
     bool called = false;
     ClientIdeSystem::Control("ADShowNative", std::string("101"), [&](bool) { called = true; });
-    EXPECT_TRUE(bridge->Action.empty());
+    EXPECT_FALSE(bridge->Action);
     Answer("callMsg", "ok");
     EXPECT_FALSE(called);
 }
@@ -120,8 +118,9 @@ TEST_F(BridgeTest, ChannelRequestsAreAnsweredInOrderAndAThirdAnswerOnlyUpdates) 
     EXPECT_FALSE(bridge->ysclBtn);  // a missing key reads as its default
 }
 
-// A bad message keeps every old switch, logs one line and still answers the waiting request.
-TEST_F(BridgeTest, AMalformedChannelMessageKeepsTheOldSwitchesAndAnswersWithDefaults) {
+// A bad message keeps every old switch, logs one line and still answers the waiting request, with
+// the switches the bridge keeps.
+TEST_F(BridgeTest, AMalformedChannelMessageKeepsTheOldSwitchesAndAnswersWithThem) {
     const char* bad[] = {
         "not json",
         "[1,2]",
@@ -144,14 +143,65 @@ TEST_F(BridgeTest, AMalformedChannelMessageKeepsTheOldSwitchesAndAnswersWithDefa
         EXPECT_TRUE(bridge->ysclBtn);
         EXPECT_EQ(bridge->mail, "m");
         ASSERT_TRUE(heard.has_value());
-        EXPECT_EQ(heard->initChannel, Channel::Null);
-        EXPECT_FALSE(heard->ysclBtn);
+        EXPECT_EQ(heard->initChannel, Channel::huawei);
+        EXPECT_TRUE(heard->ysclBtn);
+        EXPECT_EQ(heard->mail, "m");
         int errors = 0;
         for (size_t i = before; i < log.entries().size(); ++i)
             errors += log.entries()[i].level == engine::LogLevel::Error;
         EXPECT_EQ(errors, 1);
         engine::Object::DestroyImmediate(bridge->gameObject());
     }
+}
+
+// Host texts reach the log capped and printable, whichever line carries them.
+TEST_F(BridgeTest, HostTextsInLogLinesAreCappedAndPrintable) {
+    MakeBridge();
+    const std::string huge(15u << 20, 'x');
+    const std::string reversed = "ok\u202Egnp.exe";
+    struct Case {
+        const char* name;
+        std::string method, arg;
+        std::string mentions;  // in the line that carries the text
+    } cases[] = {
+        {"failure text", "callFail", huge, "(15728640 bytes)"},
+        {"unknown channel name", "callChannel", R"({"channelName":")" + huge + "\"}", "bytes)"},
+        {"right-to-left override", "callFail", reversed, "ok\\u{202E}gnp.exe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        Answer(c.method, c.arg);
+        bool found = false;
+        for (const auto& e : log.entries()) {
+            EXPECT_LE(e.text.size(), 2 * engine::kMaxExcerptBytes + 200) << e.text.substr(0, 100);
+            EXPECT_EQ(e.text.find("\u202E"), std::string::npos);
+            found = found || e.text.find(c.mentions) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << log.Dump().substr(0, 3000);
+    }
+}
+
+// Resource paths are split only for a waiting request, and only within their limits; a refused
+// message leaves the request waiting for a good one.
+TEST_F(BridgeTest, ResourcePathsAreReadOnlyForAWaitingRequestAndWithinTheirLimits) {
+    MyAd::ClientIdeMessage* bridge = MakeBridge();
+    const std::string huge(MyAd::ClientIdeMessage::kMaxAbPathText + 1, ';');
+    Answer("callAbPath", huge);
+    EXPECT_FALSE(Logged("资源路径过长"));  // nobody waits: not even looked at
+    std::vector<std::vector<std::string>> heard;
+    ClientIdeSystem::Control("onAbPath", ClientIdeSystem::PathsCallback([&](std::vector<std::string> p) {
+                                 heard.push_back(std::move(p));
+                             }));
+    Answer("callAbPath", huge);
+    EXPECT_TRUE(Logged("资源路径过长"));
+    Answer("callAbPath", std::string(MyAd::ClientIdeMessage::kMaxAbPaths, ';'));
+    EXPECT_TRUE(Logged("资源路径过多"));
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(bridge->ActionAb);
+    Answer("callAbPath", "a;b");
+    EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{{"a", "b"}}));
+    EXPECT_FALSE(bridge->ActionAb);
 }
 
 TEST_F(BridgeTest, AnEmptyChannelMessageUsesTheDefaultsAndChangesNothing) {

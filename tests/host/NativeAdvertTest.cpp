@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "HostFixture.h"
@@ -17,6 +21,7 @@ using MyAd::ADCanvasInfo;
 using MyAd::VobNaviteAdData;
 using Call = engine::RecordingHost::Call;
 using nlohmann::json;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -66,13 +71,25 @@ TEST(AdvertRecord, ReadsTheHostsRecordAndRefusesMalformedOnes) {
     }
 }
 
-TEST(AdvertPicture, OnlyHttpsAndFileAddressesAreFetched) {
+TEST(AdvertPicture, OnlyHttpsAndFileAddressesBelowTheContentAndDataFoldersAreFetched) {
+    const fs::path data = fs::temp_directory_path() / ("grimhold-adpic-" + std::to_string(::getpid()));
+    fs::create_directories(data / "ads");
+    std::ofstream(data / "ads/a.png") << "x";
+    engine::Application::set_persistentDataPath(data.string());
+    engine::Application::set_contentPath(CONTENT_DIR);
+    const std::string inData = "file://" + (data / "ads/a.png").string();
+    const std::string inContent = "file://" + std::string(CONTENT_DIR) + "/Resources/Host/LoopbackAdvert.png";
     const struct {
-        const char* url;
+        std::string url;
         bool allowed;
     } cases[] = {{"https://cdn/a.png", true},
                  {"HTTPS://cdn/a.png", true},
-                 {"file:///tmp/a.png", true},
+                 {inData, true},
+                 {inContent, true},
+                 {"FILE://" + (data / "ads/a.png").string(), true},
+                 {"file:///etc/passwd", false},
+                 {"file://" + (data / "ads/../../../etc/passwd").string(), false},
+                 {"file://" + (data / "ads/missing.png").string(), false},
                  {"http://cdn/a.png", false},
                  {"ftp://cdn/a.png", false},
                  {"/tmp/a.png", false},
@@ -80,8 +97,17 @@ TEST(AdvertPicture, OnlyHttpsAndFileAddressesAreFetched) {
                  {"javascript:x", false}};
     for (const auto& c : cases) {
         std::string why;
-        EXPECT_EQ(MyAd::AdPicture::Allowed(c.url, why), c.allowed) << c.url;
+        EXPECT_EQ(MyAd::AdPicture::Allowed(c.url, why), c.allowed) << c.url << ": " << why;
     }
+    // Only the bytes of a picture count as one.
+    EXPECT_TRUE(MyAd::AdPicture::IsPicture("\x89PNG\r\n\x1a\n...."));
+    EXPECT_TRUE(MyAd::AdPicture::IsPicture("\xFF\xD8\xFF\xE0"));
+    EXPECT_TRUE(MyAd::AdPicture::IsPicture("GIF89a"));
+    EXPECT_TRUE(MyAd::AdPicture::IsPicture(std::string("RIFF\x10\0\0\0WEBPVP8 ", 16)));
+    EXPECT_FALSE(MyAd::AdPicture::IsPicture("root:x:0:0:root:/root:/bin/bash"));
+    EXPECT_FALSE(MyAd::AdPicture::IsPicture(std::string("RIFF\x10\0\0\0WAVE", 12)));
+    EXPECT_FALSE(MyAd::AdPicture::IsPicture(""));
+    fs::remove_all(data);
 }
 
 class NativeAdvertTest : public HostFixture {
@@ -106,9 +132,12 @@ protected:
         engine::GameObject* go = tmpl->Instantiate(parent->transform());
         return go->GetComponent<View>();
     }
+    // A PNG of `bytes` bytes in the data folder, as a file address.
     std::string Picture(const std::string& name, size_t bytes) {
         const std::string path = (dataDir / name).string();
-        std::ofstream(path, std::ios::binary) << std::string(bytes, 'p');
+        std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x08", 24);
+        png.resize(std::max(bytes, png.size()), 'p');
+        std::ofstream(path, std::ios::binary) << png;
         return "file://" + path;
     }
     static std::string Record(int creativeType, std::vector<std::string> urls,
@@ -220,17 +249,44 @@ TEST_F(NativeAdvertTest, ALateDownloadNeverPaintsANewerAdvert) {
     EXPECT_EQ(Sprite(card->AdImage)->name, pictureB);
 }
 
+// Picture addresses from the host that must not be read, or not read whole: each is refused with its
+// reason in the log, at once (a FIFO never blocks the frame), and the advert still shows.
 TEST_F(NativeAdvertTest, RefusedPicturesAreLoggedAndTheAdvertStillShows) {
-    const std::string big = Picture("big.png", MyAd::AdPicture::kMaxBytes + 1);
-    for (const std::string& url :
-         {std::string("http://cdn/a.png"), big, std::string("file:///no/such.png")}) {
-        SCOPED_TRACE(url);
-        Send("callNaviteData", Record(2, {url}));
+    const std::string fifo = (dataDir / "fifo.png").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path toDevice = dataDir / "zero.png";
+    fs::create_symlink("/dev/zero", toDevice);
+    std::ofstream(dataDir / "passwd.png") << "root:x:0:0:root:/root:/bin/bash\n";
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string mentions;
+        std::string content = CONTENT_DIR;  // the content folder for the case
+    } cases[] = {
+        {"remote without https", "http://cdn/a.png", "图片地址不是 https 或 file: http://cdn/a.png"},
+        {"too large", Picture("big.png", MyAd::AdPicture::kMaxBytes + 1), "larger than the 2 MiB"},
+        {"missing", "file:///no/such.png", "图片文件无法打开"},
+        {"a FIFO", "file://" + fifo, "is not a regular file"},
+        {"a device", "file:///dev/zero", "is not a regular file", "/dev"},
+        {"a link to a device", "file://" + toDevice.string(), "不在内容或数据文件夹中"},
+        {"a link to a device in the folder", "file://" + toDevice.string(), "is not a regular file", "/dev"},
+        {"outside the folders", "file:///etc/passwd", "不在内容或数据文件夹中: file:///etc/passwd"},
+        {"out by ..", "file://" + (dataDir / "../../etc/passwd").string(), "不在内容或数据文件夹中"},
+        {"not a picture", "file://" + (dataDir / "passwd.png").string(), "不是图片"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Application::set_contentPath(c.content);
+        log.Clear();
+        Send("callNaviteData", Record(2, {c.url}));
         EXPECT_TRUE(Shown());
         EXPECT_EQ(Sprite(card->AdImage), nullptr);
+        EXPECT_TRUE(Logged(c.mentions)) << log.Dump();
     }
-    EXPECT_TRUE(Logged("图片地址不是 https 或 file: http://cdn/a.png"));
-    EXPECT_TRUE(Logged("图片过大"));
+    engine::Application::set_contentPath(CONTENT_DIR);
+    // A picture in the data folder still loads.
+    Send("callNaviteData", Record(2, {pictureA}));
+    EXPECT_NE(Sprite(card->AdImage), nullptr);
 }
 
 TEST_F(NativeAdvertTest, RecordsThatShowNothingAreCheckedAndLogged) {

@@ -192,3 +192,43 @@ TEST_F(HookOrder, QuitCallsOnApplicationQuitOnceOnEnabledComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+// Systems that count their frame-start turns; the first creates the others during its turn, as a
+// click that starts the world's first task creates the task scheduler.
+template <int N>
+class CountingSystem : public WorldSystem {
+public:
+    explicit CountingSystem(World& world) : world_(world) {}
+    int Order() const override { return N; }
+    void PreFrame() override {
+        ++turns;
+        if constexpr (N == 0) {
+            world_.System<CountingSystem<-1>>();
+            world_.System<CountingSystem<1>>();
+            world_.System<CountingSystem<2>>();
+            world_.System<CountingSystem<3>>();
+            world_.System<CountingSystem<4>>();
+        }
+    }
+    int turns = 0;
+
+private:
+    World& world_;
+};
+
+TEST(WorldSystems, ASystemMadeDuringTheFrameStartTakesItsTurnsFromTheNextFrame) {
+    World world;
+    auto& first = world.System<CountingSystem<0>>();
+    world.Step(1 / 60.f);
+    EXPECT_EQ(first.turns, 1);
+    EXPECT_EQ(world.System<CountingSystem<-1>>().turns, 0);
+    EXPECT_EQ(world.System<CountingSystem<4>>().turns, 0);
+    world.Step(1 / 60.f);
+    EXPECT_EQ(first.turns, 2);
+    EXPECT_EQ(world.System<CountingSystem<-1>>().turns, 1);
+    EXPECT_EQ(world.System<CountingSystem<4>>().turns, 1);
+}
+
+}  // namespace

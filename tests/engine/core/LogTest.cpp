@@ -60,13 +60,26 @@ TEST(LogTest, PrintableTextEscapesControlBytes) {
         {"玩家存档 Ülle", "玩家存档 Ülle"},
         {"\xc2\x9b"
          "31m",
-         "\\u{9B}31m"},                       // C1 CSI in UTF-8
-        {"\xff\xfe bad", "\\xFF\\xFE bad"},   // not UTF-8
-        {"\xe7\x8e", "\\xE7\\x8E"},           // cut-off sequence
-        {"\xc0\xaf", "\\xC0\\xAF"},           // overlong '/'
-        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},  // a surrogate
+         "\\u{9B}31m"},                               // C1 CSI in UTF-8
+        {"\xff\xfe bad", "\\xFF\\xFE bad"},           // not UTF-8
+        {"\xe7\x8e", "\\xE7\\x8E"},                   // cut-off sequence
+        {"\xc0\xaf", "\\xC0\\xAF"},                   // overlong '/'
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},          // a surrogate
+        {"abc\u202Efdp.exe", "abc\\u{202E}fdp.exe"},  // right-to-left override
+        {"\u2066x\u2069\u200F\u061C", "\\u{2066}x\\u{2069}\\u{200F}\\u{061C}"},
     };
     for (const Case& c : cases) EXPECT_EQ(PrintableText(c.in), c.out) << c.out;
+}
+
+// Outside text in a log line is cut to its cap between characters and tells its full size.
+TEST(LogTest, PrintableExcerptCapsBetweenCharacters) {
+    EXPECT_EQ(PrintableExcerpt("short"), "short");
+    EXPECT_EQ(PrintableExcerpt(std::string(kMaxExcerptBytes, 'a')), std::string(kMaxExcerptBytes, 'a'));
+    EXPECT_EQ(PrintableExcerpt(std::string(15u << 20, 'a')),
+              std::string(kMaxExcerptBytes, 'a') + "... (15728640 bytes)");
+    // "玩" is three bytes: a cap inside it keeps the whole characters before it.
+    EXPECT_EQ(PrintableExcerpt("ab玩家", 4), "ab... (8 bytes)");
+    EXPECT_EQ(PrintableExcerpt("\u202Eabc", 3), "\\u{202E}... (6 bytes)");
 }
 
 }  // namespace

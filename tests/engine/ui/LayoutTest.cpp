@@ -189,3 +189,38 @@ TEST(LineLayoutTest, GroupsAddedOrDestroyedAfterALayoutAreSeen) {
 }
 
 }  // namespace
+
+// A canvas inside another that keeps a scaler of its own lays its children out in its reference
+// units, scaled to the rectangle it fills; without the scaler it lays out in its parent's units.
+TEST(NestedCanvasTest, AScalingCanvasLaysOutInItsOwnReferenceUnits) {
+    World world;
+    GameObject* screen = uitest::MakeCanvas(world);
+    screen->GetComponent<Canvas>()->referenceResolution = {1920, 1080};
+    struct Case {
+        bool scales;
+        float match;
+        Rect expected;  // of a 200 x 50 rectangle at (640, 100) of the inner canvas
+    } cases[] = {
+        {true, 1, Rect(810, 112.5f, 300, 75)},  // by the height: 1080 / 720 = 1.5
+        {true, 0, Rect(810, 112.5f, 300, 75)},  // by the width: 1920 / 1280 = 1.5 too
+        {false, 1, Rect(540, 75, 200, 50)},     // the parent's units
+    };
+    for (const Case& c : cases) {
+        GameObject* inner = world.CreateGameObject("Inner", screen->transform());
+        auto* rt = inner->AddComponent<RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        auto* canvas = inner->AddComponent<Canvas>();
+        canvas->referenceResolution = {1280, 720};
+        canvas->scaleInParent = c.scales;
+        canvas->matchWidthOrHeight = c.match;
+        GameObject* link = uitest::MakeRect(world, "Link", inner, {640, 100}, {200, 50});
+        const Rect r = RectTransform::CanvasRectOf(link);
+        EXPECT_FLOAT_EQ(r.x, c.expected.x);
+        EXPECT_FLOAT_EQ(r.y, c.expected.y);
+        EXPECT_FLOAT_EQ(r.width, c.expected.width);
+        EXPECT_FLOAT_EQ(r.height, c.expected.height);
+        Object::DestroyImmediate(inner);
+    }
+}
