@@ -151,8 +151,14 @@ void AnimatorHandler::DisableInvincibility() {
     RemoveAnimationHandle("DisableInvincibility", GameCommon::BaseAniLayer);
 }
 
-void AnimatorHandler::EnableParry() {}
-void AnimatorHandler::DisableParry() {}
+// The parry plays on the up-body layer: an up-body or base-layer action that cuts it short (a bow
+// draw, say) must still close the window, or the character would parry every later blow.
+void AnimatorHandler::EnableParry() {
+    AddAnimationHandleAction("DisableParry", &AnimatorHandler::DisableParry, GameCommon::UpBodyAniLayer);
+}
+void AnimatorHandler::DisableParry() {
+    RemoveAnimationHandle("DisableParry", GameCommon::UpBodyAniLayer);
+}
 
 void AnimatorHandler::CanRotate() {
     RemoveAnimationHandle("CanRotate", GameCommon::BaseAniLayer);

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -28,6 +29,9 @@ public:
 class Arrow : public engine::Behaviour, public IInitable, public IFlightObjects {
 public:
     enum class ArrowState : int { Aim = 0, Fly = 1, Stop = 2 };
+    friend constexpr std::pair<ArrowState, ArrowState> EnumRange(ArrowState) {
+        return {ArrowState::Aim, ArrowState::Stop};
+    }
 
     ArrowState currentArrowState = ArrowState::Aim;
     engine::Ref<engine::BoxCollider> boxCollider;

@@ -25,6 +25,7 @@
 #include "character/ResetAnimatorBool.h"
 #include "character/SetBodyPartParent.h"
 #include "character/SetRangeDetection.h"
+#include "character/SpellManager.h"
 #include "character/SurfaceAudio.h"
 #include "character/ThrowWeaponPool.h"
 #include "character/WeaponHolderSlot.h"
@@ -64,6 +65,7 @@ void RegisterCharacterTypes() {
     registry.Register<DamageColliderManager, engine::Behaviour>("DamageColliderManager");
     registry.Register<RangeWeaponHelp, engine::Behaviour>("RangeWeaponHelp");
     registry.Register<FireBall, engine::Behaviour>("FireBall");
+    registry.Register<SpellManager, engine::Behaviour>("SpellManager");
     registry.Register<AcceptAttack, engine::Behaviour>("AcceptAttack");
     registry.Register<GrimTestHitReactionTrigger, engine::Behaviour>("GrimTestHitReactionTrigger");
     registry.Register<SetBodyPartParent, engine::Behaviour>("SetBodyPartParent");

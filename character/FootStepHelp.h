@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 
@@ -8,6 +9,9 @@
 class FootStepHelp : public engine::Behaviour {
 public:
     enum class StepHandleType : int32_t { MaterialName = 0, GameObjectName = 1, TextureName = 2 };
+    friend constexpr std::pair<StepHandleType, StepHandleType> EnumRange(StepHandleType) {
+        return {StepHandleType::MaterialName, StepHandleType::TextureName};
+    }
 
     int materialIndex = 0;
     StepHandleType stepHandleType = StepHandleType::MaterialName;

@@ -526,8 +526,10 @@ void GrimholdTestCharacterController::OnAnimatorMove() {
 
 void GrimholdTestCharacterController::SetForceMove(float force, engine::Transform* tf, Dir_Type dirType) {
     if (isForceMove) return;
-    // These kinds name no direction (the helper would hand back a position).
-    if (dirType == Dir_Type::None || dirType == Dir_Type::LastDir || !tf) return;
+    // Only the eight directions name one: None, LastDir and any value outside the enumeration would
+    // have the helper hand back a position, a push towards the world's origin.
+    const int dir = static_cast<int>(dirType);
+    if (dir < static_cast<int>(Dir_Type::Left) || dir > static_cast<int>(Dir_Type::Back_R) || !tf) return;
     forceMove = force;
     _forceMoveSpeedDirType = dirType;
     forceDir = GameCommon::GetDirByDir_TypeAndTf(tf, dirType, 1.0f);

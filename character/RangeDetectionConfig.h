@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
@@ -14,6 +15,9 @@ class GameObject;
 }  // namespace engine
 
 enum class DetectionRange : int { Capsle = 0, Sphere = 1 };
+constexpr std::pair<DetectionRange, DetectionRange> EnumRange(DetectionRange) {
+    return {DetectionRange::Capsle, DetectionRange::Sphere};
+}
 
 // One swept capsule of a volume's history.
 struct CapsleParms {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -14,7 +15,13 @@ class FootStepObject;
 class SurfaceAudio : public engine::DataAsset {
 public:
     enum class FootstepClipType : int32_t { walk = 0, run = 1 };
+    friend constexpr std::pair<FootstepClipType, FootstepClipType> EnumRange(FootstepClipType) {
+        return {FootstepClipType::walk, FootstepClipType::run};
+    }
     enum class StepClipPlayWay : int32_t { random = 0, sequence = 1 };
+    friend constexpr std::pair<StepClipPlayWay, StepClipPlayWay> EnumRange(StepClipPlayWay) {
+        return {StepClipPlayWay::random, StepClipPlayWay::sequence};
+    }
 
     std::vector<std::string> surfaceName;  // matched against the lower-cased step name
     std::vector<std::shared_ptr<engine::AudioClip>> walkClips;

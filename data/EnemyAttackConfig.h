@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -6,6 +7,9 @@
 #include "data/EnemyAfterAttackConfig.h"
 
 enum class AttackType : int32_t { Common = 1, SetFX = 2, FlyProp = 4 };
+constexpr std::array<AttackType, 3> EnumValues(AttackType) {
+    return {AttackType::Common, AttackType::SetFX, AttackType::FlyProp};
+}
 
 // An enemy attack: the windows of angle and distance in which it may be chosen, its cool-down and
 // its follow-up.

@@ -65,8 +65,12 @@ void AIBehaviorManager::OnUpdate(float delta) {
         HandAttackInterval(delta);
         HandleBehavior(delta);
         ResetBehaviorBreakState();
+        reInitCount = 0;  // only failures in a row give the enemy up
     } catch (const std::exception& e) {
         engine::Log::Error("{0}", e.what());
+        // The battle ends with its root: left set, the flag would keep the rebuilt brain from ever
+        // raising find-target or lost-sight again.
+        EndBattleAfterFailure();
         // Start again from an empty top list, so a failing set-up does not pile up standing nodes,
         // and give the enemy up once it keeps failing.
         TopBehaviorList.reset();
@@ -320,6 +324,16 @@ void AIBehaviorManager::ClearBattleBehavior() {
     if (TopBehaviorList) {
         auto it = Find(*TopBehaviorList, battleBehavior.get());
         if (it != TopBehaviorList->end()) TopBehaviorList->erase(it);
+    }
+    if (_SingleEnemyManager) _SingleEnemyManager->isBattle = false;
+}
+
+void AIBehaviorManager::EndBattleAfterFailure() {
+    try {
+        ClearBattleBehavior();
+    } catch (const std::exception& e) {
+        // The acts being finished may be what failed: the battle ends all the same.
+        engine::Log::Error("{0}", e.what());
     }
     if (_SingleEnemyManager) _SingleEnemyManager->isBattle = false;
 }

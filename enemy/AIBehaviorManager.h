@@ -30,7 +30,7 @@ public:
     using BreakFun = std::function<void(AIBehaviorManager*, const BreakParms*)>;
     using BreakTable = std::vector<std::pair<AIBehaviorBreakType, BehaviorBreakState>>;
 
-    // Re-initialisations after failed steps before the scheduler gives the enemy up.
+    // Re-initialisations after failed steps in a row before the scheduler gives the enemy up.
     static constexpr int MaxReInit = 3;
     // While the enemy carries it, only forced interrupts are serviced.
     static constexpr int HoldBreakBuffId = 6005;
@@ -85,6 +85,8 @@ public:
     void ClearTopEnemyAction();
     void ClearBattleBehavior();
     void ClearBattleBehaviorSub();
+    // After a failed step: the battle root's acts are finished and the enemy is out of battle.
+    void EndBattleAfterFailure();
 
     void Fields(engine::FieldVisitor& v) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 
 // Where something lies relative to a character. Hit classification yields only Front, Front_R,
 // Back and Front_L (or None for an undefined angle).
@@ -15,3 +16,6 @@ enum class Dir_Type : int32_t {
     Back_R = 8,
     LastDir = 9,
 };
+constexpr std::pair<Dir_Type, Dir_Type> EnumRange(Dir_Type) {
+    return {Dir_Type::None, Dir_Type::LastDir};
+}

@@ -14,16 +14,19 @@ void PoolEventProcessor::AddBeforeReturnToPoolEvent(engine::GameObject* poolingO
     if (!known) entry.second.push_back(std::move(poolEvent));
 }
 
-void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(engine::GameObject* poolingObject) {
+void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(
+    const engine::Ref<engine::GameObject>& poolingObject) {
     if (!poolingObject) return;
     auto it = beforeReturnToPoolEvent.find(poolingObject->GetInstanceID());
     if (it == beforeReturnToPoolEvent.end()) return;
     std::vector<PoolEvent> events;
     events.swap(it->second.second);
     for (auto e = events.rbegin(); e != events.rend(); ++e) {
+        // An earlier callback may have destroyed the object: the later ones have nothing to prepare.
+        if (!poolingObject) return;
         if (!e->call) continue;
         try {
-            e->call(poolingObject);
+            e->call(poolingObject.get());
         } catch (const std::exception& ex) {
             engine::Log::Error("{0}\n{1}", ex.what(), "(no stack trace)");
         } catch (...) {

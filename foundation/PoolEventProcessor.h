@@ -19,7 +19,8 @@ public:
     };
 
     void AddBeforeReturnToPoolEvent(engine::GameObject* poolingObject, PoolEvent poolEvent);
-    void InvokeBeforeReturnToPoolEvents(engine::GameObject* poolingObject);
+    // Takes a handle: a callback may destroy the object, and the rest are then skipped.
+    void InvokeBeforeReturnToPoolEvents(const engine::Ref<engine::GameObject>& poolingObject);
     // Forget the callbacks of objects that no longer exist.
     void Purge();
 

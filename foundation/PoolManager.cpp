@@ -207,10 +207,16 @@ bool PoolManager::ReturnToPool(GameObject* pooledObject) {
     if (!pooledObject || !pooledObject->IsAlive()) return false;
     auto lent = itemsInUse.find(pooledObject->GetInstanceID());
     if (lent == itemsInUse.end()) return pooledObject->transform()->IsChildOf(transform());
-    eventProcessor.InvokeBeforeReturnToPoolEvents(pooledObject);
-    if (!pooledObject->IsAlive()) return false;
+    // A callback may destroy the object outright: from here on it is reached through the handle only.
+    const int id = pooledObject->GetInstanceID();
+    engine::Ref<GameObject> held(pooledObject);
+    eventProcessor.InvokeBeforeReturnToPoolEvents(held);
+    if (!held || !held->IsAlive()) {
+        ReleaseDestroyed();
+        return false;
+    }
     // A callback may have returned the object itself already.
-    lent = itemsInUse.find(pooledObject->GetInstanceID());
+    lent = itemsInUse.find(id);
     if (lent == itemsInUse.end()) return true;
     if (pooledObject->activeSelf()) pooledObject->SetActive(false);
     std::string pool = lent->second.pool;

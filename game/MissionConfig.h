@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/core/DataAsset.h"
 
 enum class MissionTarget : int { FindBaby = 0, Feed = 1, Shower = 2 };
+constexpr std::pair<MissionTarget, MissionTarget> EnumRange(MissionTarget) {
+    return {MissionTarget::FindBaby, MissionTarget::Shower};
+}
 
 enum class FoodType : int {
     Alcohol = 0,
@@ -15,6 +19,9 @@ enum class FoodType : int {
     ToiletRoll = 6,
     Tomato = 7,
 };
+constexpr std::pair<FoodType, FoodType> EnumRange(FoodType) {
+    return {FoodType::Alcohol, FoodType::Tomato};
+}
 
 // One timed mission of the horror level.
 class MissionConfig : public engine::DataAsset {

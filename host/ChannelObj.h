@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace MyAd {
 
@@ -25,8 +26,14 @@ enum class Channel : int32_t {
     wx = 16,
     other = 17,
 };
+constexpr std::pair<Channel, Channel> EnumRange(Channel) {
+    return {Channel::Null, Channel::other};
+}
 
 enum class Platform : int32_t { Android = 0, Ios = 1, WebGL = 2, Rpk = 3, Ohter = 4, Pc = 5, Null = 6 };
+constexpr std::pair<Platform, Platform> EnumRange(Platform) {
+    return {Platform::Android, Platform::Null};
+}
 
 // The member named `name`; false when none is.
 bool ParseChannel(const std::string& name, Channel& out);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,9 @@ namespace MyAd {
 class QPrivacyPolicy : public engine::Behaviour {
 public:
     enum class ShowContent : int32_t { 第三方 = 0, 个人信息搜集 = 1, 权限清单 = 2 };
+    friend constexpr std::pair<ShowContent, ShowContent> EnumRange(ShowContent) {
+        return {ShowContent::第三方, ShowContent::权限清单};
+    }
 
     static constexpr const char* kConsentKey = "Agree to the privacy policy";
     static constexpr const char* kConsentValue = "Agreed";

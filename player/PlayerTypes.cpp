@@ -28,6 +28,7 @@
 #include "player/PlayerMotor.h"
 #include "player/PlayerProperty.h"
 #include "player/PlayerQuickBackpack.h"
+#include "player/PlayerSpellManager.h"
 #include "player/PlayerWeaponSlotManager.h"
 #include "player/SaveEntity.h"
 #include "player/SimpleSmoothMouseLook.h"
@@ -52,6 +53,7 @@ void RegisterPlayerTypes() {
     r.Register<InteractableUI, engine::Behaviour>("InteractableUI");
     r.Register<SaveEntity, engine::Behaviour>("SaveEntity");
     r.Register<PlayerQuickBackpack, engine::Behaviour>("PlayerQuickBackpack");
+    r.Register<PlayerSpellManager, SpellManager>("PlayerSpellManager");
     r.Register<CheckInteractByCamera, engine::Behaviour>("CheckInteractByCamera");
     r.Register<DragMouseByImage, engine::Behaviour>("DragMouseByImage");
     r.Register<PlayerAudioPlay, engine::Behaviour>("PlayerAudioPlay");

@@ -119,6 +119,22 @@ void ModelSkin::SetSkin(const std::string& skinPath, bool isEquip) {
     }
 }
 
+void ModelSkin::SetSkinOnly(const std::string& skinPath, bool isEquip) {
+    auto slash = skinPath.rfind('/');
+    if (slash == std::string::npos) {
+        engine::Log::Error("ModelSkin: the skin path '{0}' has no parent", skinPath);
+        return;
+    }
+    std::string parentPath = skinPath.substr(0, slash), skinName = skinPath.substr(slash + 1);
+    engine::Transform* root = _Transform ? _Transform.get() : transform();
+    engine::Transform* parent = root->Find(parentPath);
+    if (!parent) return;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::GameObject* child = parent->GetChild(i)->gameObject();
+        child->SetActive(child->name() == skinName ? isEquip : !isEquip);
+    }
+}
+
 void ModelSkin::SetSkin(const std::vector<std::string>& skinPaths, bool isEquip) {
     for (const auto& p : skinPaths) SetSkin(p, isEquip);
 }

@@ -55,4 +55,8 @@ public:
     // "parent/path/SkinName": the direct children of parent/path named SkinName are switched.
     void SetSkin(const std::string& skinPath, bool isEquip);
     void SetSkin(const std::vector<std::string>& skinPaths, bool isEquip);
+
+private:
+    // As SetSkin, but every other child of the parent is switched the opposite way.
+    void SetSkinOnly(const std::string& skinPath, bool isEquip);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +17,9 @@ class ChangeTextColor : public engine::Behaviour,
                         public engine::IPointerUpHandler {
 public:
     enum class TextState { Normal = 0, PointEnter = 1, PointDown = 2 };
+    friend constexpr std::pair<TextState, TextState> EnumRange(TextState) {
+        return {TextState::Normal, TextState::PointDown};
+    }
 
     std::vector<engine::Ref<engine::Text>> textArray;
     std::vector<engine::Ref<engine::Image>> imageArray;

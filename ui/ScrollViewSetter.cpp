@@ -176,6 +176,9 @@ int ScrollViewSetter::GetShowIndex() const {
 }
 
 void ScrollViewSetter::Refill(int from, int to, bool vertical) {
+    // After UpdataCacha with a shorter list a cell's next index may lie past the data: no record
+    // belongs there, so the cell stays as it is.
+    if (to < 0 || to >= static_cast<int>(dataList.size())) return;
     TransClassPair pair = itemDictionary[from];
     itemDictionary.erase(from);
     engine::Transform* t = pair.transform.get();

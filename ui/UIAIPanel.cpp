@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "enemy/AllEnemyManager.h"
 #include "enemy/SingleEnemyManager.h"
 #include "engine/core/GameObject.h"
@@ -53,13 +55,20 @@ void UIAIPanel::RefreshList() {
         engine::Log::Error("UIAIPanel: no pool, enemy row template or enemy list; no enemies are shown");
         return;
     }
-    for (auto& [go, enemy] : allEnemy) {
-        if (!enemy) continue;
+    // The registry is keyed by address, whose order changes from run to run: rows go in the order the
+    // enemies were made.
+    std::vector<SingleEnemyManager*> enemies;
+    for (auto& [go, enemy] : allEnemy)
+        if (enemy) enemies.push_back(enemy.get());
+    std::sort(enemies.begin(), enemies.end(), [](SingleEnemyManager* a, SingleEnemyManager* b) {
+        return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID();
+    });
+    for (SingleEnemyManager* enemy : enemies) {
         UIAIItem* row = pools->GetFromPool<UIAIItem>(_UIAIItemGO.get(), engine::Vector3::zero(),
                                                      engine::Quaternion::identity());
         if (!row) continue;
         row->transform()->SetParent(_UIAIItemParent.get(), false);
-        row->SetInfo(enemy.get());
+        row->SetInfo(enemy);
         AIList->AddItem(row);
         row->gameObject()->SetActive(true);
     }

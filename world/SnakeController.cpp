@@ -1,5 +1,6 @@
 #include "world/SnakeController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -39,7 +40,7 @@ void SnakeController::Tail::Initiate(engine::Transform* hand, int /*idex*/) {
 }
 
 void SnakeController::Tail::Update(engine::Transform* lastTail, const engine::Vector3& moveDic,
-                                   float masterWeight, float smooth) {
+                                   float masterWeight, float smooth, float step) {
     engine::Transform* b = bone.get();
     if (!initiated || !b || !lastTail || weight * masterWeight <= 0) return;
     solver.target = target;
@@ -50,8 +51,8 @@ void SnakeController::Tail::Update(engine::Transform* lastTail, const engine::Ve
     solver.IKPositionWeight = weight * masterWeight;
     solver.IKRotationWeight = rotationWeight;
     solver.Update();
-    float dt = engine::Time::deltaTime();
-    if (moveDic.magnitude() > 0.1f) {
+    float dt = step >= 0 ? step : engine::Time::deltaTime();
+    if (moveDic.magnitude() > kFollowDistance) {
         float t = smooth > 0 ? engine::Mathf::Clamp01(dt / smooth) : 1.0f;
         engine::Vector3 ahead = lastTail->position();
         b->set_position(lastFramePos + (ahead - lastFramePos) * t);
@@ -61,7 +62,9 @@ void SnakeController::Tail::Update(engine::Transform* lastTail, const engine::Ve
             b->set_rotation(engine::Quaternion::Slerp(b->rotation(), facing, 1 - std::exp(-10 * dt)));
         }
     } else {
+        // Still: the turn and the place of the last follow, even where a parent carried the bone.
         b->set_rotation(boneDefaultRotation);
+        b->set_position(lastFramePos);
     }
     boneDefaultRotation = b->rotation();
     lastFramePos = b->position();
@@ -69,8 +72,6 @@ void SnakeController::Tail::Update(engine::Transform* lastTail, const engine::Ve
 
 void SnakeController::Tail::FixTransforms() {
     if (!initiated || weight <= 0 || !bone) return;
-    // The follow carries the bone's own turn from frame to frame: only its place is restored.
-    bone->set_localPosition(boneDefaultLocalPosition);
     solver.FixTransforms(1);
 }
 
@@ -120,7 +121,7 @@ void SnakeController::UpdateSolver() {
 void SnakeController::UpdateFingerSolvers() {
     for (size_t i = 0; i < tails.size(); ++i) {
         engine::Transform* ahead = i == 0 ? FirstTail.get() : tails[i - 1].bone.get();
-        tails[i].Update(ahead, currentVelocity, weight, bodySpeed);
+        tails[i].Update(ahead, currentVelocity, weight, bodySpeed, followTime_);
     }
 }
 
@@ -165,7 +166,21 @@ void SnakeController::Update() {
 }
 
 void SnakeController::LateUpdate() {
-    UpdateAtferHeadMove();
+    // After the head moved this frame. The follow covers the time since the last one, so the body
+    // trails a head of a given speed alike at every frame rate.
+    sinceFollow_ += engine::Time::deltaTime();
+    if (FirstTail && (FirstTail->position() - firstTailsLastFramePos).magnitude() > kFollowDistance) {
+        followTime_ = std::min(sinceFollow_, kMaxFollowTime);
+        UpdateAtferHeadMove();
+        followTime_ = -1;
+        sinceFollow_ = 0;
+    } else {
+        // Not far enough yet: each bone keeps its place and turn, and its limb goal still tracks.
+        for (size_t i = 0; i < tails.size(); ++i) {
+            engine::Transform* ahead = i == 0 ? FirstTail.get() : tails[i - 1].bone.get();
+            tails[i].Update(ahead, engine::Vector3::zero(), weight, bodySpeed);
+        }
+    }
     UpdateSolver();
 }
 

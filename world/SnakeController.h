@@ -17,6 +17,11 @@ public:
     // Used when no positive smoothing time is set, so the follow never divides by zero.
     static constexpr float kDefaultBodySpeed = 0.2f;
     static constexpr float kSoundInterval = 6.0f;
+    // The chain follows each time the head has gone this far since the last follow. Compared with
+    // one frame's travel, a walking head would move the body at 30 frames a second and never at 144.
+    static constexpr float kFollowDistance = 0.1f;
+    // The longest time one follow covers, so a head that rested long does not snap the body onto it.
+    static constexpr float kMaxFollowTime = 0.1f;
 
     struct Tail {
         float weight = 1;
@@ -39,9 +44,11 @@ public:
 
         bool IsValid(std::string& errorMessage) const;
         void Initiate(engine::Transform* hand, int idex);
+        // `step` is the time the follow covers; negative: the frame's.
         void Update(engine::Transform* lastTail, const engine::Vector3& moveDic, float masterWeight,
-                    float smooth);
-        // Puts the bone back to its local position and the bones below it to their local state.
+                    float smooth, float step = -1);
+        // Puts the bones below the bone back to their local state. The bone itself keeps the place
+        // and turn the follow gave it, so a chain whose head stops stays where it got to.
         void FixTransforms();
         void StoreDefaultLocalState();
         void Fields(engine::FieldVisitor& v);
@@ -75,4 +82,8 @@ public:
     void Update() override;
     void LateUpdate() override;
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    float sinceFollow_ = 0;  // game time since the chain last followed
+    float followTime_ = -1;  // the time the running follow covers; negative: the frame's
 };

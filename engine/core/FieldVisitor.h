@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/EnumRange.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -121,13 +122,12 @@ public:
             int raw = static_cast<int>(value);
             Value(name, raw);
             if (!Loading()) return;
-            if constexpr (requires { EnumRange(T{}); }) {
-                // Enumerations that declare their range refuse values outside it.
-                auto [lowest, highest] = EnumRange(T{});
-                if (raw < static_cast<int>(lowest) || raw > static_cast<int>(highest)) {
-                    Refuse(name, "value " + std::to_string(raw) + " is not one of the enumeration's");
-                    return;
-                }
+            // Every field can come from content, so every enumeration in one declares its range
+            // (a constexpr EnumRange(T) giving the lowest and highest value) and refuses values outside it.
+            static_assert(HasEnumRange<T>, "an enumeration read from content must declare its EnumRange");
+            if (!InEnumRange<T>(raw)) {
+                Refuse(name, "value " + std::to_string(raw) + " is not one of the enumeration's");
+                return;
             }
             value = static_cast<T>(raw);
         } else if constexpr (std::is_same_v<T, unsigned> || std::is_same_v<T, short> ||

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,5 +32,8 @@ private:
 };
 
 enum class LoadSceneMode { Single, Additive };
+constexpr std::pair<LoadSceneMode, LoadSceneMode> EnumRange(LoadSceneMode) {
+    return {LoadSceneMode::Single, LoadSceneMode::Additive};
+}
 
 }  // namespace engine

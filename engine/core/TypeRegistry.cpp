@@ -6,9 +6,17 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+void RefuseMessageArgument(const std::string& method, const Component* target, int value) {
+    const GameObject* go = target ? target->gameObject() : nullptr;
+    Log::Error("{0} on {1}: argument {2} is not one of the enumeration's; not called", method,
+               go ? go->name() : std::string("(none)"), value);
+}
 
 const MessageHandler* TypeInfo::FindMessage(const std::string& method) const {
     for (const TypeInfo* t = this; t; t = t->base) {

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/EnumRange.h"
+
 namespace engine {
 
 class Component;
@@ -30,6 +32,9 @@ struct MessageArg {
 };
 
 using MessageHandler = std::function<void(Component*, const MessageArg&)>;
+
+// Logs a message whose enumeration argument the method's enumeration lacks; the method is not called.
+void RefuseMessageArgument(const std::string& method, const Component* target, int value);
 
 struct TypeInfo {
     std::string name;
@@ -70,14 +75,22 @@ public:
     template <class R, class C, class P>
     TypeBuilder& Message(const std::string& name, R (C::*method)(P)) {
         using Arg = std::remove_cvref_t<P>;
-        info_->messages[name] = [method](Component* target, const MessageArg& arg) {
+        info_->messages[name] = [method, name](Component* target, const MessageArg& arg) {
             C* self = dynamic_cast<C*>(target);
             if (!self) return;
             if constexpr (std::is_same_v<Arg, bool>)
                 (self->*method)(arg.intValue != 0);
-            else if constexpr (std::is_same_v<Arg, int> || std::is_enum_v<Arg>)
+            else if constexpr (std::is_same_v<Arg, int>)
+                (self->*method)(arg.intValue);
+            else if constexpr (std::is_enum_v<Arg>) {
+                // Event arguments come from content: a value the enumeration lacks never arrives.
+                static_assert(HasEnumRange<Arg>, "an enumeration a message takes must declare its EnumRange");
+                if (!InEnumRange<Arg>(arg.intValue)) {
+                    RefuseMessageArgument(name, target, arg.intValue);
+                    return;
+                }
                 (self->*method)(static_cast<Arg>(arg.intValue));
-            else if constexpr (std::is_same_v<Arg, float>)
+            } else if constexpr (std::is_same_v<Arg, float>)
                 (self->*method)(arg.floatValue);
             else if constexpr (std::is_same_v<Arg, std::string>)
                 (self->*method)(arg.stringValue);

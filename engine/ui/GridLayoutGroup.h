@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -11,7 +12,11 @@ namespace engine {
 class GridLayoutGroup : public LayoutGroup {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
+    friend constexpr std::pair<Axis, Axis> EnumRange(Axis) { return {Axis::Horizontal, Axis::Vertical}; }
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+    friend constexpr std::pair<Constraint, Constraint> EnumRange(Constraint) {
+        return {Constraint::Flexible, Constraint::FixedRowCount};
+    }
 
     Vector2 cellSize{100, 100};
     Vector2 spacing;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 
 #include "engine/core/Asset.h"
 #include "engine/ui/Graphic.h"
@@ -10,6 +11,7 @@ namespace engine {
 class Image : public Graphic {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+    friend constexpr std::pair<Type, Type> EnumRange(Type) { return {Type::Simple, Type::Filled}; }
 
     std::shared_ptr<Asset> sprite;
     Type type = Type::Simple;

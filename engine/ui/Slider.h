@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -16,6 +17,9 @@ class RectTransform;
 class Slider : public Selectable, public IDragHandler {
 public:
     enum class Direction { LeftToRight = 0, BottomToTop = 2 };
+    friend constexpr std::array<Direction, 2> EnumValues(Direction) {
+        return {Direction::LeftToRight, Direction::BottomToTop};
+    }
 
     float minValue = 0;
     float maxValue = 1;

@@ -227,8 +227,13 @@ TEST_F(ControllerFixture, PushFadesOutAlongItsDirectionAndIgnoresNonDirections) 
         float force;
         bool runs, moves;
     } cases[] = {
-        {Dir_Type::Back, 1000, true, true},   {Dir_Type::Right, 1000, true, true},
-        {Dir_Type::None, 1000, false, false}, {Dir_Type::LastDir, 1000, false, false},
+        {Dir_Type::Back, 1000, true, true},
+        {Dir_Type::Right, 1000, true, true},
+        {Dir_Type::None, 1000, false, false},
+        {Dir_Type::LastDir, 1000, false, false},
+        // Outside the enumeration: no push, never one towards the world's origin.
+        {static_cast<Dir_Type>(42), 1000, false, false},
+        {static_cast<Dir_Type>(-1), 1000, false, false},
         {Dir_Type::Back, 0.01f, true, false},  // a weak push runs its course but moves nothing
     };
     for (const Case& k : cases) {

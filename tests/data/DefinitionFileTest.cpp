@@ -125,6 +125,12 @@ TEST_F(DefinitionFiles, MalformedFilesFailWithOneErrorNamingFileAndField) {
              R"({"type": "GrimholdTest.OdinDataCharacter", "fields": {"ID": 0, "Prop": {"MaxHealth": true}}})"),
          "",
          {"OdinAllConfigOverview.json", "AllCharacters[0]", "Prop.MaxHealth", "expected an integer"}},
+        {"enumeration value it lacks",
+         Overview(
+             "",
+             R"({"type": "GrimholdTest.OdinDataCharacter", "fields": {"ID": 0, "CharacterFaction": 42}})"),
+         "",
+         {"OdinAllConfigOverview.json", "AllCharacters[0]", "CharacterFaction", "value 42 is not one of"}},
         {"not a definition object", R"({"fields": {}})", "", {"OdinAllConfigOverview.json", "'type'"}},
     };
     for (const Case& c : cases) {

@@ -370,4 +370,39 @@ TEST_F(SetUpClasses, EachRegistersItsHandlersAndStartsOneBattleAtATime) {
     }
 }
 
+// A step that fails once in the middle of a fight ends that battle; the rebuilt brain, with the
+// target still in sight, starts a fresh one. Failures with good steps between them never add up to
+// giving the enemy up.
+TEST_F(SetUpClasses, AStepThatFailsMidBattleLeadsToAFreshBattle) {
+    for (const char* logic :
+         {"EnemyLogic_EnemyBoss_ScytheWarriors", "EnemyLogic_EnemyBoss_Snake", "EnemyLogic_Enemy_4"}) {
+        SCOPED_TRACE(logic);
+        scheduler->TopBehaviorList.reset();
+        scheduler->isHandling = false;
+        scheduler->reInitCount = 0;
+        enemy->isBattle = false;
+        scheduler->LogicName = logic;
+        ASSERT_TRUE(scheduler->Init(enemy));
+        enemy->objectInSight = player;
+        auto roots = [&] {
+            int n = 0;
+            for (auto& node : *scheduler->TopBehaviorList) n += node->_BehaviorType == BehaviorType::Battle;
+            return n;
+        };
+        Step();
+        ASSERT_TRUE(enemy->isBattle);
+        for (int failure = 0; failure <= GrimholdTest::AIBehaviorManager::MaxReInit; ++failure) {
+            SCOPED_TRACE(failure);
+            scheduler->AddLastTopEnemyBehavior(std::make_shared<ThrowingNode>(1.f, SI::Common));
+            engine::LogCapture log;
+            Step();
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "node failed"));
+            EXPECT_FALSE(enemy->isBattle);
+            EXPECT_EQ(Frames(5, [&] { return enemy->isBattle && roots() == 1; }), 1);
+            EXPECT_TRUE(scheduler->isHandling);
+            EXPECT_EQ(scheduler->reInitCount, 0);
+        }
+    }
+}
+
 }  // namespace

@@ -157,6 +157,23 @@ TEST_F(PoolTest, ACallbackReturningTheObjectItselfReturnsItOnce) {
     EXPECT_EQ(a->GetComponent<Arrowish>()->deinits, 1);
 }
 
+// A callback that destroys the object outright ends the return: the later callbacks are skipped and
+// the copy's place in its pool is given back.
+TEST_F(PoolTest, ACallbackDestroyingTheObjectEndsTheReturnCleanly) {
+    pools->InitPoolingPrefab(prefab, 1);
+    pools->GetConfig(prefab)->MaximumCount = 1;
+    GameObject* a = pools->GetFromPool(prefab);
+    bool laterRan = false;
+    pools->AddBeforeReturnEvent(a, {nullptr, nullptr, [&laterRan](GameObject*) { laterRan = true; }});
+    pools->AddBeforeReturnEvent(a, {nullptr, nullptr, [](GameObject* go) { Object::DestroyImmediate(go); }});
+    EXPECT_FALSE(pools->ReturnToPool(a));
+    EXPECT_FALSE(laterRan);
+    EXPECT_EQ(pools->ItemInUseCount, 0);
+    EXPECT_EQ(pools->GetConfig(prefab)->ItemsInUse(), 0);
+    EXPECT_NE(pools->GetFromPool(prefab), nullptr)
+        << "the destroyed copy no longer counts against the maximum";
+}
+
 TEST_F(PoolTest, ErrorsForClonesUnknownPoolsAndAFullPool) {
     GameObject* clone = world.Instantiate(prefab);
     EXPECT_EQ(pools->GetFromPool(clone), nullptr);

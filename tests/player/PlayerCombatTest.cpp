@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,36 @@ TEST_F(PlayerCombat, NoHitLandsWhileInvincibleAndAWeakBlowPushesNothing) {
         EXPECT_FALSE(manager->_GrimholdTestCharacterController->isForceMove) << force;
     }
     EXPECT_FLOAT_EQ(Health(), 80);
+}
+
+// The parry window opens from the parry clip on the up-body layer. Cut short by another action, it
+// closes; played out, it closes by its own event and leaves nothing pending.
+TEST_F(PlayerCombat, AParryCutShortByAnotherActionCloses) {
+    struct Case {
+        const char* name;
+        std::function<void(AnimatorHandler*)> cut;
+    };
+    const std::vector<Case> cases = {
+        {"a bow draw on the up-body layer",
+         [](AnimatorHandler* h) { h->PlayTargetAnimation("Bow_Draw", GameCommon::UpBodyAniLayer, true); }},
+        {"a base-layer action",
+         [](AnimatorHandler* h) { h->PlayTargetAnimation("Hit_Front", true, true, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimatorHandler* handler = manager->_AnimatiorHandler.get();
+        handler->BackToLocomotion();
+        handler->PlayTargetAnimation(GameCommon::StartFightBackAniName, GameCommon::UpBodyAniLayer, true);
+        handler->EnableParry();
+        ASSERT_TRUE(manager->isParrying);
+        c.cut(handler);
+        EXPECT_FALSE(manager->isParrying);
+    }
+    AnimatorHandler* handler = manager->_AnimatiorHandler.get();
+    handler->PlayTargetAnimation(GameCommon::StartFightBackAniName, GameCommon::UpBodyAniLayer, true);
+    handler->EnableParry();
+    handler->DisableParry();
+    EXPECT_TRUE(handler->ResidueAnimActionsUpBodyLayerList.empty());
 }
 
 TEST_F(PlayerCombat, AKillingHitEndsInDeadAndRevivesOnce) {

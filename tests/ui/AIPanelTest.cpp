@@ -173,6 +173,25 @@ TEST_F(AIPanelFixture, ListsTheEnemiesAndThePickedOnesRunningNodesByLevel) {
     EXPECT_EQ(shown, 1u);
 }
 
+// The registry is keyed by address. Enemies made where earlier objects were freed sit at lower
+// addresses than the ones made before them; the rows still follow the order the enemies were made.
+TEST_F(AIPanelFixture, EnemyRowsFollowTheOrderTheEnemiesWereMade) {
+    std::vector<GameObject*> fillers;
+    for (int i = 0; i < 4; ++i) fillers.push_back(world.CreateGameObject("Filler"));
+    for (GameObject* f : fillers) engine::Object::DestroyImmediate(f);
+    std::vector<std::string> expected{enemyObject->name()};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* go = world.CreateGameObject("Enemy" + std::to_string(i));
+        go->SetActive(false);  // listed only: no brain of its own
+        AllEnemyManager::Instance()->RegisteredEnemy(go, go->AddComponent<SingleEnemyManager>());
+        expected.push_back(go->name());
+    }
+    UIAIPanel* panel = Show();
+    std::vector<std::string> rows;
+    for (auto& item : panel->AIList->items) rows.push_back(static_cast<UIAIItem*>(item.get())->_Text->text);
+    EXPECT_EQ(rows, expected);
+}
+
 TEST_F(AIPanelFixture, SelectedNodeShowsItsDescriptionUntilAnotherIsSelected) {
     UIAIPanel* panel = Show();
     Click(panel->AIList->items[0].get());

@@ -34,21 +34,23 @@ const bool kRegistered = [] {
     return true;
 }();
 
-// A vertical scroll view of `width` x `height` with 100 x 100 cells, and a cell template with a button.
+// A scroll view of `width` x `height` (vertical unless told) with 100 x 100 cells, and a cell template
+// with a button.
 class ScrollViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::RegisterUITypes();
         RegisterGameUITypes();
     }
-    MyScrollView* Make(float width, float height) {
+    MyScrollView* Make(float width, float height, bool vertical = true) {
         GameObject* canvas = world.CreateGameObject("Canvas");
         canvas->AddComponent<Canvas>()->referenceResolution = {1000, 1000};
         canvas->AddComponent<RectTransform>();
         GameObject* root = world.CreateGameObject("List", canvas->transform());
         root->AddComponent<RectTransform>()->sizeDelta = {width, height};
         auto* scroll = root->AddComponent<ScrollRect>();
-        scroll->horizontal = false;
+        scroll->horizontal = !vertical;
+        scroll->vertical = vertical;
         GameObject* viewport = world.CreateGameObject("Viewport", root->transform());
         auto* vp = viewport->AddComponent<RectTransform>();
         vp->anchorMin = {0, 0};
@@ -182,6 +184,80 @@ TEST_F(ScrollViewTest, PlacingTheContentBeforeAnyFillGivesNoNaN) {
     EXPECT_FLOAT_EQ(c.y, 900);  // (level - 1) rows up
     EXPECT_EQ(s.CurrLevel, 8);
     EXPECT_FALSE(std::isnan(view->GetComponent<ScrollRect>()->verticalNormalizedPosition()));
+}
+
+std::vector<int> Keys(const ScrollViewSetter& s) {
+    std::vector<int> keys;
+    for (auto& [k, pair] : s.itemDictionary) keys.push_back(k);
+    return keys;
+}
+
+// 300 wide and 200 high: 4 columns of 2 rows, filled column by column, scrolled sideways.
+TEST_F(ScrollViewTest, AHorizontalViewFillsByColumnsAndScrollsSideways) {
+    MyScrollView* view = Make(300, 200, false);
+    view->SetParam(Items(20), Fill(), cellTemplate->transform(), nullptr, -1);
+    ScrollViewSetter& s = *view->baseList;
+    EXPECT_EQ(s.columnCount, 4);
+    EXPECT_EQ(s.rowCount, 2);
+    EXPECT_FLOAT_EQ(s.overAllLength, 1000);
+    EXPECT_EQ(s.content->gameObject()->GetComponent<RectTransform>()->sizeDelta, Vector2(1100, 0));
+    EXPECT_EQ(s.itemDictionary[3].transform->localPosition(), Vector3(150, -150, 0));
+    s.content->set_localPosition({-250, 0, 0});  // two and a half columns along
+    s.OnValueChange({0.25f, 0});
+    EXPECT_EQ(Keys(s), (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11}));
+    Transform* moved = s.itemDictionary[9].transform.get();
+    EXPECT_EQ(moved->gameObject()->GetComponent<Cell>()->shown, 9);
+    EXPECT_EQ(moved->localPosition(), Vector3(450, -150, 0));  // column 4, second row
+    s.content->set_localPosition({0, 0, 0});
+    s.OnValueChange({0, 0});
+    EXPECT_EQ(Keys(s), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(s.itemDictionary[1].transform->localPosition(), Vector3(50, -150, 0));
+}
+
+// UpdataCacha refills the cells the new list has; scrolling afterwards never reads past a shorter
+// list, and the cells that still have a record keep refilling.
+TEST_F(ScrollViewTest, UpdataCachaRefillsAndAShorterListIsNeverReadPast) {
+    for (bool vertical : {true, false}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        MyScrollView* view = vertical ? Make(200, 300) : Make(300, 200, false);
+        view->SetParam(Items(20), Fill(), cellTemplate->transform(), nullptr, -1);
+        ScrollViewSetter& s = *view->baseList;
+        auto scrollTo = [&](float cells) {
+            s.content->set_localPosition(vertical ? Vector3(0, 100 * cells / 2, 0)
+                                                  : Vector3(-100 * cells / 2, 0, 0));
+            s.OnValueChange({0, 0});
+        };
+        std::vector<int> doubled;
+        for (int i = 0; i < 20; ++i) doubled.push_back(100 + i);
+        view->UpdataCacha(doubled);
+        EXPECT_EQ(s.itemDictionary[5].transform->gameObject()->GetComponent<Cell>()->shown, 105);
+        EXPECT_EQ(view->classItemList.size(), 8u);
+
+        scrollTo(5);
+        scrollTo(13);  // the cells now hold items 12 to 19
+        EXPECT_EQ(Keys(s), (std::vector<int>{12, 13, 14, 15, 16, 17, 18, 19}));
+        view->UpdataCacha(Items(6));
+        scrollTo(0);  // back to the top: items 4 and 5 for 12 and 13, nothing past the list for the rest
+        EXPECT_EQ(Keys(s), (std::vector<int>{4, 5, 14, 15, 16, 17, 18, 19}));
+        EXPECT_EQ(s.itemDictionary[5].transform->gameObject()->GetComponent<Cell>()->shown, 5);
+        view->gameObject()->transform()->parent()->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(ScrollViewTest, SelectItemMarksOnlyThatRecord) {
+    MyScrollView* view = Make(200, 300);
+    view->SetParam(Items(5), Fill(), cellTemplate->transform(), nullptr, -1);
+    struct Case {
+        int index;
+        int selected;  // which record ends selected, -1 for none
+    };
+    for (Case c : {Case{3, 3}, Case{0, 0}, Case{-1, -1}, Case{5, -1}}) {
+        view->SelectItem(c.index);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(view->itemInfoList[i]->bSelectedState, i == c.selected) << c.index << " record " << i;
+        // The view's worker reads the same records.
+        EXPECT_EQ(view->baseList->dataList[0]->bSelectedState, c.selected == 0);
+    }
 }
 
 struct Entry : ListView::ListViewItem {

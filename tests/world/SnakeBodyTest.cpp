@@ -138,6 +138,37 @@ TEST_F(SnakeBodyTest, ATailsLimbGoalFollowsItsTarget) {
     EXPECT_NEAR((snake->tails[0].IKPosition() - engine::Vector3(2, 1, -1)).magnitude(), 0, 1e-5f);
 }
 
+// A head walking for two seconds, then standing for one, at the frame rates the game runs: the
+// body trails it by about the same distance at each, and stays where it got to once the head stops
+// (it neither freezes behind a slow head nor falls back to its rest pose).
+TEST_F(SnakeBodyTest, AtEveryFrameRateTheBodyTrailsAWalkingHeadAndStaysWhenItStops) {
+    struct Case {
+        float dt;
+        float speed;
+        float lag0;  // bone 0 behind the head after the walk, measured
+    };
+    for (Case c : {Case{1 / 30.f, 3, 0.41f}, Case{1 / 60.f, 3, 0.43f}, Case{1 / 144.f, 3, 0.44f},
+                   Case{1 / 30.f, 6, 0.75f}, Case{1 / 144.f, 6, 0.81f}}) {
+        SCOPED_TRACE(testing::Message() << c.speed << " m/s at " << 1 / c.dt << " frames a second");
+        Make(0.3f);
+        const int frames = static_cast<int>(2 / c.dt + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            head->transform()->set_position(head->transform()->position() +
+                                            engine::Vector3(0, 0, c.speed * c.dt));
+            world.Step(c.dt);
+        }
+        EXPECT_NEAR(head->transform()->position().z - BonePos(0).z, c.lag0, 0.05f);
+        EXPECT_LT(BonePos(2).z, BonePos(1).z);  // still in order behind it
+        EXPECT_LT(BonePos(1).z, BonePos(0).z);
+        std::vector<engine::Vector3> stopped;
+        for (int b = 0; b < 3; ++b) stopped.push_back(BonePos(b));
+        for (int i = 0; i < frames / 2; ++i) world.Step(c.dt);
+        for (int b = 0; b < 3; ++b) EXPECT_NEAR((BonePos(b) - stopped[b]).magnitude(), 0, 1e-4f) << b;
+        engine::Object::Destroy(snake->gameObject());
+        world.Step(c.dt);
+    }
+}
+
 // Three bones one unit apart up the y axis; the goal (1, 1, 0) is within reach.
 class LimbSolverTest : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -8,8 +10,15 @@ using namespace engine;
 
 namespace {
 
+enum class Mood { Calm = 0, Angry = 1 };
+constexpr std::pair<Mood, Mood> EnumRange(Mood) {
+    return {Mood::Calm, Mood::Angry};
+}
+
 class Spawnable : public Behaviour {
 public:
+    Mood mood = Mood::Calm;
+    void SetMood(Mood m) { mood = m; }
     int hp = 10;
     std::vector<float> weights;
     Ref<GameObject> target;   // inside the hierarchy: remapped to the copy
@@ -34,7 +43,8 @@ protected:
     void SetUp() override {
         TypeRegistry::Instance()
             .Register<Spawnable, Behaviour>("Spawnable")
-            .Message("Ping", &Spawnable::Ping);
+            .Message("Ping", &Spawnable::Ping)
+            .Message("SetMood", &Spawnable::SetMood);
     }
     World world;
 };
@@ -114,6 +124,13 @@ TEST_F(InstantiateTest, SendMessageReachesRegisteredMethodsAndReportsMissingRece
     EXPECT_EQ(s->hp, 15);
     EXPECT_EQ(go->SendMessage("Nope", {}, true), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SendMessage Nope has no receiver!"));
+    // An enumeration argument (an animation event's number, say) arrives only when it is one of
+    // the enumeration's values.
+    go->SendMessage("SetMood", MessageArg(1));
+    EXPECT_EQ(s->mood, Mood::Angry);
+    go->SendMessage("SetMood", MessageArg(7));
+    EXPECT_EQ(s->mood, Mood::Angry);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SetMood on A: argument 7 is not one of the enumeration's"));
 }
 
 TEST_F(InstantiateTest, AddComponentByNameAndUnknownName) {

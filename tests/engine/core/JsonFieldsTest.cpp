@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/JsonFields.h"
@@ -21,6 +23,13 @@ struct Inner {
 };
 
 enum class Kind { A = 0, B = 1, C = 2 };
+constexpr std::pair<Kind, Kind> EnumRange(Kind) {
+    return {Kind::A, Kind::C};
+}
+enum class Gapped { One = 1, Four = 4 };
+constexpr std::array<Gapped, 2> EnumValues(Gapped) {
+    return {Gapped::One, Gapped::Four};
+}
 
 struct Record {
     int id = 7;
@@ -29,6 +38,7 @@ struct Record {
     std::string label = "x";
     Vector3 at{1, 2, 3};
     Kind kind = Kind::A;
+    Gapped gapped = Gapped::One;
     Inner inner;
     std::vector<Inner> list;
     std::map<std::string, int> table;
@@ -39,6 +49,7 @@ struct Record {
         v("label", label);
         v("at", at);
         v("kind", kind);
+        v("gapped", gapped);
         v("inner", inner);
         v("list", list);
         v("table", table);
@@ -105,6 +116,12 @@ TEST(JsonFieldsTest, FaultsNameTheFileAndTheFieldAndLeaveTheValue) {
         {R"({"id": 18446744073709551615})",
          "file.json: field 'id': expected an integer from -2147483648 to 2147483647"},
         {R"({"id": 2147483647})", ""},
+        // An enumeration takes only the values it declares.
+        {R"({"kind": 3})", "file.json: field 'kind': value 3 is not one of the enumeration's"},
+        {R"({"kind": -1})", "file.json: field 'kind': value -1 is not one of the enumeration's"},
+        {R"({"kind": 2})", ""},
+        {R"({"gapped": 2})", "file.json: field 'gapped': value 2 is not one of the enumeration's"},
+        {R"({"gapped": 4})", ""},
         {R"({"id": -2147483648.0})", ""},
     };
     for (auto& c : cases) {
@@ -120,6 +137,7 @@ TEST(JsonFieldsTest, FaultsNameTheFileAndTheFieldAndLeaveTheValue) {
     // A wrong value leaves the field as it was.
     std::vector<std::string> errors;
     EXPECT_EQ(Read(R"({"id": "seven"})", errors).id, 7);
+    EXPECT_EQ(Read(R"({"kind": 42})", errors).kind, Kind::A);
 }
 
 TEST(JsonFieldsTest, LenientReaderIgnoresUnknownKeysAndAbsentFieldsKeepTheirValues) {
