@@ -360,7 +360,6 @@ void GrimholdTestCharacterController::DefaultVelocity(Vector3& v, float dt) {
     const auto& ground = Motor->GroundingStatus();
     Vector3 up = Motor->CharacterUp();
     if (ground.IsStableOnGround && dt > 0) {
-        fallingStarted_ = false;
         if (_AnimatorHandler) {
             if (inAirTimer > kActionAirTime) {
                 HandlerLand();
@@ -387,11 +386,9 @@ void GrimholdTestCharacterController::DefaultVelocity(Vector3& v, float dt) {
     } else {
         inAirTimer += dt;
         isInAir = true;
-        if (_AnimatorHandler && inAirTimer >= kActionAirTime && !_jumpConsumed && !IsDead() &&
-            !fallingStarted_) {
-            fallingStarted_ = true;
+        // Started again at every step of the fall, as a repeated start of the current state.
+        if (_AnimatorHandler && inAirTimer >= kActionAirTime && !_jumpConsumed && !IsDead())
             PlayBaseAction("Falling", true, true);
-        }
         if (_moveInputVector.sqrMagnitude() > 0) {
             Vector3 added = _moveInputVector * AirAccelerationSpeed * dt;
             Vector3 planar = Vector3::ProjectOnPlane(v, up);

@@ -220,7 +220,6 @@ private:
     engine::Ref<IPlayerSoundPlayer> sounds_;
     engine::TweenHandle forceTween_;
     // Falling is started once per fall; a replay every step would hold it at its first frame.
-    bool fallingStarted_ = false;
     // The capsule as it was before crouching, restored when standing up.
     bool hasStandingCapsule_ = false;
     float standingRadius_ = 0.5f;

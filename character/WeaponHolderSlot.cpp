@@ -13,11 +13,12 @@
 
 engine::Task<> WeaponHolderSlot::LoadWeaponModel(std::shared_ptr<Weapon> weaponItem, CharacterManger* user) {
     engine::Ref<CharacterManger> wielder(user);
+    // The old model goes first: a change that then fails leaves the hand empty.
+    UnloadWeaponAndDestory();
     if (!weaponItem) co_return;
     auto definition = DataEquip::Instance().GetEquipableConfigByID(weaponItem->EquipId);
     if (!definition) {
-        engine::Log::Error("WeaponHolderSlot: no weapon definition {0}; the weapon in hand stays",
-                           weaponItem->EquipId);
+        engine::Log::Error("WeaponHolderSlot: no weapon definition {0}", weaponItem->EquipId);
         co_return;
     }
     engine::GameObject* model = nullptr;
@@ -33,7 +34,6 @@ engine::Task<> WeaponHolderSlot::LoadWeaponModel(std::shared_ptr<Weapon> weaponI
         else
             model = pool->GetFromPool(root);
     }
-    UnloadWeaponAndDestory();
     if (model) {
         model->transform()->SetParent(parentOverride ? parentOverride.get() : transform(), false);
         model->transform()->set_localPosition(engine::Vector3::zero());
@@ -54,9 +54,8 @@ void WeaponHolderSlot::UnloadWeapon() {
 void WeaponHolderSlot::UnloadWeaponAndDestory() {
     engine::GameObject* model = currentWeaponModel.get();
     currentWeaponModel = nullptr;
-    if (!model) return;
-    PoolManager* pool = PoolManager::Instance();
-    if (!pool || !pool->ReturnToPool(model)) engine::Object::Destroy(model);
+    // Destroyed, not given back: the pool forgets a lent copy once it is gone.
+    if (model) engine::Object::Destroy(model);
 }
 
 void WeaponHolderSlot::Fields(engine::FieldVisitor& v) {

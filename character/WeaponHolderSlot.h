@@ -13,7 +13,7 @@ class Transform;
 class CharacterManger;
 class Weapon;
 
-// One hand slot: holds the model of a weapon, lent from the object pool and given back to it.
+// One hand slot: holds the model of a weapon, lent from the object pool.
 class WeaponHolderSlot : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> parentOverride;
@@ -21,11 +21,11 @@ public:
     bool isRightHandSlot = false;
     engine::Ref<engine::GameObject> currentWeaponModel;
 
-    // Lends the model of weaponItem's definition and places it in the slot; the old model goes back
-    // to the pool only once the new one is at hand, so a failed change keeps the old weapon.
+    // Destroys the model in the slot, then lends the model of weaponItem's definition and places it;
+    // a change whose model cannot be had leaves the slot empty.
     engine::Task<> LoadWeaponModel(std::shared_ptr<Weapon> weaponItem, CharacterManger* user);
     void UnloadWeapon();
-    // Gives the current model back to the pool (or destroys one the pool did not lend) and forgets it.
+    // Destroys the current model and forgets it.
     void UnloadWeaponAndDestory();
 
     void Fields(engine::FieldVisitor& v) override;

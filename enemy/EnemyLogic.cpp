@@ -106,12 +106,14 @@ engine::Task<> EnemyLogic::LoadAttackList(engine::Ref<AIBehaviorManager> manager
 }
 
 engine::Task<> EnemyLogic::LoadAcceptAttackConfig(engine::Ref<AIBehaviorManager> manager, int id) {
+    // The receiver is the one the enemy has when the load starts.
+    engine::Ref<EnemyAcceptAttack> receiver;
+    if (manager && manager->_SingleEnemyManager)
+        receiver = manager->_SingleEnemyManager->_EnemyAcceptAttack.get();
     auto config = co_await GrimholdTest::DataAllCharacter::Instance().GetAcceptAttackConfigByID(id);
-    if (!manager || !manager->_SingleEnemyManager) co_return;
-    if (!config) {
+    if (!manager) co_return;
+    // A missing configuration empties the receiver's: its hits then play no reaction and push nothing.
+    if (!config)
         engine::Log::Error("{0}: no hit-reaction configuration {1}", manager->gameObject()->name(), id);
-        co_return;
-    }
-    if (EnemyAcceptAttack* receiver = manager->_SingleEnemyManager->_EnemyAcceptAttack.get())
-        receiver->_AcceptAttackConfig = config;
+    if (receiver) receiver->_AcceptAttackConfig = config;
 }

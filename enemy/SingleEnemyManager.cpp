@@ -229,9 +229,8 @@ void SingleEnemyManager::ParseInfo(const nlohmann::json* obj) {
     const auto& objs = record.objparms;
     Vector3 pos;
     Quaternion rot;
-    bool ok = p && floats && floats->size() >= 5 && objs && objs->size() >= 2;
-    if (ok)
-        for (float f : *floats) ok = ok && std::isfinite(f);
+    // Only the health, the position and the rotation are read back.
+    bool ok = p && floats && !floats->empty() && std::isfinite((*floats)[0]) && objs && objs->size() >= 2;
     ok = ok && Number((*objs)[0], "x", pos.x) && Number((*objs)[0], "y", pos.y) &&
          Number((*objs)[0], "z", pos.z);
     ok = ok && Number((*objs)[1], "x", rot.x) && Number((*objs)[1], "y", rot.y) &&
@@ -242,18 +241,6 @@ void SingleEnemyManager::ParseInfo(const nlohmann::json* obj) {
         return;
     }
     p->hp.current = (*floats)[0];
-    p->PhysicalAttack.current = (*floats)[1];
-    p->MagicAttack.current = (*floats)[2];
-    p->MagicDefense.current = (*floats)[3];
-    p->PhysicalDefense.current = (*floats)[4];
-    if (record.intparms && record.intparms->size() >= 5) {
-        const auto& ints = *record.intparms;
-        p->JinPropInt.current = ints[0];
-        p->MuPropInt.current = ints[1];
-        p->ShuiPropInt.current = ints[2];
-        p->HuoPropInt.current = ints[3];
-        p->TuPropInt.current = ints[4];
-    }
     rot = rot.normalized();
     if (_Controller && _Controller->Motor)
         _Controller->Motor->SetPositionAndRotation(pos, rot);

@@ -51,18 +51,17 @@ std::shared_ptr<engine::AssetBundle> ABManager::LoadABPackage(const std::string&
         mainManifest = manifest;
         engine::Log::Warning("加载了" + mainPath + "包");
     }
+    // A failed load stays cached as an empty entry and is not tried again; only a bundle unloaded
+    // behind the cache's back is read anew.
     auto cached = [this](const std::string& name) {
         auto it = abCache.find(name);
-        return it != abCache.end() && it->second && !it->second->unloaded();
+        return it != abCache.end() && (!it->second || !it->second->unloaded());
     };
     for (const std::string& dep : mainManifest->GetAllDependencies(abName)) {
-        if (cached(dep)) continue;
-        if (auto bundle = LoadBundleFile(dep)) abCache[dep] = bundle;
+        if (!cached(dep)) abCache[dep] = LoadBundleFile(dep);
     }
-    if (cached(abName)) return abCache[abName];
-    std::shared_ptr<engine::AssetBundle> bundle = LoadBundleFile(abName);
-    if (bundle) abCache[abName] = bundle;
-    return bundle;
+    if (!cached(abName)) abCache[abName] = LoadBundleFile(abName);
+    return abCache[abName];
 }
 
 std::shared_ptr<engine::Asset> ABManager::LoadTyped(engine::AssetBundle& ab, const std::string& resName,

@@ -1,4 +1,7 @@
 #pragma once
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <string>
 #include <typeinfo>
 
@@ -38,9 +41,7 @@ protected:
     // The creation step; subclasses that replace Awake entirely do not call it.
     void SingletonAwake() {
         AddReset();
-        const engine::TypeInfo* info = engine::TypeRegistry::Instance().Of<T>();
-        std::string typeName = info ? info->name : typeid(T).name();
-        engine::Log::Warning("{0}[{1}] Awake", typeName, GetInstanceID());
+        engine::Log::Warning("{0}[{1}] Awake", FullTypeName(), GetInstanceID());
         T* self = gameObject()->template GetComponent<T>();
         if (global) {
             if (_instance && _instance.get() != self) {
@@ -54,6 +55,17 @@ protected:
     }
 
 private:
+    // The type's name with its namespace ("MyAd.ClientIdeMessage"), whatever name content knows it by.
+    static std::string FullTypeName() {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+        std::string name = status == 0 && demangled ? demangled : typeid(T).name();
+        std::free(demangled);
+        for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
+            name.replace(at, 2, ".");
+        return name;
+    }
+
     // The statics go back to their first state with the process state (the last world's end).
     static void AddReset() {
         static const bool added = engine::ProcessState::OnReset(typeid(MonoSingleton).name(), [] {

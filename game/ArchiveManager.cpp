@@ -135,13 +135,14 @@ bool ArchiveManager::SaveCurrentArchive() {
                                where);
             continue;
         }
+        // A later entity with the same id replaces the earlier one's record.
         auto [it, first] = savedBy.emplace(id, where);
         if (!first) {
             engine::Log::Error(
-                "ArchiveManager: '{0}' and '{1}' share the unique_Id '{2}'; only the record of '{1}' is "
-                "saved",
-                where, it->second, id);
-            continue;
+                "ArchiveManager: '{0}' and '{1}' share the unique_Id '{2}'; the record of '{1}' replaces "
+                "that of '{0}'",
+                it->second, where, id);
+            it->second = where;
         }
         switch (entity->_SaveType) {
             case SaveEntity::saveType::UnChangeOnRelivePlayer:

@@ -55,19 +55,10 @@ engine::Task<> PlayerAcceptAttack::AttempAccpetAttack(CharacterProperty* fromPro
     co_return;
 }
 
-void PlayerAcceptAttack::Accept(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos) {
-    CharacterProperty* from = enemy ? enemy->GetComponent<CharacterProperty>() : nullptr;
-    CharacterProperty* to = _playerManager ? _playerManager->playerProperty.get() : nullptr;
-    HandleAcceptAttack.Raise(from, to, enemyAttack, nullptr, hitpos, engine::Vector3::zero());
-}
-
-void PlayerAcceptAttack::AttempParry(CharacterManger* enemy, AttackConfig* enemyAttack,
-                                     engine::Vector3 hitpos) {
+void PlayerAcceptAttack::AttempParry(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3) {
     engine::Log::Message("触发了弹反击");
-    if (!enemyAttack || !enemyAttack->CanBeParry) {
-        Accept(enemy, enemyAttack, hitpos);
-        return;
-    }
+    // A parried blow never reaches the player; whether it breaks the enemy is the attack's say.
+    if (!enemyAttack || !enemyAttack->CanBeParry) return;
     Parry(enemy).Forget();
 }
 
@@ -91,14 +82,12 @@ engine::Task<> PlayerAcceptAttack::Parry(engine::Ref<CharacterManger> enemy) {
     if (enemy && PlayerHooks::EnemyParried) PlayerHooks::EnemyParried(enemy.get());
 }
 
-void PlayerAcceptAttack::AttempDefense(CharacterManger* enemy, AttackConfig* enemyAttack,
-                                       engine::Vector3 hitpos) {
+void PlayerAcceptAttack::AttempDefense(CharacterManger*, AttackConfig* enemyAttack, engine::Vector3) {
     PlayerManager* player = _playerManager.get();
     if (!player) return;
-    if (player->isInteracting_Base() || !enemyAttack || !enemyAttack->CanBeDefense) {
-        Accept(enemy, enemyAttack, hitpos);
-        return;
-    }
+    // A guarded blow never lowers health; it shows the guard reaction only when the attack can be
+    // guarded and nothing else holds the base layer.
+    if (player->isInteracting_Base() || !enemyAttack || !enemyAttack->CanBeDefense) return;
     if (player->_AnimatiorHandler)
         player->_AnimatiorHandler->PlayTargetAnimation(GameCommon::DefenseAcceptAttackAniName, true);
 }

@@ -17,9 +17,9 @@ public:
     engine::Task<> AttempAccpetAttack(CharacterProperty* fromProp, CharacterProperty* ToProp,
                                       AttackConfig* attackConfig, engine::Collider* acceptCollider,
                                       engine::Vector3 hitpos, engine::Vector3 hitVolcity) override;
-    // The enemy's attack in progress is passed by the enemy's attacker. A blow that does not qualify
-    // as a parry (the attack cannot be parried) or as a guarded hit (the attack cannot be guarded, or
-    // the player is busy in another action) is an accepted hit.
+    // The enemy's attack in progress is passed by the enemy's attacker. A blow on a parrying or
+    // guarding player never hurts: the attack's CanBeParry decides whether the enemy is broken,
+    // CanBeDefense (and a free base layer) whether the guard reaction plays.
     void AttempParry(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos);
     void AttempDefense(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos);
 
@@ -27,5 +27,4 @@ public:
 
 private:
     engine::Task<> Parry(engine::Ref<CharacterManger> enemy);
-    void Accept(CharacterManger* enemy, AttackConfig* enemyAttack, engine::Vector3 hitpos);
 };

@@ -13,7 +13,6 @@
 #include "data/DataAllCharacter.h"
 #include "data/OdinAllConfigOverview.h"
 #include "engine/animation/Animator.h"
-#include "engine/assets/AssetReferences.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,6 +25,7 @@
 #include "engine/motor/KinematicCharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "foundation/AssetLoader.h"
 #include "foundation/GameCommon.h"
 #include "player/CameraHandler.h"
 #include "player/InputHandler.h"
@@ -126,9 +126,16 @@ void PlayerManager::OnClearScene() {
 }
 
 engine::Task<> PlayerManager::Init() {
+    engine::Ref<PlayerManager> self(this);
     cameraHandler = engine::World::Get().FindObjectOfType<CameraHandler>();
     if (!cameraHandler) {
-        auto rig = engine::AssetReferences::Load<engine::GameObjectTemplate>(CameraRigPath);
+        std::shared_ptr<engine::GameObjectTemplate> rig;
+        try {
+            rig = co_await AssetLoader::LoadAssetAsync<engine::GameObjectTemplate>(CameraRigPath);
+        } catch (const std::exception&) {
+            // The loader has logged the failure; the player goes on without a camera rig.
+        }
+        if (!self) co_return;
         engine::GameObject* instance = rig ? rig->Instantiate() : nullptr;
         if (instance) cameraHandler = instance->GetComponent<CameraHandler>();
         if (!cameraHandler)

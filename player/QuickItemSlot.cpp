@@ -7,8 +7,9 @@ void QuickItemSlot::FirstInit() {
 }
 
 bool QuickItemSlot::RegisterQuickItem(const BagItem& item, int index) {
-    if (index < 0 || index >= static_cast<int>(quickItems.size())) {
-        engine::Log::Warning("QuickItemSlot: there is no quick slot {0}", index);
+    // Slot 0, the one GetCurrItem reads, is never registered.
+    if (index < 1 || index >= static_cast<int>(quickItems.size())) {
+        engine::Log::Warning("QuickItemSlot: quick slot {0} cannot be registered", index);
         return false;
     }
     quickItems[static_cast<size_t>(index)] = item;

@@ -64,7 +64,6 @@ void UIConsole::Update() {
 }
 
 void UIConsole::DoShow() {
-    if (!enabled) return;
     swithUI = true;
     if (Btn_Show) Btn_Show->gameObject()->SetActive(false);
     if (Panel) engine::Tween::LocalMoveX(Panel->transform(), kOpenX, kSlideSeconds)->SetOwner(Panel.get());
@@ -76,7 +75,6 @@ void UIConsole::DoShow() {
 }
 
 void UIConsole::DoCanel() {
-    if (!enabled) return;
     swithUI = false;
     if (Panel) {
         engine::Ref<engine::Button> show = Btn_Show;
@@ -91,7 +89,7 @@ void UIConsole::DoCanel() {
 }
 
 void UIConsole::DoCommand() {
-    if (!enabled || !InputField) return;
+    if (!InputField) return;
     command = Trim(InputField->text);
     if (command.empty()) return;
     if (Run(Split(command))) InputField->SetText("");

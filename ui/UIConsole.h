@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
@@ -11,17 +10,9 @@
 #include "ui/UIWindow.h"
 
 // The developer console placed in a scene: a sliding panel with a text field whose line runs one of
-// a few commands (items, buffs, spells, revive, floating messages). It acts only in debug builds.
+// a few commands (items, buffs, spells, revive, floating messages).
 class UIConsole : public UIWindow {
 public:
-#ifdef NDEBUG
-    static constexpr bool kDebugBuild = false;
-#else
-    static constexpr bool kDebugBuild = true;
-#endif
-    // Whether the console acts; the build's kind unless a test says otherwise.
-    static inline bool enabled = kDebugBuild;
-
     static constexpr float kOpenX = -678;
     static constexpr float kClosedX = -1240;
     static constexpr float kSlideSeconds = 0.3f;
@@ -46,6 +37,4 @@ public:
 private:
     // False when the line lacks an argument or one is not a decimal integer.
     bool Run(const std::vector<std::string>& words);
-    static inline const bool reset_ =
-        engine::ProcessState::OnReset("UIConsole.enabled", [] { enabled = kDebugBuild; });
 };

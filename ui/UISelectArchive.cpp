@@ -17,13 +17,13 @@ void UISelectArchive::OnShow(const std::vector<std::any>& showParms) {
         };
     ArchiveManager* archives = ArchiveManager::Instance();
     if (archives) {
-        // Whatever was current before is not the player's choice in this window.
-        archives->CurrentArchive = nullptr;
         archives->OnArchiveChange = [self = engine::Ref<UISelectArchive>(this)] {
             if (self) self->RefreshList();
         };
     }
     RefreshList();
+    // The first row's archive becomes current; its row keeps its colour until it is chosen.
+    if (ArchiveList && !ArchiveList->items.empty()) OnArchiveSelected(ArchiveList->items.front().get());
     if (OKbtn) {
         OKbtn->onClick.Clear();
         OKbtn->onClick.Add(

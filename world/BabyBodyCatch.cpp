@@ -55,14 +55,10 @@ void BabyBodyCatch::Interact(PlayerManager* playerManager) {
     baby->playerManager = playerManager;
     if (baby->currentState == DomonBaby::BabyState::Wait)
         baby->ChangeState(DomonBaby::BabyState::Wait, DomonBaby::BabyState::Caught);
-    if (engine::GameObject* held = playerManager->holdingGo.get()) {
-        // Taking another part of the baby already in hand only moves the grip: putting the first
-        // part down would drop the baby the player is still holding.
-        auto* heldPart = held->GetComponent<BabyBodyCatch>();
-        bool sameBaby = heldPart && heldPart->Baby.get() == baby;
-        if (!sameBaby)
-            if (auto* interactable = held->GetComponent<Interactable>()) interactable->PutDown(playerManager);
-    }
+    // Whatever is in hand is put down first, a part of this same baby too: the baby then drops to
+    // Wait while the player holds the new part.
+    if (engine::GameObject* held = playerManager->holdingGo.get())
+        if (auto* interactable = held->GetComponent<Interactable>()) interactable->PutDown(playerManager);
     playerManager->holdingGo = gameObject();
     if (MissionManager* missions = MissionManager::Instance()) missions->AddProgressBabyMission(1);
 }

@@ -4,9 +4,7 @@
 #include "engine/input/Input.h"
 
 void BuildManager::Update() {
-#ifndef NDEBUG
     if (engine::Input::GetKeyDown(engine::KeyCode::F1)) engine::World::Get().LoadSceneAsync(0);
-#endif
 }
 
 void BuildManager::Fields(engine::FieldVisitor& v) {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-// Debug builds: F1 reloads the first scene of the build order.
+// A debug key: F1 reloads the first scene of the build order, in every build.
 class BuildManager : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> WebGLCanvas;

@@ -67,7 +67,7 @@ struct SaveWorld {
         inv.Equip(&inv.ArmorInventory[0], 0);
         inv.Equip(&inv.ArmorInventory[50], 0);
         for (int s = 0; s < 4; ++s) inv.Equip(&inv.AccessoriesInventory[s], s);
-        for (int s = 0; s < 5; ++s) inv._QuickItemSlot.RegisterQuickItem(BagItem(item_defs::Potion, s, 0), s);
+        for (int s = 1; s < 5; ++s) inv._QuickItemSlot.RegisterQuickItem(BagItem(item_defs::Potion, s, 0), s);
         inv.AllSpellList = {1, 2, 3, 4, 5};
         archives->CreateArchive("qad");
         world->Step(1 / 60.f);

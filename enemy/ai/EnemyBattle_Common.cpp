@@ -6,12 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
-#ifdef GRIMHOLD_AI_DEBUG_KEYS
-bool EnemyBattle_Common::DebugKeys = true;
-#else
-bool EnemyBattle_Common::DebugKeys = false;
-#endif
-
 using SI = EnemyBehavior::SiblingInterrupt;
 
 float EnemyBattle_Common::U(float a, float b) {

@@ -13,13 +13,10 @@ class SingleEnemyManager;
 class KeepDictance;
 class App_ComboRotate;
 
-// Helpers beside the battle roots: the pieces their plans are made of, the weighted choice by
-// a table of weights out of 100, and the switch for the numbered-keypad debug acts.
+// Helpers beside the battle roots: the pieces their plans are made of and the weighted choice by
+// a table of weights out of 100.
 class EnemyBattle_Common {
 public:
-    // Whether the numbered keypad starts debug acts; on in debug builds only.
-    static bool DebugKeys;
-
     // A time drawn uniformly from [a, b), for the plans' time budgets.
     static float U(float a, float b);
     // A side-step plan of `life` seconds keeping the target `minDic` to `maxDic` away, to a side

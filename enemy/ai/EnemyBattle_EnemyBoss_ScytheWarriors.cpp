@@ -51,7 +51,6 @@ void EnemyBattle_EnemyBoss_ScytheWarriors::ScytheWarriors_Act_7() {
 }
 
 bool EnemyBattle_EnemyBoss_ScytheWarriors::Test() {
-    if (!EC::DebugKeys) return false;
     static const KeyCode keys[] = {KeyCode::Keypad0, KeyCode::Keypad1, KeyCode::Keypad2,   KeyCode::Keypad3,
                                    KeyCode::Keypad4, KeyCode::Keypad5, KeyCode::Keypad6,   KeyCode::Keypad7,
                                    KeyCode::Keypad8, KeyCode::Keypad9, KeyCode::KeypadPlus};

@@ -16,7 +16,6 @@ AIBehaviorResult EnemyBattle_Enemy_Test::OnUpdate(float) {
 }
 
 void EnemyBattle_Enemy_Test::Test() {
-    if (!EC::DebugKeys) return;
     const std::pair<KeyCode, int> keys[] = {
         {KeyCode::Keypad2, 20000}, {KeyCode::Keypad3, 20001}, {KeyCode::Keypad1, 20002}};
     for (const auto& [key, id] : keys) {

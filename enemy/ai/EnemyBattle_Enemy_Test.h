@@ -1,8 +1,7 @@
 #pragma once
 #include "enemy/EnemyBehavior.h"
 
-// The common enemy's battle: it waits for a numbered-keypad debug act (when enabled) and does
-// nothing otherwise.
+// The common enemy's battle: it waits for a numbered-keypad act and does nothing otherwise.
 class EnemyBattle_Enemy_Test : public EnemyBehavior {
 public:
     int n = 0;

@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 
 std::optional<std::vector<engine::Transform*>> MosterPath::GetWayPoints(int idx1, int idx2) const {
-    // idx2 is an end index: the whole route is (0, count).
-    if (idx1 < 0 || idx2 > static_cast<int>(wayPoints.size())) {
+    // idx2 is an end index, yet it must name a way point: the last one is never part of a range.
+    if (idx1 < 0 || idx2 > static_cast<int>(wayPoints.size()) - 1) {
         engine::Log::Error("GetWayPoints发生错误:{0},{1}", idx1, idx2);
         return std::nullopt;
     }

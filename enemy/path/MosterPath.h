@@ -15,9 +15,8 @@ public:
     int ID = 0;
     std::vector<engine::Ref<engine::Transform>> wayPoints;
 
-    // The way points idx1 .. idx2 - 1 (empty when idx1 >= idx2). A range reaching outside the way
-    // points (idx1 < 0, or idx2 beyond the way point count) logs "GetWayPoints发生错误:{0},{1}" and
-    // gives nothing.
+    // The way points idx1 .. idx2 - 1 (empty when idx1 >= idx2). idx1 < 0, or idx2 beyond the last
+    // way point's index, logs "GetWayPoints发生错误:{0},{1}" and gives nothing.
     std::optional<std::vector<engine::Transform*>> GetWayPoints(int idx1, int idx2) const;
 
     // Collects the way points and registers the route.

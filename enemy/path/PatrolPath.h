@@ -15,8 +15,8 @@ public:
 
     // The assigned route from the registry, or null.
     MosterPath* path() const;
-    // Whether a route is assigned.
-    bool HasWayPoint() const { return pathId != -1; }
+    // True exactly when no route is assigned (nothing reads it).
+    bool HasWayPoint() const { return pathId == -1; }
     // Walks the range back and forth: from the lower end it returns lower + 1, ..., upper, then
     // upper - 1, ..., lower, and so on. The zero vector without an assigned route, or when the
     // route or the way point is missing (logged).

@@ -56,7 +56,7 @@ TEST_F(DataStores, ShippedContentLoadsWithTheStartUpLogAndEveryPlaceholder) {
     EXPECT_EQ(lines[0], "数据初始化1");
     EXPECT_EQ(lines[1], "data:true");
     EXPECT_EQ(lines[2], "数据初始化2");
-    EXPECT_EQ(lines[3], "DataAllCharacter初始化1,3");
+    EXPECT_EQ(lines[3], "DataAllCharacter初始化1,4");
     EXPECT_EQ(lines[4], "DataAllCharacter初始化2:14");
     EXPECT_EQ(lines[5], "DataAllCharacter初始化3:2");
     EXPECT_EQ(lines[6], "添加了武器：BareHands (GrimholdTest.OdinDataEquipableItem),10000，空手，");

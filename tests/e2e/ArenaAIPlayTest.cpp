@@ -80,12 +80,6 @@ TEST(ArenaAIPlay, TheCommonEnemySeesThePlayerAndOnItsDebugActWalksRoundTheWallAn
     EXPECT_EQ(Component(samples.front(), "Guard", "SingleEnemyManager")["CurrTarget"], "Player#Transform");
     // Without a debug act the common enemy only waits.
     EXPECT_FLOAT_EQ(Position(samples[2], "Guard").z, 10);
-#ifndef GRIMHOLD_AI_DEBUG_KEYS
-    // A build without the debug acts: the keypad does nothing.
-    for (const auto& sample : samples) EXPECT_FLOAT_EQ(Position(sample, "Guard").z, 10) << sample["frame"];
-    EXPECT_EQ(Find(r.output, "发动了一次攻击"), std::string::npos);
-    return;
-#endif
     bool roundTheEnd = false;
     float nearest = 1e9f;
     for (const auto& sample : samples) {

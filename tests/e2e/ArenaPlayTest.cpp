@@ -125,43 +125,60 @@ TEST(ArenaPlay, AGuardOrAParryTurnsTheBlow) {
 }
 
 // The training enemy's drill: keypad 1 starts its parriable, guardable slash (20000), keypad 3 its
-// heavy blow (20002), which neither a parry nor a guard stops.
+// heavy blow (20002), which can be neither parried nor guarded. A parrying or guarding player is never
+// hurt: the attack decides only whether the parry breaks the enemy and whether the guard reaction plays.
+// In ArenaGuardBox the player stands back and walks into the held blade while it is live, so the guard
+// volume in front of the body meets it first and takes the swing, without a reaction.
 TEST(ArenaPlay, AnEnemyBlowReachesThePlayerAsAParryAGuardOrAHit) {
     struct Case {
         const char* name;
+        const char* scene;
         const char* script;
         float health;
-        bool parryTried, beParry;
+        bool parryTried, beParry, bodyTouched;
         const char* playerReaction;
     } cases[] = {
-        {"hit", "1.0 key Keypad1\n", 90, false, false, "Hit_Front"},
-        {"guarded", "0.5 hold Defense\n1.0 key Keypad1\n2.0 release Defense\n", 100, false, false,
-         "防御中受到攻击"},
-        {"parried", "0.8 hold Parry\n1.0 key Keypad1\n1.1 release Parry\n", 100, true, true, ""},
-        {"heavy-through-a-guard", "0.5 hold Defense\n1.0 key Keypad3\n2.5 release Defense\n", 90, false,
-         false, "Hit_Front"},
-        {"heavy-through-a-parry", "1.0 key Keypad3\n1.2 hold Parry\n1.5 release Parry\n", 90, true, false,
-         "Hit_Front"},
+        {"hit", "Arena", "1.0 key Keypad1\n", 90, false, false, true, "Hit_Front"},
+        {"guarded", "Arena", "0.5 hold Defense\n1.0 key Keypad1\n2.0 release Defense\n", 100, false, false,
+         true, "防御中受到攻击"},
+        {"parried", "Arena", "0.8 hold Parry\n1.0 key Keypad1\n1.1 release Parry\n", 100, true, true, true,
+         ""},
+        {"heavy-on-a-guard", "Arena", "0.5 hold Defense\n1.0 key Keypad3\n2.5 release Defense\n", 100, false,
+         false, true, ""},
+        {"heavy-on-a-parry", "Arena", "1.0 key Keypad3\n1.2 hold Parry\n1.5 release Parry\n", 100, true,
+         false, true, ""},
+        {"walk-into-the-blade", "ArenaGuardBox",
+         "1.0 key Keypad1\n1.2 axis Vertical 1\n1.6 axis Vertical 0\n", 90, false, false, true, "Hit_Front"},
+        {"guard-box-first", "ArenaGuardBox",
+         "0.5 hold Defense\n1.0 key Keypad1\n1.2 axis Vertical 1\n1.6 axis Vertical 0\n2.0 release Defense\n",
+         100, false, false, false, ""},
+        {"heavy-on-the-guard-box", "ArenaGuardBox",
+         "0.5 hold Defense\n1.0 key Keypad3\n1.6 axis Vertical 1\n2.0 axis Vertical 0\n2.5 release Defense\n",
+         100, false, false, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayResult r = Arena(std::string("blow-") + c.name, c.script, 240, "Arena", 3);
+        PlayResult r = Arena(std::string("blow-") + c.name, c.script, 240, c.scene, 3);
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_EQ(Count(r.output, "发动了一次攻击"), 1) << r.output;
         EXPECT_FLOAT_EQ(Component(r.dump, "Player", "PlayerProperty")["hp"]["current"].get<float>(),
                         c.health);
         EXPECT_EQ(Count(r.output, "触发了弹反击"), c.parryTried ? 1 : 0);
         EXPECT_EQ(Count(r.output, "触发了中断：BeParry，True"), c.beParry ? 1 : 0);
+        // The blade reaches the body only where the guard volume did not take the swing first.
+        EXPECT_EQ(Count(r.output, "受击者:Player"), c.bodyTouched ? 1 : 0) << r.output;
         // The player's reaction to the blow (a hit reaction only for a blow that hurt).
-        bool reacted = false, hurt = false;
+        bool reacted = false, hurt = false, guardShown = false;
         for (const auto& sample : Samples(r.dump)) {
             const auto& shown = Component(sample, "Player", "PlayerAnimatorHandler")["currentAniName"];
             reacted = reacted || shown == c.playerReaction;
             hurt = hurt || shown == "Hit_Front";
+            guardShown = guardShown || shown == "防御中受到攻击";
         }
         if (*c.playerReaction) {
             EXPECT_TRUE(reacted) << c.playerReaction;
         }
+        EXPECT_EQ(guardShown, std::string(c.playerReaction) == "防御中受到攻击");
         EXPECT_EQ(hurt, c.health < 100);
         // The enemy is untouched by its own blow.
         EXPECT_FLOAT_EQ(Health(r.dump), 100);

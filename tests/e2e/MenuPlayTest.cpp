@@ -96,6 +96,43 @@ TEST(MenuPlay, StartClickLoadsTheLevelWhereTheHudJumpsAndPauses) {
     EXPECT_EQ(text.find("is covered by"), std::string::npos) << text;
 }
 
+// The developer console stands in the level's own canvas (not the menu's kept one), so it is there
+// however the level was entered: its button slides the panel in and takes the keyboard, its cancel
+// button slides it out.
+TEST(MenuPlay, TheLevelsConsoleOpensAndClosesOnItsButtons) {
+    std::ofstream(Work("console.txt")) << "0.3 click PrivacyCanvas/QPrivacyPolicy/AgreeBtn\n"
+                                          "0.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n"
+                                          "4.0 click PlayCanvas/UIConsole/Btn_Show\n"
+                                          "4.5 click PlayCanvas/UIConsole/Panel/Btn_Cancel\n";
+    std::string dump = Work("console.json"), out = Work("console.log");
+    std::remove(dump.c_str());
+    std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + Work("console.txt") +
+                      " --seconds 5 --seed 1 --data-dir " + FreshData("console-data") + " --dump " + dump +
+                      " --dump-every 6 > " + out + " 2>&1";
+    int status = std::system(cmd.c_str());
+    std::stringstream log;
+    log << std::ifstream(out).rdbuf();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log.str();
+    std::ifstream in(dump);
+    nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(d.is_object());
+    ASSERT_EQ(d["scene"], "Ossery");
+    bool opened = false;
+    for (const auto& h : d["history"]) {
+        const nlohmann::json* console = Find(h, "PlayCanvas/UIConsole");
+        const nlohmann::json* panel = Find(h, "PlayCanvas/UIConsole/Panel");
+        if (!console || !panel) continue;
+        opened = opened || ((*console)["components"]["UIConsole"]["swithUI"].get<bool>() &&
+                            (*panel)["position"][0].get<float>() == -678.f);
+    }
+    EXPECT_TRUE(opened) << "the show button did not open the console";
+    const nlohmann::json* console = Find(d, "PlayCanvas/UIConsole");
+    ASSERT_TRUE(console);
+    EXPECT_FALSE((*console)["components"]["UIConsole"]["swithUI"].get<bool>());
+    EXPECT_FLOAT_EQ((*Find(d, "PlayCanvas/UIConsole/Panel"))["position"][0].get<float>(), -1240.f);
+    EXPECT_TRUE((*Find(d, "PlayCanvas/UIConsole/Btn_Show"))["active"].get<bool>());
+}
+
 TEST(MenuPlay, TheTipFadesAndTheStartUpChainRunsBeforeTheStartClick) {
     std::string dump = Work("menu-start-up.json"), out = Work("menu-start-up.log");
     std::remove(dump.c_str());

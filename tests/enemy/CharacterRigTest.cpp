@@ -27,13 +27,21 @@
 #include "engine/ik/Skeleton.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "foundation/ABManager.h"
 #include "player/PlayerTypes.h"
 
 namespace {
 
 // The shipped player and enemy templates carry one rig: a skeleton, the IK targets, the full-body
 // solver with its head effector, and a hit shake on the body collider.
-class CharacterRig : public enemytest::ShippedContent {};
+class CharacterRig : public enemytest::ShippedContent {
+protected:
+    void SetUp() override {
+        ShippedContent::SetUp();
+        // The player's camera rig comes from the bundles, as in the level.
+        world.CreateGameObject("ABManager")->AddComponent<ABManager>()->IsUseAb = true;
+    }
+};
 
 TEST_F(CharacterRig, BodyHitShakesTheSpineAndTheRigIsFoundAtStartUp) {
     struct Rig {

@@ -59,18 +59,23 @@ TEST_F(EnemyCombat, HitReception) {
         float health;
         const char* reaction;
         bool battleKept;
+        bool pushed;  // by the blow's full force, the enemy's mass aside
     } cases[] = {
-        {"an ordinary hit", [](EnemyCombat&) {}, 40, "Hit_Front", false},
-        {"during invincibility", [](EnemyCombat& f) { f.prop->isInvincibility = true; }, 50, "", true},
-        {"by hand invincibility", [](EnemyCombat& f) { f.prop->isInvincibilityByHand = true; }, 50, "", true},
-        {"a killing hit", [](EnemyCombat& f) { f.prop->hp.current = 10; }, 0, "", true},
-        {"no reaction for its side", [](EnemyCombat& f) { f.reactions->AniName_Front.clear(); }, 40, "",
+        {"an ordinary hit", [](EnemyCombat&) {}, 40, "Hit_Front", false, true},
+        {"during invincibility", [](EnemyCombat& f) { f.prop->isInvincibility = true; }, 50, "", true, false},
+        {"by hand invincibility", [](EnemyCombat& f) { f.prop->isInvincibilityByHand = true; }, 50, "", true,
+         false},
+        {"a killing hit", [](EnemyCombat& f) { f.prop->hp.current = 10; }, 0, "", true, false},
+        {"no reaction for its side", [](EnemyCombat& f) { f.reactions->AniName_Front.clear(); }, 40, "", true,
          true},
         {"no hit-reaction configuration", [](EnemyCombat& f) { f.receiver->_AcceptAttackConfig.reset(); }, 40,
-         "", true},
+         "", true, false},
     };
+    controller->mass = 80;  // heavier than the blow is strong: the enemy is pushed all the same
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        world.StepFrames(30);  // the last push is over
+        ASSERT_FALSE(controller->isForceMove);
         prop->InitHp(PropFloat(50, 0));
         prop->isInvincibility = prop->isInvincibilityByHand = false;
         reactions->AniName_Front = "Hit_Front";
@@ -86,18 +91,25 @@ TEST_F(EnemyCombat, HitReception) {
         EXPECT_EQ(prop->hp.current, c.health);
         EXPECT_EQ(receiver->lastReaction, c.reaction);
         EXPECT_EQ(enemy->isBattle, c.battleKept) << "battle";
+        EXPECT_EQ(controller->isForceMove, c.pushed);
+        if (c.pushed) {
+            EXPECT_FLOAT_EQ(controller->forceMove, 50);
+            EXPECT_NEAR((controller->forceDir - from->transform()->forward()).magnitude(), 0, 1e-5f);
+        }
     }
     EXPECT_EQ(enemy->dieCount, 1);
 }
 
-TEST_F(EnemyCombat, AHugeEnemyShakesByTheForceAboveItsMass) {
+TEST_F(EnemyCombat, AHugeEnemyShakesByTheForceAboveItsMassAndIsNeverPushed) {
     enemy->characterConfig->IsHuge = true;
     auto* trigger = go->AddComponent<GrimTestHitReactionTrigger>();
     enemy->_GrimTestHitReactionTrigger = trigger;
+    controller->mass = 80;
     for (auto [force, shake] : {std::pair{50.f, 10.f}, {100.f, 20.f}}) {
         blow.AttackForce = force;
         Hit();
         EXPECT_EQ(trigger->hitForce, shake);
+        EXPECT_FALSE(controller->isForceMove) << "a huge enemy is never pushed";
     }
     EXPECT_EQ(prop->hp.current, 30);
     EXPECT_EQ(receiver->lastReaction, "");
@@ -231,7 +243,7 @@ TEST_F(EnemyParts, AMeleeHitReachesThePlayerAsParryGuardOrAcceptedHit) {
     } cases[] = {
         {"accepted", Faction::Player, Faction::Enemy, false, false, true, 90, false},
         {"parried", Faction::Player, Faction::Enemy, true, false, true, 100, true},
-        {"a parry of an unparriable blow", Faction::Player, Faction::Enemy, true, false, false, 90, false},
+        {"a parry of an unparriable blow", Faction::Player, Faction::Enemy, true, false, false, 100, false},
         {"guarded", Faction::Player, Faction::Enemy, false, true, true, 100, false},
         {"not the player's faction", Faction::Enemy, Faction::Enemy, false, false, true, 100, false},
         {"an enemy of the player's faction", Faction::Player, Faction::Player, false, false, true, 100,

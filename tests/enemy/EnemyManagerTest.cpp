@@ -85,22 +85,30 @@ TEST_F(EnemyParts, CoolDownsCountDownPerAttackWhileTheSchedulerRuns) {
     EXPECT_TRUE(attacker->HandleEnemyAttack(enemy, 2));
 }
 
+// Health, position and rotation come back; attack, defence and elements are saved but not read back.
 TEST_F(EnemyParts, TheSaveRecordRoundTripsAndABadOneIsRefusedWhole) {
     prop->hp.current = 30;
     prop->PhysicalAttack = PropFloat(12, 0);
     prop->PhysicalDefense = PropFloat(4, 0);
+    prop->HuoPropInt.current = 6;
     go->transform()->SetPositionAndRotation({1, 2, 3}, engine::Quaternion::Euler(0, 90, 0));
     nlohmann::json saved = enemy->PackageInfo();
 
     prop->hp.current = 50;
     prop->PhysicalAttack.current = 0;
     prop->PhysicalDefense.current = 0;
+    prop->HuoPropInt.current = 1;
     go->transform()->SetPositionAndRotation({0, 0, 0}, engine::Quaternion::identity());
     nlohmann::json text = saved.dump();
     enemy->ParseInfo(&text);
+    EXPECT_EQ(saved["floatparms"][1], 12);
+    EXPECT_EQ(saved["intparms"][3], 6);
     EXPECT_EQ(prop->hp.current, 30);
-    EXPECT_EQ(prop->PhysicalAttack.current, 12);
-    EXPECT_EQ(prop->PhysicalDefense.current, 4);
+    EXPECT_EQ(prop->PhysicalAttack.current, 0);
+    EXPECT_EQ(prop->PhysicalDefense.current, 0);
+    EXPECT_EQ(prop->HuoPropInt.current, 1);
+    EXPECT_NEAR(engine::Quaternion::Angle(go->transform()->rotation(), engine::Quaternion::Euler(0, 90, 0)),
+                0, 1e-3);
     EXPECT_NEAR(go->transform()->position().x, 1, 1e-5);
     EXPECT_NEAR(go->transform()->position().z, 3, 1e-5);
 
@@ -112,17 +120,22 @@ TEST_F(EnemyParts, TheSaveRecordRoundTripsAndABadOneIsRefusedWhole) {
         {"negative health", [](nlohmann::json& j) { j["floatparms"][0] = -1; }},
         {"no position", [](nlohmann::json& j) { j["objparms"] = nlohmann::json::array(); }},
         {"position not a number", [](nlohmann::json& j) { j["objparms"][0]["x"] = "far"; }},
-        {"short float list", [](nlohmann::json& j) { j["floatparms"] = {10}; }},
+        {"no float", [](nlohmann::json& j) { j["floatparms"] = nlohmann::json::array(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nlohmann::json bad = saved;
         c.spoil(bad);
-        prop->PhysicalAttack.current = 7;
+        go->transform()->SetPositionAndRotation({0, 0, 0}, engine::Quaternion::identity());
         enemy->ParseInfo(&bad);
         EXPECT_EQ(prop->hp.current, 30);
-        EXPECT_EQ(prop->PhysicalAttack.current, 7);
+        EXPECT_NEAR(go->transform()->position().x, 0, 1e-5) << "nothing of a refused record is applied";
     }
+    // A record holding the health alone is enough.
+    nlohmann::json healthOnly = saved;
+    healthOnly["floatparms"] = {20};
+    enemy->ParseInfo(&healthOnly);
+    EXPECT_EQ(prop->hp.current, 20);
 
     nlohmann::json dead = saved;
     dead["floatparms"][0] = 0;

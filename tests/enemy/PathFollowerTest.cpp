@@ -235,6 +235,75 @@ TEST_F(FollowerWorld, DebugLogsTellRequestsAndAnswers) {
     EXPECT_FALSE(log.Contains("路径请求")) << log.Dump();
 }
 
+// After each movement step the walk moves on a corner whenever the end is already nearer than the
+// current corner is to the end; at the end a due policy asks for a new path at once.
+TEST_F(FollowerWorld, AfterACharacterMoveTheWalkSkipsCornersTheEnemyHasOvertaken) {
+    Spawn({0, 0, 0});
+    follower->SetDestination({6, 0, 0});
+    follower->SetPath(Finished({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}}), false);
+    ASSERT_EQ(follower->CurrentPathIndex(), 1);
+    follower->AfterCharacterMove();
+    EXPECT_EQ(follower->CurrentPathIndex(), 1) << "6 m left, the corner 4 m from the end";
+    struct Case {
+        Vector3 at;
+        int index;
+    } cases[] = {
+        {{5, 0, 0}, 2},  // 1 m left: past the corner at 2
+        {{5, 0, 0}, 3},  // and past the one at 4
+        {{5, 0, 0}, 3},  // the last corner is the end itself
+    };
+    for (const Case& c : cases) {
+        enemyObject->transform()->set_position(c.at);
+        follower->AfterCharacterMove();
+        EXPECT_EQ(follower->CurrentPathIndex(), c.index);
+    }
+
+    int searches = 0;
+    follower->onSearchPath = [&] { ++searches; };
+    enemyObject->transform()->set_position({6, 0, 0});
+    follower->autoRepath.mode = RepathPolicy::Mode::Never;
+    follower->AfterCharacterMove();
+    EXPECT_EQ(searches, 0) << "the policy is off";
+    follower->autoRepath.mode = RepathPolicy::Mode::EveryNSeconds;
+    follower->autoRepath.period = 0;
+    follower->AfterCharacterMove();
+    EXPECT_EQ(searches, 1);
+    EXPECT_TRUE(follower->waitingForPathCalculation);
+}
+
+// A finished path that already ends at the feet arrives inside its own hand-over: the end is marked
+// reached, and a due policy asks again at once.
+TEST_F(FollowerWorld, APathEndingAtTheFeetArrivesAsItIsTaken) {
+    Spawn({0, 0, 0});
+    using Mode = RepathPolicy::Mode;
+    struct Case {
+        Vector3 end;
+        Mode mode;
+        bool arrived;
+        int searches;
+    } cases[] = {
+        {{0, 0, 0.005f}, Mode::EveryNSeconds, true, 1},
+        {{0, 0, 0.005f}, Mode::Never, true, 0},
+        {{0, 0, 5}, Mode::EveryNSeconds, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end.z);
+        follower->ClearPath();
+        follower->autoRepath = RepathPolicy();
+        follower->autoRepath.mode = c.mode;
+        follower->autoRepath.period = 0;
+        int searches = 0;
+        follower->onSearchPath = [&] { ++searches; };
+        follower->SetDestination(c.end);
+        NavPathPtr p = Finished({{0, 0, 0}, c.end});
+        follower->SetPath(p, false);
+        EXPECT_EQ(follower->path, p);
+        EXPECT_EQ(follower->reachedEndOfPath, c.arrived);
+        EXPECT_EQ(searches, c.searches);
+        EXPECT_EQ(follower->waitingForPathCalculation, c.searches > 0);
+    }
+}
+
 TEST_F(FollowerWorld, CanSearchSwitchesThePolicy) {
     Spawn({0, 0, 0});
     using Mode = RepathPolicy::Mode;

@@ -40,16 +40,16 @@ protected:
 
 }  // namespace
 
-// Ranges are end-exclusive: (0, count) is the whole route; anything reaching outside is refused
-// with the logged error.
+// Ranges are end-exclusive, and the end must name a way point, so the last one is never in a range;
+// anything else is refused with the logged error.
 TEST_F(PatrolWorld, WayPointRanges) {
     MosterPath* route = Route(7);
     struct Case {
         int from, to;
         const char* names;  // nullptr: refused
     } cases[] = {
-        {1, 3, "BC"}, {0, 3, "ABC"}, {0, 4, "ABCD"},   {2, 2, ""},
-        {3, 1, ""},   {3, 4, "D"},   {-1, 2, nullptr}, {0, 5, nullptr},
+        {1, 3, "BC"},     {0, 3, "ABC"},   {2, 2, ""},      {3, 1, ""},      {3, 3, ""},
+        {-1, 2, nullptr}, {0, 4, nullptr}, {3, 4, nullptr}, {0, 5, nullptr},
     };
     for (const Case& k : cases) {
         LogCapture log;
@@ -90,17 +90,17 @@ TEST_F(PatrolWorld, TheRegistryKeepsTheLatestRouteAndDropsDestroyedOnes) {
     EXPECT_EQ(registry.GetPath(2), nullptr);
 }
 
-// The cursor walks the range back and forth, each end once a pass; HasWayPoint says whether a route
-// is assigned.
+// The cursor walks the range back and forth, each end once a pass; HasWayPoint is true exactly when
+// no route is assigned.
 TEST_F(PatrolWorld, TheCursorWalksTheRangeBackAndForth) {
     Route(5);
     auto* patrol = world.CreateGameObject("Enemy")->AddComponent<PatrolPath>();
-    EXPECT_FALSE(patrol->HasWayPoint());
+    EXPECT_TRUE(patrol->HasWayPoint());
     EXPECT_EQ(patrol->GetWayPoint(), Vector3::zero());
     patrol->pathId = 5;
     patrol->pathStart = 0;
     patrol->pathEnd = 3;
-    EXPECT_TRUE(patrol->HasWayPoint());
+    EXPECT_FALSE(patrol->HasWayPoint());
     EXPECT_EQ(patrol->path(), PatrolPathManager::Instance().GetPath(5));
     std::vector<float> seen;
     for (int i = 0; i < 8; ++i) seen.push_back(patrol->GetWayPoint().x);

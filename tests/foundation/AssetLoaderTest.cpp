@@ -221,7 +221,7 @@ TEST_F(AssetLoaderTest, FailuresReachTheAwaitingCaller) {
     }
 }
 
-TEST_F(AssetLoaderTest, FailedBundlesAreTriedAgain) {
+TEST_F(AssetLoaderTest, MissingMainBundleIsTriedAgainAFailedBundleIsNot) {
     // No main bundle yet.
     std::string mainPath = engine::FileUtil::Join(dir, "StreamingAssets");
     EXPECT_EQ(TextOf("Assets/AB/UI/CommonItem.txt"), "<null>");
@@ -229,16 +229,21 @@ TEST_F(AssetLoaderTest, FailedBundlesAreTriedAgain) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "加载资源失败：ab包：ui.ab,资源：CommonItem.txt"));
     EXPECT_EQ(manager->mainAB, nullptr);
 
-    // The main bundle is there now, ui.ab and its dependency are not.
+    // The main bundle is there now, ui.ab and its dependency are not: both are cached as empty.
     WriteManifest({{"ui.ab", {"common.ab"}}, {"common.ab", {}}});
     EXPECT_EQ(TextOf("Assets/AB/UI/CommonItem.txt"), "<null>");
     EXPECT_NE(manager->mainAB, nullptr);
-    EXPECT_TRUE(manager->abCache.empty());
+    ASSERT_EQ(manager->abCache.size(), 2u);
+    EXPECT_EQ(manager->abCache["ui.ab"], nullptr);
+    EXPECT_EQ(manager->abCache["common.ab"], nullptr);
 
+    // Files that appear later are not read: the empty entries stand for the rest of the run.
     WriteBundle("ui.ab", {{"Assets/AB/UI/CommonItem.txt", "cell"}}, {"common.ab"});
     WriteBundle("common.ab", {{"Assets/AB/Common/Shared.txt", "shared"}});
-    EXPECT_EQ(TextOf("Assets/AB/UI/CommonItem.txt"), "cell");
-    EXPECT_EQ(TextOf("Assets/AB/Common/Shared.txt"), "shared");
+    int before = engine::AssetBundle::fileReads();
+    EXPECT_EQ(TextOf("Assets/AB/UI/CommonItem.txt"), "<null>");
+    EXPECT_EQ(TextOf("Assets/AB/Common/Shared.txt"), "<null>");
+    EXPECT_EQ(engine::AssetBundle::fileReads(), before);
 }
 
 TEST_F(AssetLoaderTest, RefusesBundleNamesOutsideTheBundleFolder) {

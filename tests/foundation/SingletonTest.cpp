@@ -20,6 +20,10 @@ struct PlainManager : Singleton<PlainManager> {
     int value = 0;
 };
 
+}  // namespace
+
+// Named, not anonymous: the Awake warning shows the namespace.
+namespace FoundationTest {
 class KeptManager : public MonoSingleton<KeptManager> {
 public:
     int starts = 0;
@@ -28,6 +32,10 @@ public:
 protected:
     void OnStart() override { ++starts; }
 };
+}  // namespace FoundationTest
+
+namespace {
+using FoundationTest::KeptManager;
 
 class OwnAwakeManager : public MonoSingleton<OwnAwakeManager> {
 public:
@@ -41,8 +49,8 @@ class MonoSingletonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterFoundationTypes();
-        engine::TypeRegistry::Instance().Register<KeptManager, engine::Behaviour>(
-            "FoundationTest.KeptManager");
+        // Content knows it by its bare name; the Awake warning still shows the namespace.
+        engine::TypeRegistry::Instance().Register<KeptManager, engine::Behaviour>("KeptManager");
         engine::TypeRegistry::Instance().Register<Other, engine::Behaviour>("FoundationTest.Other");
     }
 

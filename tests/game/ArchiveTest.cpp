@@ -24,7 +24,7 @@ std::shared_ptr<Archive> RichArchive() {
     inv->Equip(&inv->WeaponInventory[1], 0, 1);
     inv->Equip(&inv->ArmorInventory[0], 0);
     inv->Equip(&inv->AccessoriesInventory[0], 2);
-    inv->_QuickItemSlot.RegisterQuickItem(BagItem(defs::Potion, 2, 0), 0);
+    inv->_QuickItemSlot.RegisterQuickItem(BagItem(defs::Potion, 2, 0), 2);
     inv->AllSpellList = {5, 9};
     inv->currSpellItemIdx = 1;
     a->_PlayerInventory = inv;
@@ -276,7 +276,7 @@ TEST_F(Archives, AnEntityStoresAndRestoresTheSaveablesItWasCreatedWith) {
     EXPECT_EQ(later->opened, 0);
 }
 
-TEST_F(Archives, DuplicateIdsAreReportedAndTheFirstRecordStands) {
+TEST_F(Archives, DuplicateIdsAreReportedAndTheLaterRecordReplacesTheEarlier) {
     Crate* first = MakeCrate("dup");
     Crate* second = MakeCrate("dup");
     MakeCrate("");
@@ -286,7 +286,7 @@ TEST_F(Archives, DuplicateIdsAreReportedAndTheFirstRecordStands) {
     Await(archives->CreateArchive("qad"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "share the unique_Id 'dup'")) << log.Dump();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "has no unique_Id"));
-    EXPECT_EQ(archives->CurrentArchive->_unChangeOnRelivPlayerValue.at("dup")[0]["intparms"][0], 1);
+    EXPECT_EQ(archives->CurrentArchive->_unChangeOnRelivPlayerValue.at("dup")[0]["intparms"][0], 2);
 }
 
 TEST_F(Archives, ACutWriteLeavesTheOldArchiveReadable) {

@@ -157,7 +157,7 @@ TEST_F(GameFlow, AGameComesBackExactlyAsItWasSaved) {
     inv.Equip(&inv.WeaponInventory[1], 0, 0);
     inv.Equip(&inv.ArmorInventory[1], 0);
     inv.Equip(&inv.AccessoriesInventory[0], 3);
-    inv._QuickItemSlot.RegisterQuickItem(BagItem(defs::Potion, 2, 0), 0);
+    inv._QuickItemSlot.RegisterQuickItem(BagItem(defs::Potion, 2, 0), 2);
     inv.AllSpellList = {5, 9};
     inv.SetNextSpellToCurr();
     crate->opened = 3;

@@ -142,20 +142,22 @@ TEST_F(PlayerCombat, AKillingHitEndsInDeadAndRevivesOnce) {
     EXPECT_EQ(revives, 1);
 }
 
-TEST_F(PlayerCombat, ABlowThatIsNeitherParryNorGuardIsAnAcceptedHit) {
+TEST_F(PlayerCombat, AParryOrAGuardStopsTheBlowWhateverTheAttack) {
     struct Case {
         const char* what;
         bool parry, canBeParry, canBeDefense, busy;
-        float health;
+        std::string state;  // the last base-layer animation after the blow
     } cases[] = {
-        {"parried", true, true, false, false, 100},
-        {"parry of an unparriable attack", true, false, false, false, 90},
-        {"guarded", false, false, true, false, 100},
-        {"guard of an unguardable attack", false, false, false, false, 90},
-        {"guard while busy", false, false, true, true, 90},
+        {"parried", true, true, false, false, "Locomotion"},
+        {"parry of an unparriable attack", true, false, false, false, "Locomotion"},
+        {"guarded", false, false, true, false, GameCommon::DefenseAcceptAttackAniName},
+        {"guard of an unguardable attack", false, false, false, false, "Locomotion"},
+        {"guard while busy", false, false, true, true, "Locomotion"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        manager->_AnimatiorHandler->BackToLocomotion();
+        world.StepFrames(20);
         manager->playerProperty->hp.current = 100;
         attack.CanBeParry = c.canBeParry;
         attack.CanBeDefense = c.canBeDefense;
@@ -164,9 +166,9 @@ TEST_F(PlayerCombat, ABlowThatIsNeitherParryNorGuardIsAnAcceptedHit) {
             receiver->AttempParry(enemy->GetComponent<CharacterManger>(), &attack, {0, 1, 1});
         else
             receiver->AttempDefense(enemy->GetComponent<CharacterManger>(), &attack, {0, 1, 1});
-        EXPECT_FLOAT_EQ(Health(), c.health);
-        manager->_AnimatiorHandler->BackToLocomotion();
-        world.StepFrames(2);
+        world.StepFrames(1);
+        EXPECT_FLOAT_EQ(Health(), 100);
+        EXPECT_EQ(BaseState(), c.state);
     }
 }
 

@@ -187,23 +187,20 @@ TEST_F(Inventory, ArmourAndAccessoriesAreMarkedWornAndSkinned) {
     EXPECT_EQ(inv.armorItems[0], -1);
 }
 
-TEST_F(Inventory, QuickSlotsTakeEveryIndexFromZero) {
+TEST_F(Inventory, QuickSlotsRefuseSlotZeroAndTheCurrentItemStaysEmpty) {
     struct Case {
         int index;
         bool stored;
-    } cases[] = {{0, true}, {4, true}, {5, false}, {-1, false}};
+    } cases[] = {{0, false}, {1, true}, {4, true}, {5, false}, {-1, false}};
     for (const Case& c : cases) {
         QuickItemSlot slots;
         slots.FirstInit();
         EXPECT_EQ(slots.RegisterQuickItem(BagItem(3, 2, 1), c.index), c.stored) << c.index;
-        if (c.stored) {
-            EXPECT_EQ(slots.quickItems[c.index], BagItem(3, 2, 1));
-        }
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(slots.quickItems[i], i == c.index && c.stored ? BagItem(3, 2, 1) : BagItem::zero) << i;
+        // The current item is slot 0's, which nothing can fill.
+        EXPECT_EQ(slots.GetCurrItem(), BagItem::zero);
     }
-    QuickItemSlot slots;
-    slots.FirstInit();
-    slots.RegisterQuickItem(BagItem(3, 2, 1), 0);
-    EXPECT_EQ(slots.GetCurrItem(), BagItem(3, 2, 1));
 }
 
 TEST_F(Inventory, SpellsCycleAndForget) {

@@ -55,12 +55,16 @@ protected:
     WeaponHolderSlot* slot = nullptr;
 };
 
-TEST_F(PooledModels, ChangingWeaponsGivesModelsBackSoThePoolNeverRunsDry) {
+// The old model is destroyed on each change; the pool forgets destroyed copies, so it never runs dry.
+TEST_F(PooledModels, ChangingWeaponsDestroysTheOldModelAndThePoolNeverRunsDry) {
     auto sword = Of(10001);
     ASSERT_TRUE(sword);
     for (int i = 0; i < 150; ++i) {
+        engine::GameObject* before = slot->currentWeaponModel.get();
         Load(sword);
         ASSERT_TRUE(slot->currentWeaponModel) << i;
+        ASSERT_NE(slot->currentWeaponModel.get(), before) << i;
+        if (before) ASSERT_FALSE(before->IsAlive()) << i;
         world.Step(1 / 60.f);
     }
     auto* config = pool->GetConfig("Longsword");
@@ -69,7 +73,7 @@ TEST_F(PooledModels, ChangingWeaponsGivesModelsBackSoThePoolNeverRunsDry) {
     EXPECT_EQ(slot->currentWeaponModel->transform()->parent(), slot->transform());
 }
 
-TEST_F(PooledModels, AFailedChangeKeepsTheWeaponInHand) {
+TEST_F(PooledModels, AFailedChangeLeavesTheHandEmpty) {
     Load(Of(10001));
     engine::GameObject* held = slot->currentWeaponModel.get();
     ASSERT_TRUE(held);
@@ -77,8 +81,8 @@ TEST_F(PooledModels, AFailedChangeKeepsTheWeaponInHand) {
     unknown->EquipId = 99999;
     engine::LogCapture log;
     Load(unknown);
-    EXPECT_EQ(slot->currentWeaponModel.get(), held);
-    EXPECT_TRUE(held->activeSelf());
+    EXPECT_EQ(slot->currentWeaponModel, nullptr);
+    EXPECT_FALSE(held->IsAlive());
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
 }
 

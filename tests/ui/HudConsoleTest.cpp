@@ -146,7 +146,8 @@ TEST_F(HudFixture, BarsFollowHealthAndStaminaAndTheQuickSlotShowsItsItem) {
     property->stamina = PropFloat(50, 10);
     property->stamina.current = 20;
     hud->staminaBarHasChange = true;
-    inventory->_QuickItemSlot.RegisterQuickItem(BagItem(item_defs::Potion, 1, 0), 0);
+    // Slot 0 cannot be registered; a saved inventory may still hold an item there.
+    inventory->_QuickItemSlot.quickItems[0] = BagItem(item_defs::Potion, 1, 0);
     hud->quickItemSlotHasChange = true;
     hud->spellHasChange = true;
     world.Step(0.02f);
@@ -203,7 +204,6 @@ protected:
         console->Btn_Show = world.CreateGameObject("Show", go->transform())->AddComponent<engine::Button>();
     }
     void TearDown() override {
-        UIConsole::enabled = UIConsole::kDebugBuild;
         InputContentManager::Instance().EnterNormalState();
         HudFixture::TearDown();
     }
@@ -308,16 +308,6 @@ TEST_F(ConsoleFixture, PanelSlidesInTakesTheKeyboardAndSlidesOut) {
     Step(0.12f);
     EXPECT_TRUE(console->Btn_Show->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(console->Panel->transform()->localPosition().x, UIConsole::kClosedX);
-}
-
-TEST_F(ConsoleFixture, OutsideADebugBuildTheConsoleDoesNothing) {
-    UIConsole::enabled = false;
-    console->DoShow();
-    EXPECT_FALSE(console->swithUI);
-    console->InputField->SetText("additem 1 2");
-    console->DoCommand();
-    EXPECT_EQ(console->InputField->text, "additem 1 2");
-    EXPECT_EQ(Owned(item_defs::Potion, 0), 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/ArchiveSerializer.h"
 #include "game/GameFlowTypes.h"
 #include "game/GameManager.h"
+#include "player/PlayerData.h"
 #include "ui/MainMenuManager.h"
 #include "ui/UIArchiveItem.h"
 #include "ui/UIMainMenu.h"
@@ -120,7 +121,7 @@ TEST_F(ArchiveWindow, AnEmptyFolderListsNothingAndConfirmDoesNothing) {
     EXPECT_EQ(log.Of("no scene manager"), 0);
 }
 
-TEST_F(ArchiveWindow, RowsShowTheArchivesAndNoneIsCurrentUntilChosen) {
+TEST_F(ArchiveWindow, RowsShowTheArchivesAndTheFirstIsCurrentOnShow) {
     WriteArchive("100", "ann", 3, 7);
     WriteArchive("200", "bob", 12, 0);
     UISelectArchive* w = Show();
@@ -133,10 +134,9 @@ TEST_F(ArchiveWindow, RowsShowTheArchivesAndNoneIsCurrentUntilChosen) {
     EXPECT_EQ(ann->level->text, "3");
     EXPECT_EQ(ann->map->text, "7");
 
-    // Delete with nothing chosen removes nothing.
-    EXPECT_EQ(archives->CurrentArchive, nullptr);
-    w->OnBtnDelectClick();
-    EXPECT_TRUE(Exists("100") && Exists("200"));
+    // The first row's archive is current at once; its row is not marked as chosen.
+    EXPECT_EQ(archives->CurrentArchive, Row(0)->Archive);
+    EXPECT_EQ(Row(0)->_Outline->color.g, 1.0f);
 
     Click(ann);
     EXPECT_EQ(archives->CurrentArchive, ann->Archive);
@@ -150,15 +150,18 @@ TEST_F(ArchiveWindow, RowsShowTheArchivesAndNoneIsCurrentUntilChosen) {
     EXPECT_EQ(archives->CurrentArchive, nullptr);
 }
 
-TEST_F(ArchiveWindow, AShowClearsAnEarlierCurrentArchive) {
+TEST_F(ArchiveWindow, AShowReplacesAnEarlierCurrentArchiveByTheFirstRow) {
     WriteArchive("100", "ann", 1, 0);
     Await();
-    archives->CurrentArchive = archives->AllArchive.at(0);
-    UISelectArchive* w = UIManager::Instance().Show<UISelectArchive>().Result();
+    archives->CurrentArchive = std::make_shared<Archive>("999", "earlier");
+    UISelectArchive* w = archiveWindow = UIManager::Instance().Show<UISelectArchive>().Result();
     Step(0.3f);
-    EXPECT_EQ(archives->CurrentArchive, nullptr);
+    ASSERT_EQ(w->ArchiveList->items.size(), 1u);
+    EXPECT_EQ(archives->CurrentArchive, Row(0)->Archive);
     w->OnBtnDelectClick();
-    EXPECT_TRUE(Exists("100"));
+    Step(0.05f);
+    EXPECT_FALSE(Exists("100"));
+    EXPECT_EQ(archives->CurrentArchive, nullptr);
 }
 
 TEST_F(ArchiveWindow, ADoubleClickOnConfirmLoadsOnce) {
@@ -195,6 +198,31 @@ TEST_F(ArchiveWindow, ShowingAgainKeepsOneConfirmAndClosingForgetsTheChoice) {
     EXPECT_EQ(archives->CurrentArchive, nullptr);
     EXPECT_FALSE(UIManager::Instance().IsOpen(typeid(UISelectArchive)));
     EXPECT_FALSE(UIManager::Instance().IsOpen(typeid(UIMainMenu))) << "the main menu has no registry entry";
+}
+
+// The main menu's buttons: a new game makes the player data and the archive "qad" and starts the game;
+// continue opens the archive window; exit asks the game to quit.
+TEST_F(ArchiveWindow, TheMainMenusNewGameContinueAndExit) {
+    auto* menu = Stretched("UIMainMenu", canvas)->AddComponent<UIMainMenu>();
+    LogCount log;
+    auto start = menu->OnClickStart();
+    Step(0.3f);
+    ASSERT_TRUE(start.IsCompleted());
+    ASSERT_TRUE(archives->CurrentArchive);
+    EXPECT_EQ(archives->CurrentArchive->Define.PlayerName, "qad");
+    EXPECT_TRUE(Exists(archives->CurrentArchive->Define.fileName));
+    ASSERT_TRUE(PlayerData::Instance()._PlayerInventory);
+    EXPECT_EQ(archives->CurrentArchive->_PlayerInventory, PlayerData::Instance()._PlayerInventory);
+    EXPECT_EQ(log.Of("no scene manager"), 1) << "the new game reaches the scene reset once";
+    EXPECT_FALSE(world.quitRequested());
+
+    menu->OnClickCon();
+    Step(0.3f);
+    EXPECT_TRUE(UIManager::Instance().IsOpen(typeid(UISelectArchive)));
+    EXPECT_FALSE(world.quitRequested());
+
+    menu->OnClickExit();
+    EXPECT_TRUE(world.quitRequested());
 }
 
 class MenuStarter : public MenuFixture {

@@ -16,6 +16,7 @@
 #include "ui/UISetting.h"
 #include "ui/UISettlement.h"
 #include "ui/UIStart.h"
+#include "ui/WindowHooks.h"
 
 using engine::Time;
 
@@ -159,6 +160,74 @@ TEST_F(WindowsTest, SettlementShowsTheLocalisedOutcomeAndHidingResumes) {
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(loaded, std::vector<std::string>{"MainMenu"});
     engine::Localization::Reset();
+}
+
+// The settlement's restart asks for a rewarded video and does nothing more until it is answered: a
+// watched video resumes time and loads the level; an unwatched one leaves the window open and time
+// stopped.
+TEST_F(WindowsTest, RestartByVideoAnsweredTrueAndFalse) {
+    MakeTemplate<UISettlement>("UISettlement", [this](UISettlement* w) {
+        w->SettlementConetnt = Stretched("Content", w->gameObject())->AddComponent<engine::Text>();
+    });
+    std::vector<std::string> asked;
+    std::function<void(bool)> answer;
+    WindowHooks::ShowVideoAd = [&](const std::string& reason, bool test, std::function<void(bool)> done) {
+        asked.push_back(reason + (test ? " test" : ""));
+        answer = std::move(done);
+    };
+    UIManager& m = UIManager::Instance();
+    for (bool watched : {true, false}) {
+        SCOPED_TRACE(watched);
+        loaded.clear();
+        asked.clear();
+        UISettlement* w = m.Show<UISettlement>(std::string("你成为了大蛇的食物！！")).Result();
+        Step(0.6f);
+        ASSERT_EQ(Time::timeScale(), 0);
+        w->RestartGame();
+        EXPECT_EQ(asked, std::vector<std::string>{"RestartGameByAD test"});
+        EXPECT_EQ(Time::timeScale(), 0) << "nothing happens before the answer";
+        EXPECT_FALSE(m.IsOpen(typeid(UILoading)));
+        ASSERT_TRUE(answer);
+        answer(watched);
+        EXPECT_EQ(Time::timeScale(), watched ? 1 : 0);
+        EXPECT_EQ(m.IsOpen(typeid(UILoading)), watched);
+        EXPECT_TRUE(m.IsOpen(typeid(UISettlement)));
+        Time::set_timeScale(1);  // lets the loading delay run out in the unwatched case too
+        Step(1.2f);
+        EXPECT_EQ(loaded, watched ? std::vector<std::string>{"Ossery"} : std::vector<std::string>{});
+        m.Close(typeid(UISettlement));
+        m.Close(typeid(UILoading));
+    }
+    WindowHooks::ShowVideoAd = nullptr;
+}
+
+// The settings buttons of the start and pause windows open the settings window; the pause window's
+// asks for its advert first, and time stays stopped under it.
+TEST_F(WindowsTest, TheStartAndPauseWindowsSettingsButtons) {
+    MakeTemplate<UISetting>("UISetting", [this](UISetting* w) {
+        w->SensitivitySlider = Stretched("Sensitivity", w->gameObject())->AddComponent<engine::Slider>();
+        w->SoundSwitch = Stretched("Sound", w->gameObject())->AddComponent<engine::Toggle>();
+    });
+    std::vector<std::string> adverts;
+    WindowHooks::ShowAd = [&](const std::string& operation) { adverts.push_back(operation); };
+    UIManager& m = UIManager::Instance();
+
+    m.Show<UIStart>().Result()->OpenSettingBtnClick();
+    EXPECT_TRUE(m.IsOpen(typeid(UISetting)));
+    EXPECT_TRUE(adverts.empty());
+    m.Close(typeid(UISetting));
+    m.Close(typeid(UIStart));
+
+    UIPause* pause = m.Show<UIPause>().Result();
+    Step(0.6f);
+    ASSERT_EQ(Time::timeScale(), 0);
+    pause->SettingBtn();
+    EXPECT_EQ(adverts, std::vector<std::string>{"ShowAd106"});
+    EXPECT_TRUE(m.IsOpen(typeid(UISetting)));
+    EXPECT_TRUE(m.IsOpen(typeid(UIPause)));
+    Step(0.6f);
+    EXPECT_EQ(Time::timeScale(), 0);
+    WindowHooks::ShowAd = nullptr;
 }
 
 TEST_F(WindowsTest, HudTurnsLookDragsIntoAxesScaledBySensitivityAndFrameTime) {

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
+#include "character/GrimholdTestCharacterController.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -103,13 +105,20 @@ TEST_F(DemonBabyTest, GrabCarriesTheBabyAndAdvancesTheFindMission) {
     EXPECT_FALSE(head->gameObject()->GetComponent<engine::Rigidbody>()->isKinematic());
 }
 
-TEST_F(DemonBabyTest, GrabbingASecondPartOfTheSameBabyKeepsItCarried) {
+// The first part is put down before the second is taken: the baby drops to Wait and stays where it
+// is while the player holds the new part; the grab still counts.
+TEST_F(DemonBabyTest, GrabbingASecondPartOfTheSameBabyDropsItToWait) {
     head->Interact(manager);
+    log.Clear();
     leg->Interact(manager);
-    EXPECT_EQ(baby->currentState, State::Caught);
+    EXPECT_EQ(baby->currentState, State::Wait);
     EXPECT_EQ(manager->holdingGo.get(), leg->gameObject());
-    world.StepFrames(2);
-    EXPECT_NEAR((babyGo->transform()->position() - manager->HoldTs->position()).magnitude(), 0, 1e-4f);
+    EXPECT_TRUE(log.Contains("放下了Head")) << log.Dump();
+    EXPECT_FALSE(leg->gameObject()->GetComponent<engine::Collider>()->isTrigger());
+    manager->Motor->SetPositionAndRotation({-6, 0, -6}, engine::Quaternion::identity(), true);
+    world.StepFrames(5);
+    EXPECT_GT((babyGo->transform()->position() - manager->HoldTs->position()).magnitude(), 5)
+        << "it no longer follows the hold point";
 }
 
 TEST_F(DemonBabyTest, FoodSwitchesThePromptsAndTheRightFoodIsEaten) {
@@ -165,6 +174,55 @@ TEST_F(DemonBabyTest, WrongFeedingFailsAndTheAngryBabyStaysAngry) {
         baby->ChangeState(s);
         EXPECT_EQ(baby->currentState, State::Fail);
     }
+}
+
+// Turning angry while carried: the colliders stay ignored by the player's capsule, and the baby is
+// put one unit in front of the camera, 0.25 lower, facing it.
+TEST_F(DemonBabyTest, FailFromCaughtKeepsTheCollidersIgnoredAndFacesTheCamera) {
+    head->Interact(manager);
+    world.StepFrames(2);
+    auto* controller = player->GetComponent<GrimholdTestCharacterController>();
+    auto ignored = [&](engine::GameObject* part) {
+        auto* c = part->GetComponent<engine::Collider>();
+        return std::any_of(controller->IgnoredColliders.begin(), controller->IgnoredColliders.end(),
+                           [c](const auto& r) { return r.get() == c; });
+    };
+    ASSERT_TRUE(ignored(head->gameObject()));
+    engine::Transform* cam = camera->cameraTransform.get();
+    const engine::Vector3 camPos = cam->position(), camForward = cam->forward();
+    baby->ChangeStateFail();
+    EXPECT_EQ(baby->currentState, State::Fail);
+    EXPECT_TRUE(ignored(head->gameObject()));
+    EXPECT_TRUE(ignored(leg->gameObject()));
+    EXPECT_TRUE(head->gameObject()->GetComponent<engine::Collider>()->isTrigger());
+    EXPECT_NEAR(
+        (babyGo->transform()->position() - (camPos + camForward - engine::Vector3(0, 0.25f, 0))).magnitude(),
+        0, 1e-4f);
+    EXPECT_NEAR((babyGo->transform()->forward() + camForward).magnitude(), 0, 1e-4f);
+    // Then it rises 0.8 over a second.
+    const engine::Vector3 placed = babyGo->transform()->position();
+    world.StepFrames(70);
+    EXPECT_NEAR((babyGo->transform()->position() - (placed + engine::Vector3(0, 0.8f, 0))).magnitude(), 0,
+                1e-3f);
+}
+
+// Eating moves the baby to its eating spot and points its forward axis straight at the player, height
+// difference included.
+TEST_F(DemonBabyTest, AnEatingBabyStandsAtItsSpotFacingThePlayer) {
+    auto* spot = world.CreateGameObject("EatSpot");
+    spot->transform()->set_position({4, 1, 3});
+    baby->mode = spot->transform();
+    head->Interact(manager);
+    head->PutDown(manager);
+    world.StepFrames(1);
+    corn->Interact(manager);
+    leg->Interact(manager);
+    ASSERT_EQ(baby->currentState, State::Eat);
+    EXPECT_NEAR((babyGo->transform()->position() - spot->transform()->position()).magnitude(), 0, 1e-4f);
+    const engine::Vector3 toPlayer =
+        (player->transform()->position() - spot->transform()->position()).normalized();
+    EXPECT_NEAR((babyGo->transform()->forward() - toPlayer).magnitude(), 0, 1e-4f);
+    EXPECT_LT(toPlayer.y, -0.1f);
 }
 
 // The scene's binding turns a failed mission (here its count-down running out) into the angry baby,

@@ -190,7 +190,7 @@ TEST_F(WorldPropTest, BodyPartWithoutATargetStaysWhereItIs) {
     EXPECT_NEAR((part->transform()->position() - Vector3(5, 0, 0)).magnitude(), 0, 1e-5f);
 }
 
-TEST_F(WorldPropTest, F1ReloadsTheFirstSceneOnlyInADebugBuild) {
+TEST_F(WorldPropTest, F1ReloadsTheFirstSceneInEveryBuild) {
     world.buildScenes = {"Menu", "Level"};
     std::vector<std::string> loaded;
     world.sceneBuilder = [&loaded](engine::World&, engine::Scene& scene) {
@@ -204,11 +204,7 @@ TEST_F(WorldPropTest, F1ReloadsTheFirstSceneOnlyInADebugBuild) {
     ASSERT_TRUE(script);
     world.System<engine::InputSystem>().SetSource(script);
     for (int i = 0; i < 10; ++i) world.Step(kDt);
-#ifdef NDEBUG
-    EXPECT_EQ(loaded, (std::vector<std::string>{"Level"}));
-#else
     EXPECT_EQ(loaded, (std::vector<std::string>{"Level", "Menu"}));
-#endif
 }
 
 // The measure comes from the object's own copy of the mesh, so the shared asset stays untouched.
