@@ -185,10 +185,18 @@ TEST_F(EnemyCombat, AnimationEventsWriteTheEnemysState) {
 TEST_F(EnemyCombat, LimbShakesStrokeOutAndBackThenRelease) {
     struct Case {
         const char* name;
-        void (EnemyAcceptAttack::*shake)(engine::Transform*, engine::FullBodyEffector, float);
+        void (*shake)(EnemyAcceptAttack&, engine::Transform*, engine::FullBodyEffector, float);
         float argument, stroke;
-    } cases[] = {{"RotateIk", &EnemyAcceptAttack::RotateIk, 2, 0.5f},
-                 {"MoveIk", &EnemyAcceptAttack::MoveIk, 2, 2}};
+    } cases[] = {{"RotateIk",
+                  [](EnemyAcceptAttack& r, engine::Transform* t, engine::FullBodyEffector e, float f) {
+                      r.RotateIk(t, e, f);
+                  },
+                  2, 0.5f},
+                 {"MoveIk",
+                  [](EnemyAcceptAttack& r, engine::Transform* t, engine::FullBodyEffector e, float f) {
+                      r.MoveIk(t, e, f);
+                  },
+                  2, 2}};
     auto* solver = go->AddComponent<engine::FullBodySolver>();
     enemy->_FullBodyBipedIK = solver;
     engine::GameObject* hand = world.CreateGameObject("Hand");
@@ -198,7 +206,7 @@ TEST_F(EnemyCombat, LimbShakesStrokeOutAndBackThenRelease) {
         *solver->GetBend(engine::FullBodyEffector::RightHand);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (receiver->*c.shake)(hand->transform(), engine::FullBodyEffector::RightHand, c.argument);
+        c.shake(*receiver, hand->transform(), engine::FullBodyEffector::RightHand, c.argument);
         float peak = 0;
         for (int frame = 0; frame < 24; ++frame) {  // the 0.3 s stroke out and part of the way back
             world.Step(1 / 60.f);
