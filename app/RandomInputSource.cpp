@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cinttypes>
+#include <cstdio>
 #include <iterator>
 
 #include "engine/core/GameObject.h"
@@ -72,11 +73,11 @@ uint64_t SoakRandom::Next() {
 }
 
 RandomInputSource::RandomInputSource(uint64_t seed, engine::InputSettings settings, std::string hostObject,
-                                     std::FILE* record)
+                                     Record record)
     : random_(seed),
       settings_(std::move(settings)),
       hostObject_(std::move(hostObject)),
-      record_(record),
+      record_(std::move(record)),
       script_(std::make_shared<engine::ScriptedInputSource>()) {
     for (int code = 1; code <= static_cast<int>(engine::KeyCode::JoystickButton19); ++code) {
         std::string name = engine::KeyCodeName(static_cast<engine::KeyCode>(code));
@@ -88,6 +89,7 @@ RandomInputSource::RandomInputSource(uint64_t seed, engine::InputSettings settin
 
 void RandomInputSource::Poll(double unscaledTime, engine::DeviceState& state) {
     clickedThisPoll_ = false;
+    script_->DropApplied();
     while (engine::ScriptedInputSource::Due(static_cast<double>(nextMs_) / 1000.0, unscaledTime)) {
         Emit(MakeLine(static_cast<double>(nextMs_) / 1000.0));
         nextMs_ += random_.Between(kMinGapMs, kMaxGapMs);
@@ -97,12 +99,7 @@ void RandomInputSource::Poll(double unscaledTime, engine::DeviceState& state) {
 
 void RandomInputSource::Emit(const std::string& line) {
     ++line_;
-    text_ += line + "\n";
-    if (record_) {
-        std::fputs(line.c_str(), record_);
-        std::fputc('\n', record_);
-        std::fflush(record_);
-    }
+    if (record_) record_(line);
     if (line.empty() || line[0] == '#') return;
     // Read back as a script line, so that the replay of the text applies exactly this event.
     std::vector<engine::ScriptError> errors;

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,21 +34,22 @@ private:
 // the UI controls a pointer can reach at that moment, and host messages. Each event is made as a
 // script line and read back by the script parser, so the lines written out replay the same run with
 // --input. Events fall due at whole milliseconds of unscaled time and are made in the poll that
-// applies them, so that a click names a control as the frame about to run sees it.
+// applies them, so that a click names a control as the frame about to run sees it. Nothing of the
+// input is kept once applied: a run of any length holds one poll's events.
 class RandomInputSource final : public engine::InputSource {
 public:
-    // `hostObject` is the object host messages go to; `record`, when open, receives each line as it
-    // is made (flushed, so that a crashed run still leaves its script).
+    // Takes each line of the script (a header comment, then one line an event) as it is made.
+    using Record = std::function<void(const std::string& line)>;
+
+    // `hostObject` is the object host messages go to; `record`, when given, receives the script.
     RandomInputSource(uint64_t seed, engine::InputSettings settings, std::string hostObject,
-                      std::FILE* record = nullptr);
+                      Record record = nullptr);
 
     void Poll(double unscaledTime, engine::DeviceState& state) override;
 
-    // The events made so far, as applied; its failures() are those of a script read from a file.
+    // The events of the last poll, as applied; its failures() are those of a script read from a file.
     engine::ScriptedInputSource& script() { return *script_; }
     const std::shared_ptr<engine::ScriptedInputSource>& scriptPtr() const { return script_; }
-    // The script so far, a header comment then one line an event.
-    const std::string& text() const { return text_; }
 
     // The UI controls a click at their centre reaches now, in draw order, each named by a path that
     // finds it.
@@ -65,11 +66,10 @@ private:
     SoakRandom random_;
     engine::InputSettings settings_;
     std::string hostObject_;
-    std::FILE* record_;
+    Record record_;
     std::vector<std::string> keys_;
     std::set<std::string> held_;
     std::shared_ptr<engine::ScriptedInputSource> script_;
-    std::string text_;
     int line_ = 0;
     int64_t nextMs_ = 0;
     bool clickedThisPoll_ = false;

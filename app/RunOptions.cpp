@@ -61,7 +61,8 @@ options:
   --data-dir DIR     persistent data folder for saves and settings (default: the user's data folder)
   --content DIR      authored content folder (default: the source tree's content); its packed
                      bundles are read from DIR/../assets
-  --dump FILE        write the state of every loaded object as JSON at the end (not the --input file)
+  --dump FILE        write the state of every loaded object as JSON at the end (not the --input
+                     file, nor an archive or the settings in the data folder)
   --dump-every N     also add a state every N frames to the dump
   --host KIND        the stand-in for the Android host: loopback (default; answers channel,
                      video and native advert requests after half a second) or none (answers
@@ -69,7 +70,9 @@ options:
   --random-input N   drive the run with random input made from seed N instead of a script: axes,
                      buttons, keys, virtual buttons, clicks on the controls a pointer can reach
                      and host messages, several a second; the same seed makes the same input
-  --record FILE      write the random input as a script that replays the run with --input
+  --record FILE      write the random input as a script that replays the run with --input; it
+                     goes to FILE.partial as the run goes and takes the name FILE at the end, so
+                     a run that dies leaves its input so far in FILE.partial
   --watch            after every frame, fail the run (status 1) when an object's position or
                      rotation is not finite or a character has fallen below the lowest fixed
                      collider of the loaded scenes

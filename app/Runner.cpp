@@ -1,7 +1,5 @@
 #include "app/Runner.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "app/GameSetup.h"
+#include "app/OutputFile.h"
 #include "app/RandomInputSource.h"
 #include "app/RunWatch.h"
 #include "app/StateDump.h"
@@ -25,7 +23,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/storage/FileUtil.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/PointerEventSystem.h"
+#include "game/ArchiveManager.h"
 
 namespace fs = std::filesystem;
 
@@ -60,8 +60,9 @@ void ReportScriptErrors(const std::string& file, const std::vector<engine::Scrip
              std::to_string(total) + " in all)");
 }
 
-// Whether the dump can be written: an existing file we may write, or a new one in a folder we may
-// write in. Checked before the run so that a long run is not wasted.
+// Whether the dump can be written: something other than a regular file (a terminal, a pipe) that we
+// may write, or a file whose folder we may write in (the dump is made beside it and renamed over
+// it). Checked before the run so that a long run is not wasted.
 bool DumpWritable(const std::string& path, std::string& error) {
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
@@ -74,9 +75,10 @@ bool DumpWritable(const std::string& path, std::string& error) {
             error = std::strerror(errno);
             return false;
         }
-        return true;
+        if (!fs::is_regular_file(st)) return true;
     }
-    fs::path folder = fs::path(path).parent_path();
+    fs::path folder = fs::canonical(path, ec).parent_path();
+    if (ec) folder = fs::path(path).parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(folder, ec)) {
         error = "its folder '" + folder.string() + "' does not exist";
@@ -90,20 +92,25 @@ bool DumpWritable(const std::string& path, std::string& error) {
 }
 
 bool WriteJson(const std::string& path, const nlohmann::json& json, std::string& error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        error = std::strerror(errno);
-        return false;
-    }
-    out << json.dump(1) << "\n";
-    out.flush();
-    // The data may reach the file only now: a full disk shows here.
-    out.close();
-    if (out.fail()) {
-        error = errno ? std::strerror(errno) : "write failed";
-        return false;
-    }
-    return true;
+    OutputFile out;
+    if (!out.Open(path, error)) return false;
+    out.Write(json.dump(1) + "\n");
+    return out.Commit(error);
+}
+
+// Whether `path` names a file the game keeps in `dataDir`: an archive, the stored settings, or one
+// of their temporary or kept-aside copies. The runner's own output must never replace one.
+bool GameDataFile(const std::string& path, const std::string& dataDir) {
+    const fs::path p(path);
+    fs::path folder = p.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!engine::FileUtil::SamePath(folder.string(), dataDir)) return false;
+    const std::string name = p.filename().string();
+    const std::string& archive = ArchiveManager::SaveFileExtensions;
+    return name.rfind(engine::PlayerPrefs::kFileName, 0) == 0 ||
+           (name.size() > archive.size() &&
+            name.compare(name.size() - archive.size(), archive.size(), archive) == 0) ||
+           name.find(archive + ".") != std::string::npos;
 }
 
 }  // namespace
@@ -143,6 +150,13 @@ int RunGame(const RunOptions& options) {
         Fail("cannot create data folder '" + dataDir + "': " + ec.message());
         return 2;
     }
+    for (const auto& [option, file] :
+         {std::pair{"--dump", options.dumpFile}, {"--record", options.recordFile}})
+        if (!file.empty() && GameDataFile(file, dataDir)) {
+            Fail(std::string(option) + " names '" + file + "', a file the game keeps in its data folder '" +
+                 dataDir + "'");
+            return 2;
+        }
     std::string contentDir = options.contentDir.empty() ? GRIMHOLD_DEFAULT_CONTENT : options.contentDir;
     std::string assetsDir =
         options.contentDir.empty() ? GRIMHOLD_DEFAULT_ASSETS : options.contentDir + "/../assets";
@@ -166,19 +180,21 @@ int RunGame(const RunOptions& options) {
             "file://" + fs::absolute(contentDir).lexically_normal().string() + "/" + kLoopbackAdvertPicture));
     // Generated input goes through the same script machinery as a file's, so its record replays it.
     std::string inputName = options.inputFile;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> record(nullptr, std::fclose);
+    OutputFile record;
+    const bool recording = options.randomInput && !options.recordFile.empty();
     std::shared_ptr<engine::InputSource> source = script;
     if (options.randomInput) {
-        if (!options.recordFile.empty()) {
-            record.reset(std::fopen(options.recordFile.c_str(), "w"));
-            if (!record) {
-                Fail("cannot write the input record to '" + options.recordFile +
-                     "': " + std::strerror(errno));
+        RandomInputSource::Record toRecord;
+        if (recording) {
+            std::string error;
+            if (!record.Open(options.recordFile, error)) {
+                Fail("cannot write the input record to '" + options.recordFile + "': " + error);
                 return 2;
             }
+            toRecord = [&record](const std::string& line) { record.Write(line + "\n"); };
         }
         auto random = std::make_shared<RandomInputSource>(*options.randomInput, input.settings(),
-                                                          kHostMessageObject, record.get());
+                                                          kHostMessageObject, std::move(toRecord));
         script = random->scriptPtr();
         source = random;
         inputName = options.recordFile.empty() ? "random input " + std::to_string(*options.randomInput)
@@ -229,6 +245,8 @@ int RunGame(const RunOptions& options) {
             status = 1;
             break;
         }
+        // A record that cannot be written makes the run worthless to replay: it ends now.
+        if (record.failed()) break;
         if (options.watch) {
             if (std::string problem = watch.Check(world); !problem.empty()) {
                 Fail("frame " + std::to_string(world.time().frameCount) + " (unscaled time " +
@@ -245,6 +263,14 @@ int RunGame(const RunOptions& options) {
         status = 1;
     }
 
+    if (recording) {
+        // Kept also when the run failed: that is the run to replay.
+        std::string error;
+        if (!record.Commit(error)) {
+            Fail("cannot write the input record to '" + options.recordFile + "': " + error);
+            status = 1;
+        }
+    }
     if (!options.dumpFile.empty()) {
         nlohmann::json dump = DumpWorld(world);
         if (options.dumpEvery > 0) dump["history"] = dumps;

@@ -40,7 +40,9 @@ std::shared_ptr<engine::DataAsset> DefinitionReader::LoadTop(const std::string& 
     cache_.clear();
     reading_.clear();
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    // Only a missing file is passed over in silence: anything else at the path is read, and what
+    // is no regular file is refused naming it.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return nullptr;
     std::string error;
     std::shared_ptr<engine::DataAsset> asset = ReadFile(file, assetPath, error);
     if (!asset) errors_.push_back(error);

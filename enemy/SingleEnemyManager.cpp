@@ -214,11 +214,12 @@ bool Number(const nlohmann::json& o, const char* key, float& out) {
 
 void SingleEnemyManager::ParseInfo(const nlohmann::json* obj) {
     if (!obj || obj->is_null()) return;
-    nlohmann::json json = *obj;
-    if (json.is_string()) json = nlohmann::json::parse(json.get<std::string>(), nullptr, false);
     SaveParms record;
     std::string error;
-    if (!SaveParms::FromJson(json, record, error)) {
+    // The record may arrive as its JSON text, parsed with the same bound as the archive's own.
+    nlohmann::json parsed;
+    if (obj->is_string() && SaveParms::ParseText(obj->get<std::string>(), parsed, error)) obj = &parsed;
+    if (!error.empty() || !SaveParms::FromJson(*obj, record, error)) {
         engine::Log::Warning("{0}: the saved record cannot be read ({1}); it is ignored",
                              gameObject()->name(), error);
         return;

@@ -62,11 +62,17 @@ void ArchiveManager::CheckArchive(const std::string& file) {
     engine::Log::Warning(file);
     std::string bytes, error;
     auto archive = std::make_shared<Archive>();
+    bool unchecked = false;
     if (!engine::FileUtil::ReadAll(file, ArchiveSerializer::MaxFileSize, bytes, error) ||
-        !ArchiveSerializer::Read(bytes, *archive, error)) {
+        !ArchiveSerializer::Read(bytes, *archive, error, &unchecked)) {
         engine::Log::Error("ArchiveManager: {0} is not a readable archive ({1}); it is skipped", file, error);
         return;
     }
+    if (unchecked)
+        engine::Log::Warning(
+            "ArchiveManager: {0} was written before archives carried a checksum; it is read as it "
+            "stands and gets one when it is saved again",
+            file);
     // The file's own name is the archive's name: saving writes back to this file whatever name
     // the content claims.
     std::string stem = std::filesystem::path(file).stem().string();

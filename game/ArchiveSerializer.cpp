@@ -1,5 +1,8 @@
 #include "game/ArchiveSerializer.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -117,7 +120,9 @@ void serialize(A& ar, ArchiveDefine& d) {
 namespace {
 
 constexpr uint32_t Magic = 0x56534847;  // "GHSV"
-constexpr uint32_t Version = 1;
+// Version 1 had no checksum; version 2 ends with the CRC-32 of every byte before it.
+constexpr uint32_t UncheckedVersion = 1;
+constexpr uint32_t Version = 2;
 
 using Records = std::map<std::string, nlohmann::json>;
 
@@ -141,42 +146,36 @@ bool FromText(const std::map<std::string, std::string>& text, Records& out, cons
     return true;
 }
 
-// How deep `text` nests arrays and objects, strings skipped.
-int NestingDepth(const std::string& text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
+uint32_t Crc32(const char* data, size_t size) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    while (size > 0) {
+        const uInt n = static_cast<uInt>(std::min<size_t>(size, 1u << 30));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(data), n);
+        data += n;
+        size -= n;
     }
-    return deepest;
+    return static_cast<uint32_t>(crc);
+}
+
+uint32_t LoadU32(const char* at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(at[i]);
+    return v;
+}
+
+void StoreU32(char* at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
 }  // namespace
 
 bool ArchiveSerializer::ParseRecord(const std::string& text, nlohmann::json& out, std::string& error) {
-    if (NestingDepth(text) > MaxJsonDepth) {
-        error = "the record nests deeper than " + std::to_string(MaxJsonDepth) + " levels";
-        return false;
-    }
-    out = nlohmann::json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        error = "the record is not JSON";
-        return false;
-    }
-    return true;
+    return SaveParms::ParseText(text, out, error);
+}
+
+void ArchiveSerializer::Seal(std::string& bytes) {
+    if (bytes.size() < ChecksumSize) return;
+    StoreU32(bytes.data() + bytes.size() - ChecksumSize, Crc32(bytes.data(), bytes.size() - ChecksumSize));
 }
 
 std::string ArchiveSerializer::Write(const Archive& archive) {
@@ -193,28 +192,50 @@ std::string ArchiveSerializer::Write(const Archive& archive) {
         }
         ar(ToText(archive._unChangeOnRelivPlayerValue), ToText(archive._ChangeRelivePlayerValue));
     }
-    return stream.str();
+    std::string bytes = stream.str();
+    bytes.append(ChecksumSize, '\0');
+    Seal(bytes);
+    return bytes;
 }
 
-bool ArchiveSerializer::Read(const std::string& bytes, Archive& out, std::string& error) {
+bool ArchiveSerializer::Read(const std::string& bytes, Archive& out, std::string& error, bool* unchecked) {
     if (bytes.size() > MaxFileSize) {
         error = "the file is " + std::to_string(bytes.size()) + " bytes, more than an archive can be";
         return false;
     }
+    if (unchecked) *unchecked = false;
     std::map<std::string, std::string> keep, change;
     try {
-        saves::BoundedInputArchive ar(bytes.data(), bytes.size());
+        saves::BoundedInputArchive header(bytes.data(), bytes.size());
         uint32_t magic = 0, version = 0;
-        ar(magic);
+        header(magic);
         if (magic != Magic) {
             error = "not an archive file";
             return false;
         }
-        ar(version);
-        if (version != Version) {
+        header(version);
+        size_t body = bytes.size();
+        if (version == Version) {
+            if (bytes.size() < 2 * sizeof(uint32_t) + ChecksumSize) {
+                error = "the data ends before its checksum";
+                return false;
+            }
+            body -= ChecksumSize;
+            const uint32_t stored = LoadU32(bytes.data() + body);
+            const uint32_t actual = Crc32(bytes.data(), body);
+            if (stored != actual) {
+                error = "the checksum does not match (the file is damaged)";
+                return false;
+            }
+        } else if (version == UncheckedVersion) {
+            // Written before archives carried a checksum: read as it stands, saved back with one.
+            if (unchecked) *unchecked = true;
+        } else {
             error = "archive version " + std::to_string(version) + " is not known";
             return false;
         }
+        saves::BoundedInputArchive ar(bytes.data(), body);
+        ar(magic, version);
         ar(out.Define, out.PlayTime);
         bool hasInventory = false;
         ar(hasInventory);

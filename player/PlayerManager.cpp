@@ -279,14 +279,12 @@ void PlayerManager::ParseInfoOnRevive(const nlohmann::json* obj) {
 
 void PlayerManager::ParseRecord(const nlohmann::json* obj, bool onRevive) {
     if (!obj || obj->is_null()) return;
-    nlohmann::json json = *obj;
-    // The record may arrive as its JSON text.
-    if (json.is_string()) {
-        json = nlohmann::json::parse(json.get<std::string>(), nullptr, false);
-    }
     SaveParms record;
     std::string error;
-    if (!SaveParms::FromJson(json, record, error)) {
+    // The record may arrive as its JSON text, parsed with the same bound as the archive's own.
+    nlohmann::json parsed;
+    if (obj->is_string() && SaveParms::ParseText(obj->get<std::string>(), parsed, error)) obj = &parsed;
+    if (!error.empty() || !SaveParms::FromJson(*obj, record, error)) {
         engine::Log::Warning("PlayerManager: the saved record cannot be read ({0}); it is ignored", error);
         return;
     }

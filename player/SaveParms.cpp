@@ -1,7 +1,9 @@
 #include "player/SaveParms.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace {
 
@@ -53,7 +55,56 @@ bool ListFromJson(const nlohmann::json& json, const char* name, std::optional<st
     return true;
 }
 
+// How deep `text` nests arrays and objects, strings skipped. For text that parses as JSON this is
+// the depth of what it builds.
+int NestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
+
+bool SaveParms::ParseText(const std::string& text, nlohmann::json& out, std::string& error) {
+    if (NestingDepth(text) > MaxDepth) {
+        error = "the record nests deeper than " + std::to_string(MaxDepth) + " levels";
+        return false;
+    }
+    out = nlohmann::json::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        error = "the record is not JSON";
+        return false;
+    }
+    return true;
+}
+
+bool SaveParms::WithinDepth(const nlohmann::json& json, int maxDepth) {
+    std::vector<std::pair<const nlohmann::json*, int>> pending{{&json, 0}};
+    while (!pending.empty()) {
+        auto [value, depth] = pending.back();
+        pending.pop_back();
+        if (!value->is_structured()) continue;
+        if (depth + 1 > maxDepth) return false;
+        for (const nlohmann::json& child : *value) pending.emplace_back(&child, depth + 1);
+    }
+    return true;
+}
 
 nlohmann::json SaveParms::ToJson() const {
     nlohmann::json j = nlohmann::json::object();
@@ -68,6 +119,10 @@ nlohmann::json SaveParms::ToJson() const {
 bool SaveParms::FromJson(const nlohmann::json& json, SaveParms& out, std::string& error) {
     if (!json.is_object()) {
         error = "the record is not an object";
+        return false;
+    }
+    if (!WithinDepth(json)) {
+        error = "the record nests deeper than " + std::to_string(MaxDepth) + " levels";
         return false;
     }
     SaveParms r;

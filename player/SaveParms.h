@@ -14,9 +14,19 @@ struct SaveParms {
     std::optional<std::vector<int>> intparms;
     std::optional<std::vector<bool>> boolparms;
 
+    // Records come from files: however they arrive, they nest at most this deep, so that reading,
+    // copying or writing one (all recursive) cannot run out of stack.
+    static constexpr int MaxDepth = 64;
+
     nlohmann::json ToJson() const;
-    // False (and `error` says why) when `json` is not a record object or a list has the wrong kind.
+    // False (and `error` says why) when `json` is not a record object, nests deeper than MaxDepth or
+    // a list has the wrong kind.
     static bool FromJson(const nlohmann::json& json, SaveParms& out, std::string& error);
+    // Parses a record's JSON text: false for malformed text or nesting deeper than MaxDepth (checked
+    // before anything is built).
+    static bool ParseText(const std::string& text, nlohmann::json& out, std::string& error);
+    // Whether `json` nests at most `maxDepth` arrays and objects; walked without recursion.
+    static bool WithinDepth(const nlohmann::json& json, int maxDepth = MaxDepth);
 };
 
 // A component whose state goes into the save archive.

@@ -40,8 +40,14 @@ run_one() {
   elif grep -qls '^[[:space:]]*[{[]' "fuzz/$name/corpus/"* 2>/dev/null; then
     dict=(-dict=fuzz/json.dict)
   fi
+  # A target's own libFuzzer options, one a line (such as a larger -max_len for readers whose
+  # inputs are rightly long).
+  local options=()
+  if [ -f "fuzz/$name/$name.options" ]; then
+    mapfile -t options <"fuzz/$name/$name.options"
+  fi
   # New inputs go to the work folder (the first one given); the seed corpus is only read.
-  if TMPDIR="$PWD/$out/tmp/$name" "$bin" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" \
+  if TMPDIR="$PWD/$out/tmp/$name" "$bin" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" "${options[@]}" \
       -artifact_prefix="$out/artifacts/$name-" "$out/work/$name" "fuzz/$name/corpus" \
       >"$out/logs/$name.log" 2>&1; then
     echo "ok    $name ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" |

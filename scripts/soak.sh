@@ -15,7 +15,8 @@
 # the level's floor (the runner's --watch checks both after every frame, the final dump is checked
 # again), a run that stops making frames or ends before its time, and any other failure the runner
 # reports. Prints frames, wall time and peak memory of each run. The generated input of each run is
-# kept as a script in build/asan/soak/ and replays the run with `grimhold play --input`.
+# kept as a script in build/asan/soak/ and replays the run with `grimhold play --input` (a run that
+# died leaves it in <rate>.txt.partial, the name it has until the run ends).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -62,10 +63,10 @@ run_one() {
   last_size=-1
   last_change=$(date +%s)
   # The record grows with game time (an event at least every 0.6 s of it): a file that stops growing
-  # while the run goes on means the frames have stopped.
+  # while the run goes on means the frames have stopped. It has its own name only once the run ends.
   while kill -0 "$pid" 2>/dev/null; do
     sleep 1
-    size=$(stat -c %s "$base.txt" 2>/dev/null || echo 0)
+    size=$(stat -c %s "$base.txt.partial" 2>/dev/null || stat -c %s "$base.txt" 2>/dev/null || echo 0)
     now=$(date +%s)
     if [ "$size" != "$last_size" ]; then
       last_size=$size
@@ -131,7 +132,9 @@ for rate in $rates; do
     tail -n 30 "$base.err"
     echo "--- $base.log (last lines) ---"
     tail -n 15 "$base.log"
-    echo "--- replay: $exe play ${scene:+--scene $scene }--input $base.txt --seed $seed --dt $(awk -v r="$rate" 'BEGIN { printf "%.10f", 1 / r }') --frames $expected --watch"
+    record="$base.txt"
+    [ -f "$record" ] || record="$base.txt.partial"
+    echo "--- replay: $exe play ${scene:+--scene $scene }--input $record --seed $seed --dt $(awk -v r="$rate" 'BEGIN { printf "%.10f", 1 / r }') --frames $expected --watch"
   fi
 done
 [ "$failed" -eq 0 ] || { echo "soak FAILED (seed $seed)"; exit 1; }

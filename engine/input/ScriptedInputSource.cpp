@@ -157,6 +157,7 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::Parse(const std::strin
         source->events_.push_back(std::move(event));
     }
     if (total != 0) return nullptr;
+    if (!source->events_.empty()) source->lastTime_ = source->events_.back().time;
     return source;
 }
 
@@ -201,8 +202,14 @@ bool ScriptedInputSource::CheckNames(const InputSettings& settings, std::vector<
 }
 
 void ScriptedInputSource::Add(ScriptEvent event) {
-    if (!events_.empty() && event.time < events_.back().time) event.time = events_.back().time;
+    if (event.time < lastTime_) event.time = lastTime_;
+    lastTime_ = event.time;
     events_.push_back(std::move(event));
+}
+
+void ScriptedInputSource::DropApplied() {
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(next_));
+    next_ = 0;
 }
 
 bool ScriptedInputSource::Due(double eventTime, double unscaledTime) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,10 +69,13 @@ public:
 
     // Appends an event (times must not go backwards; an earlier one is due at once).
     void Add(ScriptEvent event);
+    // Forgets the events already applied: a source fed as the run goes (generated input) then holds
+    // only what is still to come, however long the run.
+    void DropApplied();
+    // The events held: all of a parsed script, or those not dropped yet.
     const std::vector<ScriptEvent>& events() const { return events_; }
     // Whether every event has been applied.
     bool finished() const { return next_ >= events_.size(); }
-    size_t applied() const { return next_; }
 
     void Poll(double unscaledTime, DeviceState& state) override;
     // Whether an event at `eventTime` is applied by the poll at `unscaledTime`: frame times are sums of
@@ -81,6 +85,8 @@ public:
 private:
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
+    // The time of the last event added, dropped or not.
+    double lastTime_ = -std::numeric_limits<double>::infinity();
     std::vector<ScriptError> failures_;
 };
 

@@ -46,7 +46,7 @@ bool FileUtil::ReadAll(const std::string& path, size_t limit, std::string& out, 
     while (data.size() <= limit) {
         const size_t want = std::min(sizeof buf, limit + 1 - data.size());
         ssize_t n;
-        if (const int fault = readFault ? readFault(data.size()) : 0; fault > 0) {
+        if (const int fault = readFault ? readFault(path, data.size()) : 0; fault > 0) {
             n = -1;
             errno = fault;
         } else {

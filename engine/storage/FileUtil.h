@@ -23,9 +23,10 @@ public:
     // it was and `error` naming the file, when it cannot be opened, is not a regular file, holds
     // more than `limit` bytes, or a read fails or ends before the file's size.
     static bool ReadAll(const std::string& path, size_t limit, std::string& out, std::string& error);
-    // Fault injection for tests: when set, called before each read with the bytes read so far; 0
-    // reads normally, -1 makes the file end there, any other value fails the read with that errno.
-    static inline std::function<int(size_t offset)> readFault;
+    // Fault injection for tests: when set, called before each read with the file and the bytes read
+    // so far; 0 reads normally, -1 makes the file end there, any other value fails the read with
+    // that errno.
+    static inline std::function<int(const std::string& path, size_t offset)> readFault;
     static inline const bool readFaultReset_ =
         ProcessState::OnReset("FileUtil.readFault", [] { readFault = nullptr; });
     // "16 MiB" for whole mebibytes, otherwise the count of bytes.

@@ -54,6 +54,20 @@ bool MoveAside(const std::string& path) {
     return true;
 }
 
+// Temporary files of writes that never finished (the game was killed mid-write); the settings file
+// itself is whole either way.
+void RemoveUnfinishedWrites(const std::string& folder) {
+    const std::string prefix = std::string(PlayerPrefs::kFileName) + ".tmp";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        Log::Warning("Stored settings: removing the unfinished write {0}", entry.path().string());
+        std::filesystem::remove(entry.path(), ec);
+    }
+}
+
 Store& TheStore() {
     static Store store;
     return store;
@@ -66,6 +80,7 @@ Store& Loaded() {
     s.folder = Application::persistentDataPath();
     s.values = Json::object();
     s.keepAside = false;
+    RemoveUnfinishedWrites(s.folder);
     std::string path = PlayerPrefs::FilePath();
     if (!FileUtil::Exists(path)) return s;
     std::string text, error;

@@ -16,7 +16,8 @@
 #include "enemy/SingleEnemyManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static engine::LogCapture quiet;
+    // Nothing is kept of the log: a long run must not grow with it.
+    engine::Log::SetStdoutEnabled(false);
     static engine::World* world = [] {
         RegisterEnemyTypes();
         return new engine::World();

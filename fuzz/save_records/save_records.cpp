@@ -10,7 +10,8 @@
 #include "player/SaveParms.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static engine::LogCapture quiet;
+    // Nothing is kept of the log: a long run must not grow with it.
+    engine::Log::SetStdoutEnabled(false);
     std::string text(reinterpret_cast<const char*>(data), size);
     nlohmann::json value;
     std::string error;

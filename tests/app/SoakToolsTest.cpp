@@ -161,11 +161,19 @@ TEST(RandomInputTest, TheSameSeedMakesTheSameScriptAndEveryLineReadsBackAsOneEve
             R"({"axes": [{"name": "Vertical", "positive": "W"}, {"name": "Mouse X", "mouse": "X"}],
                                  "buttons": [{"name": "Jump", "keys": "Space"}], "virtualButtons": ["Interact"]})"),
         settings, errors));
+    // The recorded text and the events as each poll applied them.
     auto run = [&](uint64_t seed) {
-        RandomInputSource source(seed, settings, "Host");
+        std::string text;
+        std::vector<engine::ScriptEvent> applied;
+        RandomInputSource source(seed, settings, "Host",
+                                 [&](const std::string& line) { text += line + "\n"; });
         engine::DeviceState state;
-        for (int frame = 1; frame <= 600; ++frame) source.Poll(frame / 60.0, state);
-        return std::make_pair(source.text(), source.script().events().size());
+        for (int frame = 1; frame <= 600; ++frame) {
+            source.Poll(frame / 60.0, state);
+            const auto& events = source.script().events();
+            applied.insert(applied.end(), events.begin(), events.end());
+        }
+        return std::make_pair(text, applied);
     };
     auto [a, eventsA] = run(11);
     auto [b, eventsB] = run(11);
@@ -173,27 +181,39 @@ TEST(RandomInputTest, TheSameSeedMakesTheSameScriptAndEveryLineReadsBackAsOneEve
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
     // Ten seconds at most 0.6 s apart; every line but the header an event, and all applied.
-    EXPECT_GE(eventsA, 16u);
-    EXPECT_EQ(static_cast<size_t>(std::count(a.begin(), a.end(), '\n')), eventsA + 1);
+    EXPECT_GE(eventsA.size(), 16u);
+    EXPECT_EQ(static_cast<size_t>(std::count(a.begin(), a.end(), '\n')), eventsA.size() + 1);
     EXPECT_FALSE(log.Contains("does not read back"));
     // The text replays: it parses whole, names only known inputs and gives the same events.
     std::vector<engine::ScriptError> parseErrors;
     auto replay = engine::ScriptedInputSource::Parse(a, parseErrors);
     ASSERT_TRUE(replay) << (parseErrors.empty() ? "" : parseErrors[0].ToString());
     EXPECT_TRUE(replay->CheckNames(settings, parseErrors));
-    ASSERT_EQ(replay->events().size(), eventsA);
-    RandomInputSource again(11, settings, "Host");
-    engine::DeviceState state;
-    for (int frame = 1; frame <= 600; ++frame) again.Poll(frame / 60.0, state);
-    for (size_t i = 0; i < eventsA; ++i) {
+    ASSERT_EQ(replay->events().size(), eventsA.size());
+    for (size_t i = 0; i < eventsA.size(); ++i) {
         const auto& x = replay->events()[i];
-        const auto& y = again.script().events()[i];
+        const auto& y = eventsA[i];
         EXPECT_EQ(x.time, y.time);
         EXPECT_EQ(x.kind, y.kind);
         EXPECT_EQ(x.name, y.name);
         EXPECT_EQ(x.value, y.value);
         EXPECT_EQ(x.line, y.line);
     }
+}
+
+// A soak runs for hours: once applied, nothing of the generated input is kept, recorded or not.
+TEST(RandomInputTest, AppliedInputIsNotKept) {
+    engine::LogCapture log;
+    RandomInputSource source(5, engine::InputSettings{}, "Host");
+    engine::DeviceState state;
+    size_t most = 0;
+    // Ten minutes at 60 frames a second: some 2,000 events.
+    for (int frame = 1; frame <= 36000; ++frame) {
+        source.Poll(frame / 60.0, state);
+        most = std::max(most, source.script().events().size());
+        state = engine::DeviceState{};
+    }
+    EXPECT_LE(most, 2u);
 }
 
 // Clicks are aimed at the controls as they stand before the frame's clicks land, so a frame never

@@ -36,16 +36,23 @@ struct Result {
     std::string out, err;
 };
 
+std::string DataDir() {
+    return Work(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-data");
+}
+
 // Runs the runner with `args` (shell words) in the Ossery scene's data folder, with a time limit so
-// that a run that blocks fails the test instead of hanging it.
-Result RunGrimhold(const std::string& args) {
+// that a run that blocks fails the test instead of hanging it. `fileBlocks`, when given, caps the
+// size of every file the run writes (in the shell's 512-byte blocks), as a full disk would.
+Result RunGrimhold(const std::string& args, int fileBlocks = 0) {
     // Tests run side by side (ctest -j): each keeps its own files.
     static int n = 0;
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string out = Work(test + "-" + std::to_string(++n) + ".out"), err = out + ".err";
     fs::create_directories(Work(""));
-    const std::string cmd = "timeout 60 " + std::string(GRIMHOLD_EXE) + " play --data-dir " +
-                            Work(test + "-data") + " " + args + " > " + out + " 2> " + err + " < /dev/null";
+    std::string cmd = "timeout 60 " + std::string(GRIMHOLD_EXE) + " play --data-dir " + DataDir() + " " +
+                      args + " > " + out + " 2> " + err + " < /dev/null";
+    // A write past the cap then fails (EFBIG) instead of killing the process.
+    if (fileBlocks > 0) cmd = "trap '' XFSZ; ulimit -f " + std::to_string(fileBlocks) + "; " + cmd;
     const int status = std::system(cmd.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -94,6 +101,15 @@ TEST(RunnerBadInput, CommandLines) {
         {"--frames 2 --dump " + Work("no-folder/dump.json"), 2, {"no-folder", "does not exist"}},
         {"--frames 2 --dump " + Work("folder"), 2, {"it is a folder"}},
         {"--frames 2 --dump /dev/full", 1, {"/dev/full", "No space left"}},
+        {"--random-input 1 --frames 2 --record /dev/full", 1, {"input record", "/dev/full", "No space left"}},
+        {"--frames 2 --dump " + DataDir() + "/1700000000.save", 2, {"--dump", "a file the game keeps"}},
+        {"--frames 2 --dump " + DataDir() + "/../" + fs::path(DataDir()).filename().string() +
+             "/playerprefs.json",
+         2,
+         {"--dump", "a file the game keeps"}},
+        {"--random-input 1 --frames 2 --record " + DataDir() + "/1700000000.save.tmp1_0",
+         2,
+         {"--record", "a file the game keeps"}},
         {"--frames 2 --input " + walk + " --dump " + Work("./walk.txt"), 2, {"same file"}},
     };
     for (const Case& c : cases) Check(c);
@@ -135,6 +151,30 @@ TEST(RunnerBadInput, ScriptLines) {
             EXPECT_NE(r.err.find(m), std::string::npos) << c.script << ": " << r.err;
         // Nothing from the script reaches the terminal raw.
         EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    }
+}
+
+// A dump or record that cannot be written whole (here under the file size cap a full disk would
+// give) fails the run and leaves the file as it was: nothing cut, no temporary file.
+TEST(RunnerBadInput, AFailedWriteLeavesTheOldFile) {
+    struct Case {
+        std::string file, option, args, says, written;
+    } cases[] = {
+        {Work("kept-dump.json"), "--dump", "--scene Ossery --frames 2", "cannot write the dump",
+         "\"frame\": 2"},
+        {Work("kept-record.txt"), "--record", "--scene Ossery --random-input 2 --frames 600",
+         "cannot write the input record", "# Random input from seed 2"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(c.file, "old\n");
+        const Result r = RunGrimhold(c.args + " " + c.option + " " + c.file, 1);
+        EXPECT_EQ(r.code, 1) << c.option << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(ReadFile(c.file), "old\n") << c.option;
+        EXPECT_FALSE(fs::exists(c.file + ".partial")) << c.option;
+        // Without the cap the same run replaces it whole.
+        ASSERT_EQ(RunGrimhold(c.args + " " + c.option + " " + c.file).code, 0) << c.option;
+        EXPECT_NE(ReadFile(c.file).find(c.written), std::string::npos) << c.option;
     }
 }
 

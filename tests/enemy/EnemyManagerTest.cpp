@@ -131,6 +131,13 @@ TEST_F(EnemyParts, TheSaveRecordRoundTripsAndABadOneIsRefusedWhole) {
         EXPECT_EQ(prop->hp.current, 30);
         EXPECT_NEAR(go->transform()->position().x, 0, 1e-5) << "nothing of a refused record is applied";
     }
+    // As text nested 30,000 deep (60 KB), it is refused before anything is built from it.
+    nlohmann::json deep = R"({"floatparms":[1],"objparms":[{"x":1,"y":0,"z":2},{"x":0,"y":0,"z":0,"w":1},)" +
+                          std::string(30000, '[') + std::string(30000, ']') + "]}";
+    go->transform()->SetPositionAndRotation({0, 0, 0}, engine::Quaternion::identity());
+    enemy->ParseInfo(&deep);
+    EXPECT_EQ(prop->hp.current, 30);
+    EXPECT_NEAR(go->transform()->position().x, 0, 1e-5);
     // A record holding the health alone is enough.
     nlohmann::json healthOnly = saved;
     healthOnly["floatparms"] = {20};

@@ -39,6 +39,17 @@ void PutU64(std::string& bytes, size_t at, uint64_t value) {
     std::memcpy(bytes.data() + at, &value, sizeof(value));
 }
 
+// Forged bytes with a checksum that fits them, so that the reader's other checks are reached.
+std::string Sealed(std::string bytes) {
+    ArchiveSerializer::Seal(bytes);
+    return bytes;
+}
+
+// `levels` arrays, one inside the other, as JSON text.
+std::string NestedArrays(int levels) {
+    return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']');
+}
+
 }  // namespace
 
 class Archives : public SaveFixture {};
@@ -75,19 +86,20 @@ TEST_F(Archives, TheReaderRefusesDamagedAndForeignBytes) {
              return b;
          },
          "version 9"},
-        {"trailing byte", [&] { return good + "x"; }, "follow the archive"},
+        {"trailing byte", [&] { return Sealed(good + "x"); }, "follow the archive"},
+        {"no room for the checksum", [&] { return good.substr(0, 10); }, "before its checksum"},
         {"hostile length",
          [&] {
              std::string b = good;
              PutU64(b, nameLength, 1ull << 62);
-             return b;
+             return Sealed(b);
          },
          "a length of"},
         {"length past the end",
          [&] {
              std::string b = good;
              PutU64(b, nameLength, good.size());
-             return b;
+             return Sealed(b);
          },
          ""},
         {"flag neither 0 nor 1",
@@ -95,8 +107,9 @@ TEST_F(Archives, TheReaderRefusesDamagedAndForeignBytes) {
              Archive a;
              a.Define.fileName = "1";
              std::string b = ArchiveSerializer::Write(a);
-             b[b.size() - 17] = 7;  // the inventory flag, before the two empty maps' lengths
-             return b;
+             // The inventory flag, before the two empty maps' lengths and the checksum.
+             b[b.size() - 17 - ArchiveSerializer::ChecksumSize] = 7;
+             return Sealed(b);
          },
          "a flag holds 7"},
         {"too large", [] { return std::string(ArchiveSerializer::MaxFileSize + 1, '\0'); },
@@ -113,6 +126,115 @@ TEST_F(Archives, TheReaderRefusesDamagedAndForeignBytes) {
         Archive out;
         std::string error;
         ASSERT_FALSE(ArchiveSerializer::Read(good.substr(0, n), out, error)) << n;
+    }
+}
+
+// A byte changed anywhere, to any value, is refused rather than read as other data.
+TEST_F(Archives, EveryChangedByteIsRefused) {
+    const std::string good = ArchiveSerializer::Write(*RichArchive());
+    for (size_t at = 0; at < good.size(); ++at)
+        for (int flip : {0x01, 0x10, 0x80, 0xFF}) {
+            std::string bytes = good;
+            bytes[at] = static_cast<char>(bytes[at] ^ flip);
+            Archive out;
+            std::string error;
+            ASSERT_FALSE(ArchiveSerializer::Read(bytes, out, error)) << "byte " << at << " ^ " << flip;
+        }
+    // The version turned into the first one's, which had no checksum: the checksum is then left over.
+    std::string older = good;
+    older[4] = 1;
+    Archive out;
+    std::string error;
+    EXPECT_FALSE(ArchiveSerializer::Read(older, out, error));
+    EXPECT_NE(error.find("follow the archive"), std::string::npos) << error;
+}
+
+// The game lists a damaged archive as unreadable, names it, and leaves it where it is.
+TEST_F(Archives, ADamagedArchiveIsNamedAndLeftInPlace) {
+    const std::string good = ArchiveSerializer::Write(*RichArchive());
+    std::string damaged = good;
+    damaged[good.size() / 2] = static_cast<char>(damaged[good.size() / 2] ^ 0x04);
+    engine::FileUtil::WriteAllAtomic((dir / "1700000000.save").string(), good);
+    engine::FileUtil::WriteAllAtomic((dir / "1700000001.save").string(), damaged);
+    Await(archives->Init());
+    ASSERT_EQ(archives->AllArchive.size(), 1u);
+    EXPECT_EQ(archives->AllArchive[0]->Define.fileName, "1700000000");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "1700000001.save is not a readable archive (the checksum"))
+        << log.Dump();
+    EXPECT_EQ(ReadFile((dir / "1700000001.save").string()), damaged);
+    // A new archive made in that second does not take the damaged one's name.
+    ArchiveManager::timestampSource = [] { return int64_t{1700000001}; };
+    Await(archives->CreateArchive("qad"));
+    EXPECT_EQ(archives->CurrentArchive->Define.fileName, "1700000001_2");
+    EXPECT_EQ(ReadFile((dir / "1700000001.save").string()), damaged);
+}
+
+// Archives of the first version carry no checksum: they are read, with a warning, and their next
+// save adds one.
+TEST_F(Archives, AnArchiveWithoutChecksumIsReadAndSavedWithOne) {
+    const std::string current = ArchiveSerializer::Write(*RichArchive());
+    std::string older = current.substr(0, current.size() - ArchiveSerializer::ChecksumSize);
+    older[4] = 1;
+    const std::string path = (dir / "1700000000.save").string();
+    engine::FileUtil::WriteAllAtomic(path, older);
+    Await(archives->Init());
+    ASSERT_EQ(archives->AllArchive.size(), 1u);
+    EXPECT_EQ(archives->AllArchive[0]->PlayTime, 754.25);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "1700000000.save was written before archives carried a checksum"))
+        << log.Dump();
+    archives->CurrentArchive = archives->AllArchive[0];
+    PlayerData::Instance()._PlayerInventory = archives->CurrentArchive->_PlayerInventory;
+    ASSERT_TRUE(archives->SaveCurrentArchive());
+    EXPECT_EQ(ReadFile(path), current);
+}
+
+// A record's element may be its JSON text, which the archive reader cannot see into: the player
+// parses it with the same bound, so continuing an archive with a record nested 30,000 deep (60 KB)
+// refuses that record and plays on.
+TEST_F(Archives, ContinuingWithADeeplyNestedRecordTextRefusesTheRecord) {
+    auto a = RichArchive();
+    a->_unChangeOnRelivPlayerValue["player"] =
+        nlohmann::json::array({"{\"floatparms\":[50],\"objparms\":[" + NestedArrays(30000) + "]}"});
+    engine::FileUtil::WriteAllAtomic((dir / "1700000000.save").string(), ArchiveSerializer::Write(*a));
+    Await(game->LoadManager());
+    ASSERT_EQ(archives->AllArchive.size(), 1u);
+    archives->CurrentArchive = archives->AllArchive[0];
+    Await(archives->LoadArchive());
+    Await(game->LoadGame());
+    PlayerManager* player = MakePlayer({1, 0, 2});
+    world->StepFrames(12);
+    ASSERT_TRUE(player->isFinishInit);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "nests deeper than 64 levels")) << log.Dump();
+    EXPECT_EQ(player->playerProperty->hp.current, 100);
+}
+
+// However a record reaches a saveable (text or parsed), it is refused past the bound before it is
+// copied; up to the bound it reads.
+TEST_F(Archives, RecordsAreReadUpToTheDepthBound) {
+    struct Case {
+        int depth;  // the record object and its list are two of the levels
+        bool reads;
+    } cases[] = {{SaveParms::MaxDepth, true}, {SaveParms::MaxDepth + 1, false}, {30000, false}};
+    for (const Case& c : cases) {
+        const int levels = c.depth - 2;
+        nlohmann::json parsed;
+        std::string error;
+        EXPECT_EQ(SaveParms::ParseText("{\"objparms\":[" + NestedArrays(levels) + "]}", parsed, error),
+                  c.reads)
+            << c.depth << error;
+        // Built in code, past any parser: the record reader still refuses it.
+        nlohmann::json built = nlohmann::json::array();
+        for (int i = 1; i < levels; ++i) {
+            nlohmann::json outer = nlohmann::json::array();
+            outer.push_back(std::move(built));
+            built = std::move(outer);
+        }
+        nlohmann::json record = nlohmann::json::object();
+        record["objparms"] = nlohmann::json::array();
+        record["objparms"].push_back(std::move(built));
+        SaveParms out;
+        EXPECT_EQ(SaveParms::FromJson(record, out, error), c.reads) << c.depth << error;
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(FileUtilTest, ReadsOnlyWholeRegularFilesWithinTheLimit) {
         {Path("cut"), [](size_t) { return -1; }, "ended after 0 of its 500 bytes"},
     };
     for (const Case& c : cases) {
-        FileUtil::readFault = [&](size_t at) {
+        FileUtil::readFault = [&](const std::string&, size_t at) {
             if (c.fault) return c.fault(at);
             return 0;
         };

@@ -51,6 +51,28 @@ TEST_F(PlayerPrefsTest, ValuesSurviveARestart) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Sensitivity"));
 }
 
+// A kill mid-write leaves the old file whole and the write's temporary file beside it; the next start
+// removes that, as it does the archives'.
+TEST_F(PlayerPrefsTest, AWriteCutByAKillLeavesTheOldFileAndItsTemporaryGoesAtTheNextStart) {
+    PlayerPrefs::SetInt("Volume", 3);
+    FileUtil::crashBeforeWrite = [](size_t written, size_t) { return 5 - std::min<size_t>(5, written); };
+    PlayerPrefs::SetInt("Volume", 4);
+    FileUtil::crashBeforeWrite = nullptr;
+    auto leftovers = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            n += e.path().filename().string() != PlayerPrefs::kFileName;
+        return n;
+    };
+    ASSERT_EQ(leftovers(), 1);
+
+    engine::LogCapture log;
+    PlayerPrefs::Reload();  // as a new run would
+    EXPECT_EQ(PlayerPrefs::GetInt("Volume"), 3);
+    EXPECT_EQ(leftovers(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "removing the unfinished write")) << log.Dump();
+}
+
 TEST_F(PlayerPrefsTest, CorruptFileIsLoggedAndReadAsEmpty) {
     ASSERT_TRUE(FileUtil::WriteAllAtomic(PlayerPrefs::FilePath(), "{\"Sen\": {\"int\": 4}, \"x\": {"));
     engine::LogCapture log;
