@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/core/Behaviour.h"
@@ -59,10 +60,18 @@ private:
     static std::string FullTypeName() {
         int status = 0;
         char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-        std::string name = status == 0 && demangled ? demangled : typeid(T).name();
+        const std::string_view raw = status == 0 && demangled ? demangled : typeid(T).name();
+        std::string name;
+        name.reserve(raw.size());
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw.compare(i, 2, "::") == 0) {
+                name += '.';
+                ++i;
+            } else {
+                name += raw[i];
+            }
+        }
         std::free(demangled);
-        for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-            name.replace(at, 2, ".");
         return name;
     }
 

@@ -64,7 +64,9 @@ TEST_F(PooledModels, ChangingWeaponsDestroysTheOldModelAndThePoolNeverRunsDry) {
         Load(sword);
         ASSERT_TRUE(slot->currentWeaponModel) << i;
         ASSERT_NE(slot->currentWeaponModel.get(), before) << i;
-        if (before) ASSERT_FALSE(before->IsAlive()) << i;
+        if (before) {
+            ASSERT_FALSE(before->IsAlive()) << i;
+        }
         world.Step(1 / 60.f);
     }
     auto* config = pool->GetConfig("Longsword");
