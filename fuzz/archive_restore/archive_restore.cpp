@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "enemy/EnemyProperty.h"
 #include "enemy/EnemyTypes.h"
 #include "enemy/SingleEnemyManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/ArchiveManager.h"
 #include "game/ArchiveSerializer.h"
 #include "game/GameFlowTypes.h"

@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "enemy/EnemyProperty.h"
 #include "enemy/EnemyTypes.h"
 #include "enemy/SingleEnemyManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Nothing is kept of the log: a long run must not grow with it.
