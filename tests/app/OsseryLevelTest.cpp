@@ -1,5 +1,6 @@
 // The horror level on the shipped content, loaded as the runner loads it: the player is placed on open
 // ground or beside one of the level's own enemies, and driven by input scripts as a player would.
+// The regular swordsmen's acts are the keypad's (a battle of theirs waits for one).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,9 +8,15 @@
 #include <vector>
 
 #include "ShippedWorld.h"
+#include "character/AnimatorHandler.h"
 #include "data/AttackConfig.h"
 #include "data/DataEquip.h"
 #include "data/OdinDataEquipableItem.h"
+#include "enemy/AllEnemyManager.h"
+#include "enemy/SingleEnemyManager.h"
+#include "enemy/path/MosterPath.h"
+#include "enemy/path/PatrolPath.h"
+#include "enemy/path/PatrolPathManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -17,9 +24,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/motor/KinematicCharacterMotor.h"
+#include "game/GrimholdTestSceneManager.h"
 #include "player/CameraHandler.h"
 #include "player/PlayerAttacker.h"
 #include "player/PlayerManager.h"
+#include "player/PlayerProperty.h"
 
 namespace {
 
@@ -29,10 +38,22 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class OsseryLevel : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open(); }
+
+    // Loads the level afresh, its player started up at "PlayerPos" or, moved there before any enemy
+    // could see it, at `start`.
+    void Open(const Vector3* start = nullptr) {
+        shipped.world.reset();
         ASSERT_TRUE(shipped.Open("ossery_level", 1));
         world = shipped.world.get();
         ASSERT_TRUE(world->LoadSceneNow("Ossery"));
+        if (start) {
+            for (const char* name : {"PlayerPos", "Player"}) {
+                engine::GameObject* go = engine::GameObject::Find(name);
+                ASSERT_TRUE(go) << name;
+                go->transform()->set_position(*start);
+            }
+        }
         ASSERT_TRUE(world->StepUntil(
             [&] {
                 player = world->FindObjectOfType<PlayerManager>();
@@ -61,9 +82,27 @@ protected:
         world->System<engine::InputSystem>().SetSource(source);
     }
 
-    void Place(const Vector3& at) {
-        player->Motor->SetPositionAndRotation(at, engine::Quaternion::identity(), true);
+    // Puts the player at `at`, facing +z or `lookAt`.
+    void Place(const Vector3& at) { Place(at, at + Vector3{0, 0, 1}); }
+    void Place(const Vector3& at, const Vector3& lookAt) {
+        Vector3 look = lookAt - at;
+        look.y = 0;
+        player->Motor->SetPositionAndRotation(at, engine::Quaternion::LookRotation(look), true);
         world->StepFrames(30, kFrame);  // the rig catches up
+    }
+
+    // Puts the player `distance` m in front of the enemy, facing it, and waits for the enemy to see it.
+    SingleEnemyManager* Facing(const std::string& name, float distance) {
+        SingleEnemyManager* enemy = EnemyNamed(name);
+        if (!enemy) return nullptr;
+        engine::Transform* t = enemy->transform();
+        Place(t->position() + t->forward() * distance, t->position());
+        return world->StepUntil([&] { return enemy->isBattle; }, 60, kFrame) ? enemy : nullptr;
+    }
+
+    static SingleEnemyManager* EnemyNamed(const std::string& name) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        return go ? go->GetComponent<SingleEnemyManager>() : nullptr;
     }
 
     Vector3 At() const { return player->transform()->position(); }
@@ -147,6 +186,160 @@ TEST_F(OsseryLevel, SprintingWithBareHandsPunchesTheirDashAttack) {
     }
     EXPECT_TRUE(dashed);
     EXPECT_EQ(log.Count("没有当前玩家攻击配置"), 0) << log.Dump();
+}
+
+// The level's enemies but the snake, each on its own patrol route.
+const char* const kPatrollers[] = {"Swordsman01", "Swordsman02", "Sentry", "ScytheWarrior"};
+const char* const kSwordsmen[] = {"Swordsman01", "Swordsman02", "Sentry"};
+
+// The player entering on open ground east of the start, out of every enemy's sight.
+const Vector3 kOutOfSight{15, 0, 5};
+
+// With the player out of everyone's sight, each enemy walks the way points of its route and never
+// starts a battle.
+TEST_F(OsseryLevel, EachEnemyWalksItsPatrolRoute) {
+    Open(&kOutOfSight);
+    struct Route {
+        SingleEnemyManager* enemy;
+        std::vector<engine::Transform*> points;
+        std::vector<float> nearest;
+    };
+    std::vector<Route> routes;
+    for (const char* name : kPatrollers) {
+        SingleEnemyManager* enemy = EnemyNamed(name);
+        ASSERT_TRUE(enemy && enemy->patrolPath) << name;
+        MosterPath* path = PatrolPathManager::Instance().GetPath(enemy->patrolPath->pathId);
+        ASSERT_TRUE(path) << name;
+        auto points = path->GetWayPoints(enemy->patrolPath->pathStart, enemy->patrolPath->pathEnd);
+        ASSERT_TRUE(points && !points->empty()) << name;
+        routes.push_back({enemy, *points, std::vector<float>(points->size(), 1e9f)});
+    }
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        world->Step(kFrame);
+        for (Route& r : routes) {
+            ASSERT_FALSE(r.enemy->isBattle) << r.enemy->gameObject()->name() << " at frame " << frame;
+            Vector3 at = r.enemy->transform()->position();
+            for (size_t i = 0; i < r.points.size(); ++i) {
+                Vector3 d = r.points[i]->position() - at;
+                d.y = 0;
+                r.nearest[i] = std::min(r.nearest[i], d.magnitude());
+            }
+        }
+    }
+    for (const Route& r : routes)
+        for (size_t i = 0; i < r.points.size(); ++i)
+            EXPECT_LT(r.nearest[i], 0.3f) << r.enemy->gameObject()->name() << " way point " << i;
+}
+
+// Each enemy sees the player stepping up 4 m in front of it and starts its battle with the player as
+// its target.
+TEST_F(OsseryLevel, EachEnemySeesThePlayerInFrontOfIt) {
+    Open(&kOutOfSight);
+    world->StepFrames(60 * 2, kFrame);
+    for (const char* name : kPatrollers) {
+        SCOPED_TRACE(name);
+        SingleEnemyManager* enemy = EnemyNamed(name);
+        ASSERT_TRUE(enemy);
+        ASSERT_FALSE(enemy->isBattle);
+        engine::Transform* t = enemy->transform();
+        Place(t->position() + t->forward() * 4, t->position());
+        ASSERT_TRUE(world->StepUntil([&] { return enemy->isBattle; }, 60, kFrame));
+        EXPECT_EQ(enemy->CurrTarget.get(), player->transform());
+    }
+}
+
+// A regular swordsman in battle waits for its act; on the act (keypad 2) it closes in and its slash
+// lands on the player.
+TEST_F(OsseryLevel, ARegularSwordsmansBlowLandsOnItsAct) {
+    for (const char* name : kSwordsmen) {
+        SCOPED_TRACE(name);
+        Open();
+        SingleEnemyManager* enemy = Facing(name, 3);
+        ASSERT_TRUE(enemy);
+        const float full = player->playerProperty->hp.current;
+        world->StepFrames(60, kFrame);
+        EXPECT_FLOAT_EQ(player->playerProperty->hp.current, full) << "no act, no blow";
+        engine::LogCapture log;
+        Script("0 key Keypad2\n");
+        ASSERT_TRUE(
+            world->StepUntil([&] { return player->playerProperty->hp.current < full; }, 60 * 4, kFrame))
+            << log.Dump();
+        EXPECT_TRUE(log.Contains(std::string(name) + " 发动了一次攻击:20000")) << log.Dump();
+        EXPECT_EQ(player->_AnimatiorHandler->currentAniName.rfind("Hit_", 0), 0u)
+            << player->_AnimatiorHandler->currentAniName;
+    }
+}
+
+// The gate swordsman's slash on its act: taken, turned by a guard, or parried, which breaks its guard.
+TEST_F(OsseryLevel, AGuardOrAParryTurnsAGateSwordsmansSlash) {
+    struct Case {
+        const char* name;
+        const char* before;  // the player's input from the act on
+        bool parry;          // the parry button at the slash's start
+        bool hurt;
+        const char* shown;  // what the player or the swordsman plays
+    } cases[] = {{"hit", "", false, true, "Hit_Front"},
+                 {"guarded", "0 hold Defense\n", false, false, "防御中受到攻击"},
+                 {"parried", "", true, false, "破防"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        SingleEnemyManager* enemy = Facing("Swordsman01", 3);
+        ASSERT_TRUE(enemy);
+        const float full = player->playerProperty->hp.current;
+        engine::LogCapture log;
+        Script(std::string(c.before) + "0.5 key Keypad2\n");
+        ASSERT_TRUE(world->StepUntil(
+            [&] { return enemy->_AnimatiorHandler->currentAniName == "Attack_Slash1"; }, 60 * 4, kFrame));
+        if (c.parry) Script("0 press Parry\n");
+        bool shown = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            world->Step(kFrame);
+            shown |= player->_AnimatiorHandler->currentAniName == c.shown ||
+                     enemy->_AnimatiorHandler->currentAniName == c.shown;
+        }
+        EXPECT_TRUE(shown) << log.Dump();
+        EXPECT_EQ(player->playerProperty->hp.current < full, c.hurt);
+        EXPECT_EQ(log.Contains("触发了弹反击"), c.parry);
+    }
+}
+
+// Killed by the player's fists, a swordsman leaves the registry and lies where it fell; the scene
+// reset then empties the registry, and the scythe warrior with the player in front of it stands still.
+TEST_F(OsseryLevel, TheRegistryLetsTheDeadGoAndTheSceneResetEmptiesIt) {
+    AllEnemyManager* registry = AllEnemyManager::Instance();
+    ASSERT_TRUE(registry);
+    const int all = registry->Count();
+    EXPECT_EQ(all, 5);
+    SingleEnemyManager* enemy = Facing("Swordsman01", 1.2f);
+    ASSERT_TRUE(enemy);
+    std::string punches;
+    for (int i = 0; i < 20; ++i) punches += std::to_string(0.7 * i) + " press LightAttack\n";
+    Script(punches);
+    ASSERT_TRUE(world->StepUntil([&] { return enemy->IsDie(); }, 60 * 15, kFrame));
+    EXPECT_EQ(registry->Count(), all - 1);
+    EXPECT_EQ(registry->GetManagerByObj(enemy->gameObject()), nullptr);
+    world->StepFrames(60 * 2, kFrame);
+    EXPECT_EQ(enemy->_AnimatiorHandler->currentAniName, "Dead");
+    EXPECT_TRUE(engine::GameObject::Find("Swordsman01")) << "the body stays";
+
+    auto* scenes = GrimholdTestSceneManager::Instance();
+    if (!scenes) scenes = world->CreateGameObject("SceneManager")->AddComponent<GrimholdTestSceneManager>();
+    auto reset = scenes->LoadScene(1);
+    world->StepFrames(2, kFrame);
+    ASSERT_TRUE(reset.IsCompleted());
+    EXPECT_EQ(registry->Count(), 0);
+
+    SingleEnemyManager* warrior = EnemyNamed("ScytheWarrior");
+    ASSERT_TRUE(warrior);
+    world->StepFrames(30, kFrame);  // its last step eases out
+    const Vector3 at = warrior->transform()->position();
+    Place(at + warrior->transform()->forward() * 3, at);
+    const float full = player->playerProperty->hp.current;
+    world->StepFrames(60 * 3, kFrame);
+    EXPECT_LT((warrior->transform()->position() - at).magnitude(), 0.05f);
+    EXPECT_FALSE(warrior->isBattle);
+    EXPECT_FLOAT_EQ(player->playerProperty->hp.current, full);
 }
 
 }  // namespace
