@@ -1,10 +1,12 @@
 #include "enemy/AiCommon.h"
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "character/GrimholdTestCharacterController.h"
 #include "enemy/EnemyAttacker.h"
@@ -20,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LinecastBatch.h"
 #include "engine/physics/Physics.h"
 #include "foundation/GameCommon.h"
 
@@ -31,16 +34,28 @@ using SI = EnemyBehavior::SiblingInterrupt;
 namespace {
 const Vector3 kRaise(0, 0.5f, 0);
 
-// Whether `t` is `target` or one of its descendants: a character's colliders sit on its children too.
-bool BelongsTo(const Transform* t, const Transform* target) {
-    return t && target && (t == target || t->IsChildOf(target));
+// The target when the first character the line from `from` to its raised position meets is the
+// target itself.
+Transform* FirstCharacterIs(const Vector3& from, Transform* target, engine::LinecastBatch* batch) {
+    const Vector3 end = target->position() + kRaise;
+    engine::Collider* first = nullptr;
+    if (batch) {
+        first = batch->FirstCollider(from, end);
+    } else {
+        engine::RaycastHit hit;
+        if (engine::Physics::Linecast(from, end, hit, GameCommon::CharacterLayer,
+                                      engine::QueryTriggerInteraction::Ignore))
+            first = hit.collider;
+    }
+    return first && first->transform() == target ? target : nullptr;
 }
+
 // Whether `target` stands nearer than `viewDistance` and within the `fieldOfViewAngle` cone ahead
-// of `head`; `angle` is its angle off the forward axis either way.
-bool InCone(const Transform* head, float fieldOfViewAngle, float viewDistance, const Transform* target,
-            float& angle) {
-    const Vector3 d = target->position() - head->position();
-    angle = Vector3::Angle(d, head->forward());
+// of the head at `eyes` facing `forward`; `angle` is its angle off the forward axis either way.
+bool InCone(const Vector3& eyes, const Vector3& forward, float fieldOfViewAngle, float viewDistance,
+            const Transform* target, float& angle) {
+    const Vector3 d = target->position() - eyes;
+    angle = Vector3::Angle(d, forward);
     return viewDistance > d.magnitude() && angle < fieldOfViewAngle * 0.5f;
 }
 }  // namespace
@@ -49,21 +64,35 @@ std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float field
                                               float viewDistance, int objectLayerMask) {
     std::vector<Transform*> seen;
     if (!head) return seen;
+    // The head's pose once: nothing moves while it looks.
+    const Vector3 eyes = head->position(), forward = head->forward();
     std::array<engine::Collider*, SightBufferSize> buffer{};
-    const int n =
-        engine::Physics::OverlapSphereNonAlloc(head->position(), viewDistance, buffer, objectLayerMask);
+    const int n = engine::Physics::OverlapSphereNonAlloc(eyes, viewDistance, buffer, objectLayerMask);
     seen.reserve(SightBufferSize);
-    float best = std::numeric_limits<float>::infinity();
+    // Each candidate's cone test once; the lines to those in the cone all lie in the box round the
+    // head and their ends, so one search for what may block them serves them all.
+    std::array<float, SightBufferSize> angles;
+    std::array<bool, SightBufferSize> inCone{};
+    Vector3 min = eyes, max = eyes;
     for (int i = 0; i < n; ++i) {
         if (!buffer[i]) continue;
-        Transform* target = buffer[i]->transform();
+        inCone[i] = InCone(eyes, forward, fieldOfViewAngle, viewDistance, buffer[i]->transform(), angles[i]);
+        if (!inCone[i]) continue;
+        const Vector3 end = buffer[i]->transform()->position() + kRaise;
+        min = Vector3::Min(min, end);
+        max = Vector3::Max(max, end);
+    }
+    std::optional<engine::LinecastBatch> lines;
+    float best = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < n; ++i) {
         // One no nearer the forward axis than the best so far is not listed whatever the line of
         // sight says: its line cast is saved.
-        float angle = 0;
-        if (!InCone(head, fieldOfViewAngle, viewDistance, target, angle) || !(angle < best)) continue;
-        if (Transform* t = LineOfSight(head, target)) {
+        if (!inCone[i] || !(angles[i] < best)) continue;
+        if (!lines)
+            lines.emplace(min, max, GameCommon::CharacterLayer, engine::QueryTriggerInteraction::Ignore);
+        if (Transform* t = FirstCharacterIs(eyes, buffer[i]->transform(), &*lines)) {
             seen.push_back(t);
-            best = angle;
+            best = angles[i];
         }
     }
     return seen;
@@ -71,7 +100,9 @@ std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float field
 
 Transform* AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,
                                  Transform* target, float& angle) {
-    if (!head || !target || !InCone(head, fieldOfViewAngle, viewDistance, target, angle)) return nullptr;
+    if (!head || !target ||
+        !InCone(head->position(), head->forward(), fieldOfViewAngle, viewDistance, target, angle))
+        return nullptr;
     return LineOfSight(head, target);
 }
 
@@ -83,13 +114,8 @@ Transform* AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, 
 
 Transform* AiCommon::LineOfSight(const Transform* from, Transform* target) {
     if (!from || !target) return nullptr;
-    engine::RaycastHit hit;
-    // Walls and the ground hide a character as well as other characters do.
-    const int mask = GameCommon::CharacterLayer | GameCommon::TerrainLayer;
-    if (!engine::Physics::Linecast(from->position(), target->position() + kRaise, hit, mask,
-                                   engine::QueryTriggerInteraction::Ignore))
-        return nullptr;
-    return BelongsTo(hit.transform(), target) ? target : nullptr;
+    // Only characters hide a character: the terrain does not block this test.
+    return FirstCharacterIs(from->position(), target, nullptr);
 }
 
 Transform* AiCommon::RayOfSight(const Transform* from, Transform* target) {
@@ -140,15 +166,15 @@ Vector3 AiCommon::TransformPointIgnoreScale(const Transform* t, const Vector3& p
 bool AiCommon::TargetIsInsideFanArea(const Transform* from, const Transform* target, Dir_Type dirType,
                                      float dic) {
     if (!from || !target) return false;
-    return TargetIsInsideFanArea(from->position(), from->forward(), target->position(), from->up(), dirType,
-                                 dic);
+    return TargetIsInsideFanArea(from->position(), target->position(), target->up(), dirType, dic);
 }
 
-bool AiCommon::TargetIsInsideFanArea(const Vector3& from, const Vector3& forward, const Vector3& target,
-                                     const Vector3& axis, Dir_Type dirType, float dic) {
+bool AiCommon::TargetIsInsideFanArea(const Vector3& from, const Vector3& target, const Vector3& axis,
+                                     Dir_Type dirType, float dic) {
     const Vector3 d = target - from;
-    float a = Vector3::Angle(forward, d);
-    if (Vector3::Dot(axis, Vector3::Cross(d, forward)) < 0) a = -a;
+    // The sector is measured from `from` itself, a position taken as a direction from the origin.
+    float a = Vector3::Angle(from, d);
+    if (Vector3::Dot(axis, Vector3::Cross(d, from)) < 0) a = -a;
     const bool near = d.magnitude() <= dic;
     bool inside = false;
     switch (dirType) {
@@ -220,17 +246,22 @@ int AiCommon::ChooseByWeight(const std::vector<int>& weights, int r) {
     return -1;
 }
 
-const std::function<void()>* AiCommon::GetActionFormActionList(const ActTable& EnemyAct) {
-    std::vector<int> weights;
-    weights.reserve(EnemyAct.size());
-    long long sum = 0;
-    for (const auto& [act, weight] : EnemyAct) {
-        weights.push_back(weight);
-        if (weight > 0) sum += weight;
+int AiCommon::ActIndexForDraw(const ActTable& EnemyAct, long long r) {
+    for (size_t i = 0; i < EnemyAct.size(); ++i) {
+        r -= EnemyAct[i].second;
+        if (r <= 0) return static_cast<int>(i);
     }
-    if (sum <= 0) return nullptr;
-    const int r = engine::Random::Range(1, static_cast<int>(std::min<long long>(sum, INT32_MAX - 1)) + 1);
-    const int i = ChooseByWeight(weights, r);
+    return -1;
+}
+
+const std::function<void()>* AiCommon::GetActionFormActionList(const ActTable& EnemyAct) {
+    if (EnemyAct.empty()) return nullptr;
+    long long sum = 0;
+    for (const auto& entry : EnemyAct) sum += entry.second;
+    // The integer range takes an int bound; a sum beyond it draws over the widest range there is.
+    const long long bound = std::clamp<long long>(sum + 1, INT32_MIN, INT32_MAX);
+    const int r = engine::Random::Range(0, static_cast<int>(bound));
+    const int i = ActIndexForDraw(EnemyAct, r);
     return i < 0 ? nullptr : &EnemyAct[i].first;
 }
 
@@ -248,7 +279,7 @@ bool AiCommon::CheckHasNeedTurn(SingleEnemyManager* enemy, float maxTurnAngle,
     if (!enemy || !enemy->CurrTarget || !node) return false;
     const Transform* self = enemy->transform();
     const Vector3 dir = (enemy->CurrTarget->position() - self->position()).normalized();
-    if (Vector3::Angle(dir, self->forward()) <= maxTurnAngle) return false;
+    if (Vector3::Angle(dir, self->forward()) > maxTurnAngle) return false;
     node->AddFirstSubEnemyBehavior(std::make_shared<TurnToTarget>(10.f, SI::Break, 1, true));
     return true;
 }

@@ -50,8 +50,8 @@ public:
                                           float viewDistance, engine::Transform* target, float& angle);
     static engine::Transform* WithinSight(const engine::Transform* head, float fieldOfViewAngle,
                                           float viewDistance, engine::Transform* target);
-    // The target when the first thing a line from `from` to the target's body (its position raised
-    // by 0.5) meets is the target itself: other characters and walls hide it.
+    // The target when the first character a line from `from` to the target's body (its position
+    // raised by 0.5) meets is the target itself: other characters hide it, walls do not.
     static engine::Transform* LineOfSight(const engine::Transform* from, engine::Transform* target);
     // Null when the terrain lies between the two points raised by 0.5, else the target.
     static engine::Transform* RayOfSight(const engine::Transform* from, engine::Transform* target);
@@ -68,24 +68,28 @@ public:
     // The transform's rotation applied to the point, plus its position; the scale is ignored.
     static engine::Vector3 TransformPointIgnoreScale(const engine::Transform* t,
                                                      const engine::Vector3& point);
-    // Whether the target lies within `dic` of `from` in the sector `dirType` of `from`'s facing.
+    // The vector form on the two positions about the target's up axis.
     static bool TargetIsInsideFanArea(const engine::Transform* from, const engine::Transform* target,
                                       Dir_Type dirType, float dic);
-    // The same about the direction `forward` at `from`; angles are signed about `axis`, positive to
-    // the left.
-    static bool TargetIsInsideFanArea(const engine::Vector3& from, const engine::Vector3& forward,
-                                      const engine::Vector3& target, const engine::Vector3& axis,
-                                      Dir_Type dirType, float dic);
+    // Whether `target` lies within `dic` of `from`, in the sector `dirType` of the angle between
+    // `from` (as a direction from the origin) and the offset to the target, signed about `axis`.
+    static bool TargetIsInsideFanArea(const engine::Vector3& from, const engine::Vector3& target,
+                                      const engine::Vector3& axis, Dir_Type dirType, float dic);
     static FanMesh MeshFan(float angle, float maxRadio, float minRadio);
-    // An act drawn with probability weight / sum of weights; entries of weight 0 or less are never
-    // drawn; null when no entry has a positive weight.
+    // An act drawn over 0..sum of the weights: the first entry takes draws 0 to its weight, each
+    // later one the next `weight` draws, so an all-zero table always gives the first; null for an
+    // empty table or when no entry is reached (negative weights).
     static const std::function<void()>* GetActionFormActionList(const ActTable& EnemyAct);
-    // The same rule over a draw r in [1, sum of the positive weights]; the index chosen, -1 for none.
+    // The entry that draw `r` of that choice gives; -1 for none.
+    static int ActIndexForDraw(const ActTable& EnemyAct, long long r);
+    // The battle roots' table out of 100: weights of 0 or less are passed over; the index a draw r in
+    // [1, 100] gives, -1 for none.
     static int ChooseByWeight(const std::vector<int>& weights, int r);
     // The remaining cool-down of the enemy's attack `id`; 0 (logged) when it has none.
     static float GetCoolTimeByActionID(SingleEnemyManager* enemy, int id);
-    // When the target lies more than `maxTurnAngle` off the enemy's facing, inserts a turn toward
-    // it as the first child of `node` and returns true.
+    // When the target lies no more than `maxTurnAngle` off the enemy's facing (or on the enemy
+    // itself), inserts a turn toward it as the first child of `node` and returns true; false
+    // beyond that angle.
     static bool CheckHasNeedTurn(SingleEnemyManager* enemy, float maxTurnAngle,
                                  const EnemyBehavior::Ptr& node);
     static void PathPlanning(float dic, float& startRunDic, float& startWalkDic);

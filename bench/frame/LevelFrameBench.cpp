@@ -34,9 +34,11 @@ using namespace engine;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kLevel = "Ossery";
-// From the menu: the start button once the start-up chain is done, then a walk that turns slowly,
-// with a swing now and then.
-constexpr const char* kStartScript = "4.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n";
+// From the menu: the privacy dialog agreed to, the start button once the start-up chain is done,
+// then a walk that turns slowly, with a swing now and then.
+constexpr const char* kStartScript =
+    "4.0 click PrivacyCanvas/QPrivacyPolicy/AgreeBtn\n"
+    "4.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n";
 
 class WalkInput final : public InputSource {
 public:

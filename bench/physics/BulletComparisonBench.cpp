@@ -3,8 +3,11 @@
 // a trigger. Both sides do the same work: the layer mask, triggers left out, an overlap written into
 // a caller's buffer in collider order, a single-hit capsule cast that ignores what the capsule
 // overlaps at its start (nearest first, ties by collider order) and a closest-hit ray. Before timing,
-// every query's answer is checked to be the same on both sides. After the usual table, the program
-// prints each pair's times and their ratio (engine / Bullet).
+// every query's answer is checked to be the same on both sides. A dense scene (10,000 boxes of
+// 1 x 2 x 1 m on the same area, 2 m casts) sets the engine's capsule cast, start-overlap rule and all,
+// against a plain closest sweep of Bullet's that keeps no such rule (its answers are checked against
+// the rule's own Bullet form instead). After the usual table, the program prints each pair's times
+// and their ratio (engine / Bullet).
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
@@ -54,12 +57,18 @@ struct BoxSpec {
     bool trigger;
 };
 
-std::vector<BoxSpec> Boxes(int n) {
-    Lcg r{12345u + static_cast<uint32_t>(n)};
+constexpr int kDense = -10000;  // the dense scene's key: 10,000 boxes of one size
+constexpr float kDenseCastDistance = 2.0f;
+
+std::vector<BoxSpec> Boxes(int key) {
+    const bool dense = key == kDense;
+    const int n = dense ? 10000 : key;
+    Lcg r{12345u + static_cast<uint32_t>(key)};
     std::vector<BoxSpec> out;
     for (int i = 0; i < n; ++i) {
         BoxSpec b;
         b.size = {r.Range(0.3f, 2.0f), r.Range(0.3f, 3.0f), r.Range(0.3f, 2.0f)};
+        if (dense) b.size = {1, 2, 1};
         b.position = {r.Range(-50, 50), b.size.y * 0.5f, r.Range(-50, 50)};
         b.yaw = r.Range(0, 360);
         b.layer = static_cast<int>(r.Next() * 4) & 3;
@@ -231,6 +240,25 @@ public:
         return true;
     }
 
+    // Bullet's own closest sweep: the nearest box met, those the capsule starts in included.
+    bool PlainCapsuleCast(const Vector3& center, const Vector3& direction, float distance, int& id,
+                          float& at) {
+        Vector3 dir = direction / direction.magnitude();
+        btCapsuleShape capsule(kCapsuleRadius, 2 * kCapsuleHalfSegment);
+        const btVector3 from = Bt(center), to = Bt(center + dir * distance);
+        struct Closest : btCollisionWorld::ClosestConvexResultCallback {
+            Closest(const btVector3& a, const btVector3& b) : ClosestConvexResultCallback(a, b) {}
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                return Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            }
+        } cb(from, to);
+        world_.convexSweepTest(&capsule, At(center), At(center + dir * distance), cb);
+        if (!cb.hasHit()) return false;
+        id = cb.m_hitCollisionObject->getUserIndex2();
+        at = cb.m_closestHitFraction * distance;
+        return true;
+    }
+
     bool Raycast(const Vector3& origin, const Vector3& direction, float distance, int& id, float& at) {
         Vector3 dir = direction / direction.magnitude();  // the same end point to the last bit
         struct Closest : btCollisionWorld::RayResultCallback {
@@ -352,6 +380,33 @@ Answer CastEngine(Scenes&, const QuerySpec& q) {
     return a;
 }
 
+Answer DenseCastBullet(Scenes& s, const QuerySpec& q) {
+    Answer a;
+    int id = -1;
+    a.count = s.raw->PlainCapsuleCast(q.point, q.castDir, kDenseCastDistance, id, a.at);
+    a.who[0] = id;
+    return a;
+}
+
+// The answer the engine's cast must match: Bullet with the start-overlap rule.
+Answer DenseCastBulletWithRule(Scenes& s, const QuerySpec& q) {
+    Answer a;
+    int id = -1;
+    a.count = s.raw->CapsuleCast(q.point, q.castDir, kDenseCastDistance, id, a.at);
+    a.who[0] = id;
+    return a;
+}
+
+Answer DenseCastEngine(Scenes&, const QuerySpec& q) {
+    Answer a;
+    RaycastHit hit;
+    a.count = Physics::CapsuleCast(CapsuleEnd(q.point, -1), CapsuleEnd(q.point, 1), kCapsuleRadius, q.castDir,
+                                   hit, kDenseCastDistance, kMask, QueryTriggerInteraction::Ignore);
+    a.who[0] = reinterpret_cast<intptr_t>(hit.collider);
+    a.at = hit.distance;
+    return a;
+}
+
 Answer RayBullet(Scenes& s, const QuerySpec& q) {
     Answer a;
     int id = -1;
@@ -372,10 +427,12 @@ Answer RayEngine(Scenes&, const QuerySpec& q) {
 struct Pair {
     const char* query;
     Side bullet, engine;
+    Side check = nullptr;  // the side the engine's answers are checked against, when not `bullet`
 };
 const Pair kPairs[] = {{"Overlap", OverlapBullet, OverlapEngine},
                        {"CapsuleCast", CastBullet, CastEngine},
                        {"Ray", RayBullet, RayEngine}};
+const Pair kDensePair{"DenseCapsuleCast", DenseCastBullet, DenseCastEngine, DenseCastBulletWithRule};
 
 bool Same(const Scenes& s, const Answer& raw, const Answer& engine) {
     if (raw.count != engine.count || std::fabs(raw.at - engine.at) > 1e-4f) return false;
@@ -395,10 +452,12 @@ Scenes& SceneOf(int n) {
         s.engine = std::make_unique<EngineScene>(s.boxes);
         s.raw = std::make_unique<RawScene>(s.boxes);
         // The two sides must agree before their times mean anything.
-        for (const Pair& p : kPairs) {
+        std::vector<Pair> pairs(std::begin(kPairs), std::end(kPairs));
+        if (n == kDense) pairs = {kDensePair};
+        for (const Pair& p : pairs) {
             int mismatches = 0;
             for (const QuerySpec& q : Queries())
-                mismatches += Same(s, p.bullet(s, q), p.engine(s, q)) ? 0 : 1;
+                mismatches += Same(s, (p.check ? p.check : p.bullet)(s, q), p.engine(s, q)) ? 0 : 1;
             if (mismatches)
                 std::fprintf(stderr, "%s, %d boxes: %d of %d queries differ\n", p.query, n, mismatches,
                              kQueries);
@@ -417,7 +476,7 @@ void Run(benchmark::State& state, int boxes, Side side) {
 
 std::string Name(const char* query, const char* side, int boxes) {
     char name[64];
-    std::snprintf(name, sizeof name, "BM_%s_%s/%d", query, side, boxes);
+    std::snprintf(name, sizeof name, "BM_%s_%s/%d", query, side, boxes == kDense ? 10000 : boxes);
     return name;
 }
 
@@ -442,7 +501,7 @@ public:
         ConsoleReporter::Finalize();
         for (auto& [name, t] : medians_) times_[name] = t;
         std::printf("\n%-12s %7s %12s %12s %7s\n", "query", "boxes", "bullet (us)", "engine (us)", "ratio");
-        for (const char* query : {"Overlap", "CapsuleCast", "Ray"})
+        for (const char* query : {"Overlap", "CapsuleCast", "Ray", "DenseCapsuleCast"})
             for (int n : {100, 1000, 10000}) {
                 auto raw = times_.find(Name(query, "Bullet", n));
                 auto eng = times_.find(Name(query, "Engine", n));
@@ -468,6 +527,11 @@ int main(int argc, char** argv) {
                                                                               n](benchmark::State& st) {
                     Run(st, n, side);
                 })->Unit(benchmark::kMicrosecond);
+    for (auto [name, side] : {std::pair{"Bullet", kDensePair.bullet}, std::pair{"Engine", kDensePair.engine}})
+        benchmark::RegisterBenchmark(Name(kDensePair.query, name, kDense).c_str(), [side = side](
+                                                                                       benchmark::State& st) {
+            Run(st, kDense, side);
+        })->Unit(benchmark::kMicrosecond);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -2,13 +2,41 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
 #include "character/CharacterManger.h"
 #include "data/OdinDataCharacter.h"
 #include "enemy/AiCommon.h"
 #include "enemy/SingleEnemyManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 using GrimholdTest::AIBehaviorResult;
+
+namespace {
+
+// The object's character component, as GetComponent finds it. Remembered while no component comes
+// or goes in the world: every eyes asks of the same few characters every frame.
+CharacterManger* CharacterOf(engine::GameObject* go) {
+    struct Known {
+        const engine::World* world = nullptr;
+        uint64_t version = 0;
+        std::unordered_map<const engine::GameObject*, engine::Ref<CharacterManger>> characters;
+    };
+    static Known known;
+    const engine::World* world = go->world();
+    if (known.world != world || known.version != world->componentsVersion()) {
+        known.characters.clear();
+        known.world = world;
+        known.version = world->componentsVersion();
+    }
+    auto [it, added] = known.characters.try_emplace(go);
+    // A remembered component destroyed since reads null: look again.
+    if (added || it->second.expired()) it->second = go->GetComponent<CharacterManger>();
+    return it->second.get();
+}
+
+}  // namespace
 
 Detect::Detect(float _lifeCycle, SiblingInterrupt currentSiblingInterrupt, engine::Transform* _eyesTransform,
                float _fieldOfViewAngle, float _viewDistance, float _disappearTimeMax, int _objectLayerMask)
@@ -41,7 +69,10 @@ void Detect::DetectPlayer(float) {
     const Faction own = faction(enemy);
     for (engine::Transform* t :
          AiCommon::WithinSight(eyesTransform.get(), fieldOfViewAngle, viewDistance, objectLayerMask)) {
-        auto* character = t->gameObject()->GetComponent<CharacterManger>();
+        // With an object in sight already, only that one can change anything: the others' faction
+        // lookups are saved.
+        if (enemy->objectInSight && enemy->objectInSight.get() != t) continue;
+        CharacterManger* character = CharacterOf(t->gameObject());
         if (character && faction(character) == own) continue;
         if (!enemy->objectInSight) {
             enemy->objectInSight = t;

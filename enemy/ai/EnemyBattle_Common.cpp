@@ -38,8 +38,7 @@ void EnemyBattle_Common::HandleEnemyBehaviorByWight(
     if (it->second) it->second(enemy);
 }
 
-bool EnemyBattle_Common::TargetIsInsideFanArea(const engine::Vector3& from, const engine::Vector3& forward,
-                                               const engine::Vector3& target, const engine::Vector3& axis,
-                                               Dir_Type dirType, float dic) {
-    return AiCommon::TargetIsInsideFanArea(from, forward, target, axis, dirType, dic);
+bool EnemyBattle_Common::TargetIsInsideFanArea(const engine::Vector3& from, const engine::Vector3& target,
+                                               const engine::Vector3& axis, Dir_Type dirType, float dic) {
+    return AiCommon::TargetIsInsideFanArea(from, target, axis, dirType, dic);
 }

@@ -32,7 +32,6 @@ public:
     static void HandleEnemyBehaviorByWight(
         SingleEnemyManager* enemy, const std::map<int, std::function<void(SingleEnemyManager*)>>& actions,
         const std::vector<int>& weights);
-    static bool TargetIsInsideFanArea(const engine::Vector3& from, const engine::Vector3& forward,
-                                      const engine::Vector3& target, const engine::Vector3& axis,
-                                      Dir_Type dirType, float dic);
+    static bool TargetIsInsideFanArea(const engine::Vector3& from, const engine::Vector3& target,
+                                      const engine::Vector3& axis, Dir_Type dirType, float dic);
 };

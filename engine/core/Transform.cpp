@@ -10,8 +10,15 @@
 namespace engine {
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    // Kept from the last time while nothing up the chain changed: the same product, unchanged.
+    uint64_t latest = 0;
+    for (const Transform* t = this; t; t = t->parent_) latest = std::max(latest, t->changed_);
+    if (worldKnown_ && latest <= worldAt_) return world_;
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldAt_ = epoch_;
+    worldKnown_ = true;
+    return world_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
@@ -24,7 +31,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(const Vector3& v) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
-    ++epoch_;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -33,7 +40,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::set_rotation(const Quaternion& q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
-    ++epoch_;
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -199,7 +206,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
     }
     parent_ = newParent;
-    ++epoch_;
+    Changed();
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
@@ -226,7 +233,7 @@ void Transform::PropagateHierarchyChange() {
 }
 
 void Transform::Fields(FieldVisitor& v) {
-    if (v.Loading()) ++epoch_;
+    if (v.Loading()) Changed();
     v("localPosition", localPosition_);
     v("localRotation", localRotation_);
     v("localScale", localScale_);

@@ -16,17 +16,17 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void set_localPosition(const Vector3& v) {
         localPosition_ = v;
-        ++epoch_;
+        Changed();
     }
     Quaternion localRotation() const { return localRotation_; }
     void set_localRotation(const Quaternion& q) {
         localRotation_ = q.normalized();
-        ++epoch_;
+        Changed();
     }
     Vector3 localScale() const { return localScale_; }
     void set_localScale(const Vector3& v) {
         localScale_ = v;
-        ++epoch_;
+        Changed();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void set_localEulerAngles(const Vector3& e) { set_localRotation(Quaternion::Euler(e)); }
@@ -88,18 +88,26 @@ public:
     // cheaply that nothing moved.
     static uint64_t changeEpoch() { return epoch_; }
     static void MarkChanged() { ++epoch_; }
+    // The count at this transform's own last change (its local values or its parent); a world
+    // pose is unchanged since count N when no transform up its chain changed after N.
+    uint64_t changedAt() const { return changed_; }
 
 private:
     static inline uint64_t epoch_ = 0;
     friend class GameObject;
     friend class World;
     void PropagateHierarchyChange();
+    void Changed() { changed_ = ++epoch_; }
 
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t changed_ = 0;
+    mutable Matrix4x4 world_;
+    mutable uint64_t worldAt_ = 0;
+    mutable bool worldKnown_ = false;
 };
 
 }  // namespace engine

@@ -522,7 +522,7 @@ GameObject* World::CloneHierarchy(const GameObject* source, Transform* parent, S
     copy->transform_->localPosition_ = source->transform_->localPosition_;
     copy->transform_->localRotation_ = source->transform_->localRotation_;
     copy->transform_->localScale_ = source->transform_->localScale_;
-    Transform::MarkChanged();
+    copy->transform_->Changed();
     map[source] = copy;
     map[source->transform_] = copy->transform_;
     for (auto& c : source->components_) {

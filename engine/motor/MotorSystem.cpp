@@ -14,8 +14,9 @@ void MotorSystem::FixedStep() {
     float dt = world_.time().fixedDeltaTime;
     // Motors may be disabled or destroyed by controllers during the loop.
     std::vector<KinematicCharacterMotor*> snapshot = motors_;
+    const uint64_t removals = removals_;
     for (KinematicCharacterMotor* m : snapshot) {
-        if (std::find(motors_.begin(), motors_.end(), m) == motors_.end()) continue;
+        if (removals_ != removals && std::find(motors_.begin(), motors_.end(), m) == motors_.end()) continue;
         if (m->IsAlive() && m->isActiveAndEnabled()) m->Simulate(dt);
     }
 }
@@ -25,6 +26,7 @@ void MotorSystem::Register(KinematicCharacterMotor* motor) {
 }
 
 void MotorSystem::Unregister(KinematicCharacterMotor* motor) {
+    ++removals_;
     motors_.erase(std::remove(motors_.begin(), motors_.end(), motor), motors_.end());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
@@ -23,6 +24,7 @@ public:
 private:
     World& world_;
     std::vector<KinematicCharacterMotor*> motors_;
+    uint64_t removals_ = 0;  // while none happen, every motor of a snapshot is still registered
 };
 
 }  // namespace engine

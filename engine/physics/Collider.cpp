@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -95,9 +96,15 @@ bool Collider::LayerChanged() const {
 }
 
 Collider::SyncResult Collider::Sync(bool force) {
+    const Transform* own = transform_ ? transform_ : transform();
+    // Nothing up the chain changed since the last look: the pose is as it was.
+    uint64_t latest = 0;
+    for (const Transform* t = own; t; t = t->parent()) latest = std::max(latest, t->changedAt());
+    if (!force && !shapeDirty_ && shape_ && latest <= syncedAt_) return SyncResult::Unchanged;
+    syncedAt_ = Transform::changeEpoch();
     Vector3 pos, scale;
     Quaternion rot;
-    WorldPose(transform_ ? transform_ : transform(), pos, rot, scale);
+    WorldPose(own, pos, rot, scale);
     bool changed = force || shapeDirty_ || !shape_ || scale != shapeScale_;
     if (changed) RebuildShape(scale);
     // Exact comparison: the quaternion operator tolerates small turns.

@@ -9,6 +9,7 @@
 
 class btCollisionObject;
 class btCollisionShape;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -71,11 +72,15 @@ private:
     Vector3 syncedScale_;
     Vector3 shapeScale_;
     int syncedLayer_ = -1;
+    uint64_t syncedAt_ = 0;  // the transforms' change count when last synced
     bool shapeDirty_ = true;
     // Cached at registration: what contact pairs it can form.
     bool hasBody_ = false;
     bool hasDynamicBody_ = false;
     Rigidbody* body_ = nullptr;
+    // Its place in the physics world's tree of its layer.
+    btDbvtNode* treeLeaf_ = nullptr;
+    int treeLayer_ = -1;
 };
 
 }  // namespace engine

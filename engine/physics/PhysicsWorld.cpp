@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapePrimitive.h"
 
 namespace engine {
 
@@ -66,6 +69,80 @@ bool Before(float fa, const Collider* ca, float fb, const Collider* cb) {
 // still comes through for the tie-break.
 btScalar BoundAbove(float fraction) {
     return std::nextafter(fraction, 2.0f);
+}
+
+// Farther apart than this, Bullet's contact algorithms give no point at distance 0 or less, and its
+// sweeps (which stop within 0.001 and allow 0.04 of penetration) no hit.
+constexpr float kClearOfContact = 0.01f;
+constexpr float kClearOfSweep = 0.05f;
+constexpr float kRayReach = 0.02f;
+constexpr float kInsideDepth = 1e-4f;
+// Starting this far outside a convex shape and ending this far inside, Bullet's ray test meets it.
+constexpr float kCertainHit = 0.05f;
+constexpr float kGatherMargin = 0.05f;
+// Rays up to this long search the layer trees; longer ones Bullet's broadphase, which is quicker
+// along a long diagonal.
+constexpr float kShortRay = 4.0f;
+
+// Whether `o` is a sphere, capsule or box apart from `near` (a query shape grown by that much).
+bool ClearOf(const ShapePrimitive& near, const btCollisionObject* o) {
+    if (!near.known()) return false;
+    const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+    return other.known() && ShapePrimitive::Test(near, other) == ShapePrimitive::Contact::Apart;
+}
+
+// A sphere against the bounds of a shape: apart when it misses them, touching when they lie wholly
+// within it, else the shape itself must tell.
+ShapePrimitive::Contact SphereAgainstBounds(const ShapePrimitive& sphere, const btVector3& min,
+                                            const btVector3& max) {
+    float nearSq = 0, farSq = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float c = sphere.center[i];
+        const float below = min[i] - c, above = c - max[i];
+        const float gap = std::max({below, above, 0.0f});
+        nearSq += gap * gap;
+        const float reach = std::max(std::fabs(c - min[i]), std::fabs(max[i] - c));
+        farSq += reach * reach;
+    }
+    const float r2 = sphere.radius * sphere.radius;
+    if (nearSq > r2) return ShapePrimitive::Contact::Apart;
+    // Kept a little inside, so that rounding never calls a grazing shape inside.
+    const float inner = sphere.radius - 1e-3f;
+    if (inner > 0 && farSq < inner * inner) return ShapePrimitive::Contact::Touching;
+    return ShapePrimitive::Contact::Unsure;
+}
+
+// Everything a sphere or capsule covers on its way along `move` lies in this capsule: exact for a
+// sphere and for a capsule moved along its axis, a bound otherwise.
+ShapePrimitive SweptBound(const ShapePrimitive& shape, const Vector3& move) {
+    ShapePrimitive out;
+    if (shape.kind == ShapePrimitive::Kind::Sphere) {
+        out.kind = ShapePrimitive::Kind::Capsule;
+        out.p0 = shape.center;
+        out.p1 = shape.center + move;
+        out.radius = shape.radius;
+    } else if (shape.kind == ShapePrimitive::Kind::Capsule) {
+        out.kind = ShapePrimitive::Kind::Capsule;
+        const Vector3 axis = shape.p1 - shape.p0;
+        const float half = 0.5f * axis.magnitude();
+        const Vector3 cross = Vector3::Cross(axis, move);
+        if (cross.sqrMagnitude() <= 1e-12f * axis.sqrMagnitude() * move.sqrMagnitude()) {
+            // Along its axis: the ends reach farthest.
+            const Vector3 ends[4] = {shape.p0, shape.p1, shape.p0 + move, shape.p1 + move};
+            const Vector3 unit = axis.sqrMagnitude() > 0 ? axis / (2 * half) : Vector3::up();
+            out.p0 = out.p1 = ends[0];
+            for (const Vector3& e : ends) {
+                if (Vector3::Dot(e - out.p0, unit) < 0) out.p0 = e;
+                if (Vector3::Dot(e - out.p1, unit) > 0) out.p1 = e;
+            }
+            out.radius = shape.radius;
+        } else {
+            out.p0 = shape.center;
+            out.p1 = shape.center + move;
+            out.radius = shape.radius + half;
+        }
+    }
+    return out;
 }
 
 class ClosestRay : public btCollisionWorld::RayResultCallback {
@@ -148,7 +225,19 @@ public:
         : world(w), filter(f), skip(skip), all(all) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!NeedsCollision(world, *filter, proxy)) return false;
-        return !skip || !std::binary_search(skip->begin(), skip->end(), ColliderOf(proxy));
+        if (skip && std::binary_search(skip->begin(), skip->end(), ColliderOf(proxy))) return false;
+        // Nothing clear of the whole way can be met.
+        if (ClearOf(swept, static_cast<const btCollisionObject*>(proxy->m_clientObject))) return false;
+        // What the shape starts in can never be the hit: left out before its costly cast when the
+        // exact test can tell; the rest is asked again of a hit that would be the new nearest.
+        return !startObject || !start.known() ||
+               !TestAabbAgainstAabb2(startMin, startMax, proxy->m_aabbMin, proxy->m_aabbMax) ||
+               StartContact(static_cast<const btCollisionObject*>(proxy->m_clientObject)) !=
+                   ShapePrimitive::Contact::Touching;
+    }
+    ShapePrimitive::Contact StartContact(const btCollisionObject* o) const {
+        const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+        return other.known() ? ShapePrimitive::Test(start, other) : ShapePrimitive::Contact::Unsure;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         Collider* c = ColliderOf(r.m_hitCollisionObject);
@@ -172,8 +261,8 @@ public:
                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     }
     // Colliders the shape overlaps where it starts are left out. Only a hit that would be the new
-    // nearest is asked, once per collider: none whose bounds the start pose misses, else one
-    // contact test of the pair.
+    // nearest is asked, once per collider: none whose bounds the start pose misses, else the exact
+    // test or, where that cannot tell, one contact test of the pair.
     bool StartsTouching(const btCollisionObject* o) {
         if (!startObject) return false;
         for (const auto& [known, touching] : startTested)
@@ -181,9 +270,14 @@ public:
         const btBroadphaseProxy* p = o->getBroadphaseHandle();
         bool touching = false;
         if (p && TestAabbAgainstAabb2(startMin, startMax, p->m_aabbMin, p->m_aabbMax)) {
-            TouchTest t;
-            bt->contactPairTest(startObject, const_cast<btCollisionObject*>(o), t);
-            touching = t.touching;
+            using Contact = ShapePrimitive::Contact;
+            const Contact contact = start.known() ? StartContact(o) : Contact::Unsure;
+            touching = contact == Contact::Touching;
+            if (contact == Contact::Unsure) {
+                TouchTest t;
+                bt->contactPairTest(startObject, const_cast<btCollisionObject*>(o), t);
+                touching = t.touching;
+            }
         }
         startTested.emplace_back(o, touching);
         return touching;
@@ -195,6 +289,8 @@ public:
     // Set for a single-hit sweep that leaves out what it starts in.
     btCollisionWorld* bt = nullptr;
     btCollisionObject* startObject = nullptr;
+    ShapePrimitive start;
+    ShapePrimitive swept;  // grown by kClearOfSweep; of no known kind for a box
     btVector3 startMin, startMax;
     std::vector<std::pair<const btCollisionObject*, bool>> startTested;
     Collider* best = nullptr;
@@ -240,35 +336,6 @@ template <class Accept, class Confirm>
 ContactCollector<Accept, Confirm> MakeCollector(const btCollisionObject* self, Accept accept, Confirm confirm,
                                                 std::vector<Penetration>& out) {
     return ContactCollector<Accept, Confirm>(self, accept, confirm, out);
-}
-
-// Colliders touching one query object, each once, into `out`. Nothing of the colliders is read
-// during the search: the caller confirms them afterwards, in one pass over the few found, where
-// their look-ups overlap instead of stalling the search one by one.
-template <class Accept>
-class OverlapCollector : public btCollisionWorld::ContactResultCallback {
-public:
-    OverlapCollector(const btCollisionObject* self, Accept accept, std::vector<Collider*>& out)
-        : self(self), accept(accept), out(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(proxy); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other =
-            w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
-        Collider* c = ColliderOf(other);
-        if (c && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
-        return 0;
-    }
-    const btCollisionObject* self;
-    Accept accept;
-    std::vector<Collider*>& out;
-};
-
-template <class Accept>
-OverlapCollector<Accept> MakeOverlapCollector(const btCollisionObject* self, Accept accept,
-                                              std::vector<Collider*>& out) {
-    return OverlapCollector<Accept>(self, accept, out);
 }
 
 // The pose of a query shape; an unturned one (every sphere, most capsules) skips the rotation
@@ -368,6 +435,8 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : colliders_) {
         bt_->removeCollisionObject(c->object_.get());
         c->world_ = nullptr;
+        c->treeLeaf_ = nullptr;
+        c->treeLayer_ = -1;
     }
     for (Rigidbody* b : bodies_) b->registered_ = false;
 }
@@ -468,12 +537,14 @@ void PhysicsWorld::Register(Collider* c) {
     c->syncedLayer_ = c->gameObject()->layer();
     c->object_->setUserIndex(c->syncedLayer_);
     bt_->addCollisionObject(c->object_.get());
+    trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
     colliders_.push_back(c);
 }
 
 void PhysicsWorld::Unregister(Collider* c, bool notify) {
     if (c->world_ != this) return;
     bt_->removeCollisionObject(c->object_.get());
+    trees_.Remove(c->treeLeaf_, c->treeLayer_);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     c->world_ = nullptr;
     c->body_ = nullptr;
@@ -494,6 +565,7 @@ void PhysicsWorld::Unregister(Collider* c, bool notify) {
 void PhysicsWorld::Refresh(Collider* c) {
     if (c->world_ != this) return;
     bt_->removeCollisionObject(c->object_.get());
+    trees_.Remove(c->treeLeaf_, c->treeLayer_);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     c->world_ = nullptr;
     Register(c);
@@ -520,6 +592,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
         Refresh(c);
     } else if (r == Collider::SyncResult::Moved) {
         bt_->updateSingleAabb(c->object_.get());
+        trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
     }
 }
 
@@ -527,7 +600,11 @@ void PhysicsWorld::SyncLayers() {
     uint64_t epoch = GameObject::layerEpoch();
     if (epoch == syncedLayerEpoch_) return;
     syncedLayerEpoch_ = epoch;
-    for (Collider* c : colliders_) c->object_->setUserIndex(c->gameObject()->layer());
+    for (Collider* c : colliders_) {
+        c->object_->setUserIndex(c->gameObject()->layer());
+        if (c->object_->getUserIndex() != c->treeLayer_)
+            trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
+    }
 }
 
 void PhysicsWorld::Sync(bool layers) {
@@ -546,6 +623,7 @@ void PhysicsWorld::Sync(bool layers) {
             rebuild.push_back(c);
         } else if (r == Collider::SyncResult::Moved) {
             bt_->updateSingleAabb(c->object_.get());
+            trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
         }
     }
     for (Collider* c : rebuild) Refresh(c);
@@ -559,10 +637,122 @@ bool PhysicsWorld::RaycastClosest(const Vector3& origin, const Vector3& directio
     if (len < 1e-8f || !(maxDistance > 0)) return false;
     Vector3 dir = direction / len;
     float dist = std::min(maxDistance, Physics::kMaxDistance);
+    if (dist <= kShortRay) {
+        // A short ray (a ground probe) searches only its layers' trees round it, then casts as
+        // Bullet's ray test would against what it visits.
+        const Vector3 end = origin + dir * dist;
+        RayCandidates(Vector3::Min(origin, end), Vector3::Max(origin, end), filter, scratchCandidates_);
+        return RaycastClosestAmong(scratchCandidates_, origin, direction, maxDistance, filter, hit);
+    }
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
     SyncLayers();
     ClosestRay cb(this, &filter);
     bt_->rayTest(from, to, cb);
+    if (!cb.best) return false;
+    if (hit) {
+        hit->collider = cb.best;
+        hit->distance = cb.fraction * dist;
+        hit->point = origin + dir * hit->distance;
+        hit->normal = FromBt(cb.normal.normalized());
+    }
+    return true;
+}
+
+void PhysicsWorld::RayCandidates(const Vector3& min, const Vector3& max, const QueryFilter& filter,
+                                 std::vector<btCollisionObject*>& out) {
+    out.clear();
+    SyncLayers();
+    struct Gather : btBroadphaseAabbCallback {
+        const PhysicsWorld* world;
+        const QueryFilter* filter;
+        std::vector<btCollisionObject*>* out;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (NeedsCollision(world, *filter, proxy))
+                out->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+    } cb;
+    cb.world = this;
+    cb.filter = &filter;
+    cb.out = &out;
+    // Grown so that whatever a ray inside the box can come within reach of is found.
+    const btVector3 grow(kGatherMargin, kGatherMargin, kGatherMargin);
+    trees_.Query(filter.layerMask, ToBt(min) - grow, ToBt(max) + grow,
+                 [&cb](btCollisionObject* o) { cb.process(o->getBroadphaseHandle()); });
+}
+
+void PhysicsWorld::LiveRayCandidates(const std::vector<btCollisionObject*>& candidates, const btVector3& from,
+                                     const btVector3& to) {
+    // Bullet's ray test visits the broadphase leaves the ray crosses, by this very test; the others
+    // it never casts against.
+    const btVector3 unit = (to - from).normalized();
+    const btScalar lambdaMax = unit.dot(to - from);
+    btVector3 inv;
+    unsigned sign[3];
+    for (int i = 0; i < 3; ++i) {
+        inv[i] = unit[i] == 0 ? BT_LARGE_FLOAT : 1 / unit[i];
+        sign[i] = inv[i] < 0;
+    }
+    const btVector3 reach(kRayReach, kRayReach, kRayReach);
+    const Vector3 a = FromBt(from), b = FromBt(to);
+    scratchEntries_.clear();
+    for (btCollisionObject* o : candidates) {
+        const auto* p = static_cast<const btDbvtProxy*>(o->getBroadphaseHandle());
+        if (!p || !p->leaf) continue;
+        const btVector3 leaf[2] = {p->leaf->volume.Mins(), p->leaf->volume.Maxs()};
+        btScalar tmin = 1;
+        if (!btRayAabb2(from, inv, sign, leaf, tmin, 0, lambdaMax)) continue;
+        // A ray that passes clear of a sphere, capsule or box cannot hit it (Bullet's ray test
+        // reports a hit within 0.01 of the surface), nor one that starts inside it (that test
+        // never advances).
+        const ShapePrimitive shape = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+        if (shape.known() && (shape.SegmentMisses(a, b, kRayReach) || shape.Contains(a, kInsideDepth)))
+            continue;
+        // Where the ray comes within reach of the bounds: no hit on the collider lies nearer.
+        const btVector3 near[2] = {leaf[0] - reach, leaf[1] + reach};
+        btScalar entry = 0;
+        if (!btRayAabb2(from, inv, sign, near, entry, 0, lambdaMax)) entry = 0;
+        scratchEntries_.emplace_back(std::max<btScalar>(entry, 0), o);
+    }
+    std::sort(scratchEntries_.begin(), scratchEntries_.end(), [](const auto& x, const auto& y) {
+        return x.first < y.first || (x.first == y.first && ColliderOf(x.second)->GetInstanceID() <
+                                                               ColliderOf(y.second)->GetInstanceID());
+    });
+}
+
+bool PhysicsWorld::RaycastClosestAmong(const std::vector<btCollisionObject*>& candidates,
+                                       const Vector3& origin, const Vector3& direction, float maxDistance,
+                                       const QueryFilter& filter, RaycastHit* hit, Collider** firstOnly) {
+    // The same ray as RaycastClosest casts, to the bit.
+    float len = direction.magnitude();
+    if (len < 1e-8f || !(maxDistance > 0)) return false;
+    Vector3 dir = direction / len;
+    float dist = std::min(maxDistance, Physics::kMaxDistance);
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
+    SyncLayers();
+    LiveRayCandidates(candidates, from, to);
+    if (firstOnly && scratchEntries_.size() == 1) {
+        // One collider left, the ray starting well outside it and ending well inside: Bullet's ray
+        // test meets it, and only which collider is wanted.
+        btCollisionObject* o = scratchEntries_.front().second;
+        const ShapePrimitive shape = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+        Collider* c = ColliderOf(o);
+        if (shape.known() && !shape.Grown(kCertainHit).Contains(FromBt(from), 0) &&
+            shape.Contains(FromBt(to), kCertainHit) && HitCounts(this, filter, c)) {
+            *firstOnly = c;
+            return true;
+        }
+    }
+    btTransform fromT = btTransform::getIdentity(), toT = btTransform::getIdentity();
+    fromT.setOrigin(from);
+    toT.setOrigin(to);
+    ClosestRay cb(this, &filter);
+    const btScalar length = (to - from).length();
+    for (const auto& [entry, o] : scratchEntries_) {
+        if (cb.best && entry > cb.fraction * length + 1e-3f) break;
+        btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+    }
+    if (firstOnly) *firstOnly = cb.best;
     if (!cb.best) return false;
     if (hit) {
         hit->collider = cb.best;
@@ -604,12 +794,14 @@ bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& directio
     StackShape s(shape);
     btTransform from = QueryPose(shape.center, shape.rotation);
     SweepCallback cb(this, &filter, nullptr, false);
+    cb.swept = SweptBound(ShapePrimitive::Of(s.shape, from), dir * dist).Grown(kClearOfSweep);
     if (skipStartOverlaps) {
         queryObject_->setCollisionShape(s.shape);
         queryObject_->setWorldTransform(from);
         s.shape->getAabb(from, cb.startMin, cb.startMax);
         cb.bt = bt_.get();
         cb.startObject = queryObject_.get();
+        cb.start = ShapePrimitive::Of(s.shape, from);
     }
     bt_->convexSweepTest(s.shape, from, QueryPose(shape.center + dir * dist, shape.rotation), cb);
     queryObject_->setCollisionShape(nullptr);
@@ -638,6 +830,9 @@ void PhysicsWorld::SweepAll(const QueryShape& shape, const Vector3& direction, f
         std::sort(start.begin(), start.end());
         StackShape s(shape);
         SweepCallback cb(this, &filter, &start, true);
+        cb.swept =
+            SweptBound(ShapePrimitive::Of(s.shape, QueryPose(shape.center, shape.rotation)), dir * dist)
+                .Grown(kClearOfSweep);
         bt_->convexSweepTest(s.shape, QueryPose(shape.center, shape.rotation),
                              QueryPose(shape.center + dir * dist, shape.rotation), cb);
         for (const FractionHit& h : cb.hits)
@@ -650,14 +845,61 @@ void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, s
     out.clear();
     SyncLayers();
     StackShape s(shape);
-    queryObject_->setCollisionShape(s.shape);
-    queryObject_->setWorldTransform(QueryPose(shape.center, shape.rotation));
-    auto cb = MakeOverlapCollector(
-        queryObject_.get(),
-        [this, &filter](const btBroadphaseProxy* p) { return NeedsCollision(this, filter, p); }, out);
-    bt_->contactTest(queryObject_.get(), cb);
-    queryObject_->setCollisionShape(nullptr);
-    std::erase_if(out, [this, &filter](const Collider* c) { return !HitCounts(this, filter, c); });
+    const btTransform pose = QueryPose(shape.center, shape.rotation);
+    btVector3 aabbMin, aabbMax;
+    s.shape->getAabb(pose, aabbMin, aabbMax);
+    // The broadphase's candidates, as Bullet's contact test would visit them; spheres, capsules and
+    // boxes are decided exactly here, other shapes by Bullet's contact test of the pair.
+    struct Candidates : btBroadphaseAabbCallback {
+        PhysicsWorld* world;
+        const QueryFilter* filter;
+        ShapePrimitive query;
+        btCollisionObject* queryObject = nullptr;  // set up on the first shape left to Bullet
+        btCollisionShape* queryShape;
+        btTransform pose;
+        std::vector<Collider*>* out;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (!NeedsCollision(world, *filter, proxy)) return true;
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            using Contact = ShapePrimitive::Contact;
+            if (query.kind == ShapePrimitive::Kind::Sphere) {
+                // Bounds wholly outside the sphere: apart; wholly inside: the shape within them is
+                // inside the sphere too.
+                const Contact byBounds = SphereAgainstBounds(query, proxy->m_aabbMin, proxy->m_aabbMax);
+                if (byBounds == Contact::Apart) return true;
+                if (byBounds == Contact::Touching) {
+                    out->push_back(ColliderOf(o));
+                    return true;
+                }
+            }
+            const ShapePrimitive other = ShapePrimitive::Of(o->getCollisionShape(), o->getWorldTransform());
+            const Contact contact =
+                query.known() && other.known() ? ShapePrimitive::Test(query, other) : Contact::Unsure;
+            bool touching = contact == Contact::Touching;
+            if (contact == Contact::Unsure) {
+                if (!queryObject) {
+                    queryObject = world->queryObject_.get();
+                    queryObject->setCollisionShape(queryShape);
+                    queryObject->setWorldTransform(pose);
+                }
+                TouchTest t;
+                world->bt_->contactPairTest(queryObject, o, t);
+                touching = t.touching;
+            }
+            if (touching) out->push_back(ColliderOf(o));
+            return true;
+        }
+    } cb;
+    cb.world = this;
+    cb.filter = &filter;
+    cb.query = ShapePrimitive::Of(s.shape, pose);
+    cb.queryShape = s.shape;
+    cb.pose = pose;
+    cb.out = &out;
+    trees_.Query(filter.layerMask, aabbMin, aabbMax,
+                 [&cb](btCollisionObject* o) { cb.process(o->getBroadphaseHandle()); });
+    if (cb.queryObject) queryObject_->setCollisionShape(nullptr);
+    std::erase_if(out, [this, &filter](const Collider* c) { return !c || !HitCounts(this, filter, c); });
     std::sort(out.begin(), out.end(), ByIdLess);
 }
 
@@ -666,13 +908,21 @@ void PhysicsWorld::Penetrations(const QueryShape& shape, const QueryFilter& filt
     out.clear();
     SyncLayers();
     StackShape s(shape);
+    const btTransform pose = QueryPose(shape.center, shape.rotation);
     queryObject_->setCollisionShape(s.shape);
-    queryObject_->setWorldTransform(QueryPose(shape.center, shape.rotation));
+    queryObject_->setWorldTransform(pose);
+    btVector3 aabbMin, aabbMax;
+    s.shape->getAabb(pose, aabbMin, aabbMax);
     auto cb = MakeCollector(
-        queryObject_.get(),
-        [this, &filter](const btBroadphaseProxy* p) { return NeedsCollision(this, filter, p); },
+        queryObject_.get(), [](const btBroadphaseProxy*) { return true; },
         [this, &filter](const Collider* c) { return HitCounts(this, filter, c); }, out);
-    bt_->contactTest(queryObject_.get(), cb);
+    // Bullet's contact test of each candidate, as its world query would run it, except for those
+    // plainly clear of the shape: they have no point at distance 0 or less to give.
+    const ShapePrimitive near = ShapePrimitive::Of(s.shape, pose).Grown(kClearOfContact);
+    trees_.Query(filter.layerMask, aabbMin, aabbMax, [&](btCollisionObject* o) {
+        if (!NeedsCollision(this, filter, o->getBroadphaseHandle()) || ClearOf(near, o)) return;
+        bt_->contactPairTest(queryObject_.get(), o, cb);
+    });
     queryObject_->setCollisionShape(nullptr);
     std::sort(out.begin(), out.end(),
               [](const Penetration& a, const Penetration& b) { return ByIdLess(a.collider, b.collider); });

@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/LayerTrees.h"
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionWorld;
@@ -103,6 +104,16 @@ public:
     // start are reported at distance 0 with the start centre as the point.
     void SweepAll(const QueryShape& shape, const Vector3& direction, float maxDistance,
                   const QueryFilter& filter, std::vector<RaycastHit>& out);
+    // The Bullet objects passing `filter` whose bounds meet the box: what any ray lying inside the box
+    // can hit, for several rays to share one broadphase search.
+    void RayCandidates(const Vector3& min, const Vector3& max, const QueryFilter& filter,
+                       std::vector<btCollisionObject*>& out);
+    // RaycastClosest against those candidates only: the same answer for a ray inside their box.
+    // With `firstOnly` only the collider met is wanted (written there, null for none; `hit` is
+    // then left alone): it is told without a cast where it is plain.
+    bool RaycastClosestAmong(const std::vector<btCollisionObject*>& candidates, const Vector3& origin,
+                             const Vector3& direction, float maxDistance, const QueryFilter& filter,
+                             RaycastHit* hit, Collider** firstOnly = nullptr);
     // Colliders overlapping the shape, each once.
     void Overlap(const QueryShape& shape, const QueryFilter& filter, std::vector<Collider*>& out);
     void Penetrations(const QueryShape& shape, const QueryFilter& filter, std::vector<Penetration>& out);
@@ -141,6 +152,9 @@ private:
     // Copies objects' layers into their Bullet objects after any layer change, so that queries see
     // the layers of the moment; cheap when nothing changed.
     void SyncLayers();
+    // The candidates a ray from `from` to `to` may hit, nearest bounds first, into scratchEntries_.
+    void LiveRayCandidates(const std::vector<btCollisionObject*>& candidates, const btVector3& from,
+                           const btVector3& to);
     uint64_t syncedLayerEpoch_ = ~uint64_t{0};
     static PhysicsWorld* current_;  // the last one looked up, while it exists
     uint64_t syncedEpoch_ = ~uint64_t{0};
@@ -157,11 +171,14 @@ private:
     std::unique_ptr<btCollisionWorld> bt_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<btCollisionObject> queryObject_;
+    LayerTrees trees_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::array<uint32_t, 32> layerMatrix_{};
     std::map<PairKey, ContactRecord> contacts_;
     std::vector<Penetration> scratchPen_;
+    std::vector<std::pair<float, btCollisionObject*>> scratchEntries_;
+    std::vector<btCollisionObject*> scratchCandidates_;
 };
 
 }  // namespace engine

@@ -10,7 +10,8 @@ namespace {
 using namespace e2e;
 
 // The AI arenas: the player at the origin facing +z.
-//   ArenaAI: a common enemy patrols a route behind a tall wall (x -2..2, z 3.75..4.25).
+//   ArenaAI: a common enemy on a patrol route behind a tall wall (x -2..2, z 3.75..4.25), facing the
+//     player.
 //   ArenaAIBack: a common enemy 4 m ahead with its back turned.
 //   ArenaAIChase: a common enemy 10 m ahead facing the player over a low wall (x -3..3, z 6.75..7.25)
 //     it can see over but not walk through.
@@ -47,23 +48,15 @@ size_t Find(const std::string& text, const std::string& what, size_t from = 0) {
     return text.find(what, from);
 }
 
-TEST(ArenaAIPlay, TheEnemyPatrolsItsRouteAndDoesNotSeeThroughAWallOrItsBack) {
-    PlayResult r = Arena("patrol", "ArenaAI", "", 660, 15);
+// Only characters hide a character from the eyes: the tall wall does not, the enemy's back does.
+TEST(ArenaAIPlay, TheEnemySeesThePlayerThroughAWallButNotBehindItsBack) {
+    PlayResult r = Arena("patrol", "ArenaAI", "", 120, 15);
     ASSERT_EQ(r.code, 0) << r.output;
-    Vec wp1{0, 0, 8}, wp2{-4, 0, 10};
-    float nearWp1 = 1e9f, nearWp2 = 1e9f;
-    for (const auto& sample : Samples(r.dump)) {
-        EXPECT_FALSE(InBattle(sample, "Guard")) << sample["frame"];
-        EXPECT_TRUE(Enemy(sample, "Guard", "SingleEnemyManager")["CurrTarget"].is_null()) << sample["frame"];
-        Vec at = Position(sample, "Guard");
-        nearWp1 = std::min(nearWp1, Distance(at, wp1));
-        nearWp2 = std::min(nearWp2, Distance(at, wp2));
-    }
-    // From the start between WP0 and WP1 it walks to WP1, then to WP2.
-    EXPECT_LT(nearWp1, 0.3f);
-    EXPECT_LT(nearWp2, 0.3f);
-    EXPECT_TRUE(Has(Nodes(Samples(r.dump).front(), "Guard"), "EnemyPatrol"));
-    EXPECT_EQ(Find(r.output, "触发了中断：FindTarget"), std::string::npos);
+    const auto samples = Samples(r.dump);
+    EXPECT_TRUE(InBattle(samples.front(), "Guard"));
+    EXPECT_EQ(Enemy(samples.front(), "Guard", "SingleEnemyManager")["CurrTarget"], "Player#Transform");
+    EXPECT_FALSE(Has(Nodes(samples.back(), "Guard"), "EnemyPatrol"));
+    EXPECT_NE(Find(r.output, "触发了中断：FindTarget"), std::string::npos);
 
     PlayResult back = Arena("back", "ArenaAIBack", "", 300, 60);
     ASSERT_EQ(back.code, 0) << back.output;

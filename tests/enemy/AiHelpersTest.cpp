@@ -18,49 +18,64 @@ namespace {
 using namespace enemytest;
 using engine::Vector3;
 
-TEST(WeightedChoice, EveryDrawOfOneToTheSumPicksEachEntryAsOftenAsItsWeight) {
+TEST(WeightedChoice, DrawsOfZeroToTheSumGoToTheFirstEntryFirst) {
     struct Case {
         const char* name;
         std::vector<int> weights;
-        std::vector<int> picks;  // draws of 1..sum that pick each entry
+        std::vector<int> picks;  // how many of the draws 0..sum pick each entry
+        int none;                // draws that reach no entry
     } cases[] = {
-        {"one entry", {10}, {10}},
-        {"two equal", {10, 10}, {10, 10}},
-        {"uneven", {30, 70}, {30, 70}},
-        {"zero and negative weights are never drawn", {0, 5, -3, 15}, {0, 5, 0, 15}},
+        {"one entry", {10}, {11}, 0},
+        {"two equal: A for 0 to 10, B for 11 to 20", {10, 10}, {11, 10}, 0},
+        {"uneven", {30, 70}, {31, 70}, 0},
+        {"all zero: the first always", {0, 0, 0}, {1, 0, 0}, 0},
+        {"a zero weight after the first is never reached", {5, 0, 5}, {6, 0, 5}, 0},
+        {"a negative weight can leave a draw unreached", {-3, 5}, {0, 3}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        AiCommon::ActTable table;
         int sum = 0;
-        for (int w : c.weights) sum += std::max(w, 0);
+        for (int w : c.weights) {
+            table.push_back({[] {}, w});
+            sum += w;
+        }
         std::vector<int> got(c.weights.size(), 0);
-        for (int r = 1; r <= sum; ++r) {
-            int i = AiCommon::ChooseByWeight(c.weights, r);
-            ASSERT_GE(i, 0) << r;
-            ++got[i];
+        int none = 0;
+        for (int r = 0; r <= sum; ++r) {
+            const int i = AiCommon::ActIndexForDraw(table, r);
+            if (i < 0)
+                ++none;
+            else
+                ++got[i];
         }
         EXPECT_EQ(got, c.picks);
-        // Nothing lies beyond the sum, nor at 0.
-        EXPECT_EQ(AiCommon::ChooseByWeight(c.weights, sum + 1), -1);
+        EXPECT_EQ(none, c.none);
     }
-    // {A: 10, B: 10}: draws 1 to 10 give A, 11 to 20 give B.
-    EXPECT_EQ(AiCommon::ChooseByWeight({10, 10}, 10), 0);
-    EXPECT_EQ(AiCommon::ChooseByWeight({10, 10}, 11), 1);
+    AiCommon::ActTable ab{{[] {}, 10}, {[] {}, 10}};
+    EXPECT_EQ(AiCommon::ActIndexForDraw(ab, 10), 0);
+    EXPECT_EQ(AiCommon::ActIndexForDraw(ab, 11), 1);
+    EXPECT_EQ(AiCommon::ActIndexForDraw(AiCommon::ActTable{{[] {}, -5}}, 0), -1);
 }
 
-TEST(WeightedChoice, DrawnActsFollowTheirWeightsAndAnEmptyOrWeightlessTableGivesNone) {
+TEST(WeightedChoice, DrawnActsFollowTheirWeightsAndAnEmptyTableGivesNone) {
     int a = 0, b = 0;
     AiCommon::ActTable table{{[&] { ++a; }, 10}, {[&] { ++b; }, 30}};
     engine::Random::InitState(7);
     constexpr int n = 8000;
     for (int i = 0; i < n; ++i) (*AiCommon::GetActionFormActionList(table))();
     EXPECT_EQ(a + b, n);
-    EXPECT_NEAR(a / double(n), 0.25, 0.02);
+    EXPECT_NEAR(a / double(n), 11.0 / 41.0, 0.02);
 
     EXPECT_EQ(AiCommon::GetActionFormActionList({}), nullptr);
-    EXPECT_EQ(AiCommon::GetActionFormActionList({{[] {}, 0}, {[] {}, -1}}), nullptr);
+    AiCommon::ActTable zero{{[] {}, 0}, {[] {}, 0}};
     AiCommon::ActTable single{{[] {}, 10}};
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(AiCommon::GetActionFormActionList(single), &single[0].first);
+    AiCommon::ActTable negative{{[] {}, -5}};
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(AiCommon::GetActionFormActionList(zero), &zero[0].first);
+        EXPECT_EQ(AiCommon::GetActionFormActionList(single), &single[0].first);
+        EXPECT_EQ(AiCommon::GetActionFormActionList(negative), nullptr);
+    }
 }
 
 TEST(WeightedChoice, ByHundredThePercentTableRunsItsKeyOrLogsTheMissingOne) {
@@ -80,7 +95,7 @@ TEST(WeightedChoice, ByHundredThePercentTableRunsItsKeyOrLogsTheMissingOne) {
 
 using TurnCheck = EnemyParts;
 
-TEST_F(TurnCheck, ATargetOffTheFacingByMoreThanTheLimitGetsATurn) {
+TEST_F(TurnCheck, ATargetWithinTheLimitOfTheFacingGetsATurnAndOneBeyondItNone) {
     auto* player = world.CreateGameObject("Player");
     struct Case {
         const char* name;
@@ -88,12 +103,13 @@ TEST_F(TurnCheck, ATargetOffTheFacingByMoreThanTheLimitGetsATurn) {
         float maxTurnAngle;
         bool turn;
     } cases[] = {
-        {"ahead", {0, 0, 5}, 30, false},
-        {"slightly aside", {1, 0, 5}, 30, false},
-        {"to the side", {5, 0, 0}, 30, true},
-        {"behind", {0, 0, -5}, 30, true},
-        {"behind, beyond any limit below 180", {0, 0, -5}, 170, true},
-        {"to the side within a wide limit", {5, 0, 0}, 100, false},
+        {"ahead", {0, 0, 5}, 30, true},
+        {"slightly aside", {1, 0, 5}, 30, true},
+        {"to the side", {5, 0, 0}, 30, false},
+        {"behind", {0, 0, -5}, 30, false},
+        {"behind, beyond any limit below 180", {0, 0, -5}, 170, false},
+        {"to the side within a wide limit", {5, 0, 0}, 100, true},
+        {"on the enemy itself: no direction, angle 0", {0, 0, 0}, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,44 +129,52 @@ TEST_F(TurnCheck, ATargetOffTheFacingByMoreThanTheLimitGetsATurn) {
     EXPECT_FALSE(AiCommon::CheckHasNeedTurn(enemy, 30, std::make_shared<Wait>(1.f, SI::Common)));
 }
 
-TEST(FanArea, TheSectorIsTakenAboutTheFacingWhereverTheFanStands) {
+// The sector is the angle between `from` taken as a direction and the offset to the target.
+TEST(FanArea, TheSectorIsTakenAboutTheFromPositionAsADirection) {
     const Vector3 up(0, 1, 0);
     struct Case {
         const char* name;
-        Vector3 from, forward, offset;
+        Vector3 from, target;
         Dir_Type dir;
         float dic;
         bool inside;
     } cases[] = {
-        {"ahead, away from the origin", {10, 0, 10}, {0, 0, 1}, {0, 0, 3}, Dir_Type::Front, 5, true},
-        {"ahead but too far", {10, 0, 10}, {0, 0, 1}, {0, 0, 6}, Dir_Type::Front, 5, false},
-        {"ahead is not behind", {10, 0, 10}, {0, 0, 1}, {0, 0, 3}, Dir_Type::Back, 5, false},
-        {"behind", {-4, 0, 7}, {0, 0, 1}, {0, 0, -3}, Dir_Type::Back, 5, true},
-        {"left of a fan facing +z", {10, 0, 10}, {0, 0, 1}, {-3, 0, 0}, Dir_Type::Left, 5, true},
-        {"right of a fan facing +z", {10, 0, 10}, {0, 0, 1}, {3, 0, 0}, Dir_Type::Right, 5, true},
-        {"right is not left", {10, 0, 10}, {0, 0, 1}, {3, 0, 0}, Dir_Type::Left, 5, false},
-        {"front-left", {0, 0, 5}, {0, 0, 1}, {-1, 0, 3}, Dir_Type::Front_L, 5, true},
-        {"front-right", {0, 0, 5}, {0, 0, 1}, {1, 0, 3}, Dir_Type::Front_R, 5, true},
-        {"a fan facing +x sees +x ahead", {10, 0, 10}, {1, 0, 0}, {3, 0, 0}, Dir_Type::Front, 5, true},
-        {"and +z on its left", {10, 0, 10}, {1, 0, 0}, {0, 0, 3}, Dir_Type::Left, 5, true},
-        {"back-right", {3, 0, 3}, {0, 0, 1}, {2, 0, -3}, Dir_Type::Back_R, 5, true},
+        {"along from", {0, 0, 5}, {0, 0, 8}, Dir_Type::Front, 5, true},
+        {"along from but too far", {0, 0, 5}, {0, 0, 11}, Dir_Type::Front, 5, false},
+        {"back towards the origin", {0, 0, 5}, {0, 0, 2}, Dir_Type::Back, 5, true},
+        {"back is not front", {0, 0, 5}, {0, 0, 2}, Dir_Type::Front, 5, false},
+        {"-x of a +z from is left", {0, 0, 5}, {-3, 0, 5}, Dir_Type::Left, 5, true},
+        {"+x of a +z from is right", {0, 0, 5}, {3, 0, 5}, Dir_Type::Right, 5, true},
+        {"right is not left", {0, 0, 5}, {3, 0, 5}, Dir_Type::Left, 5, false},
+        {"front-left", {0, 0, 5}, {-1, 0, 8}, Dir_Type::Front_L, 5, true},
+        {"front-right", {0, 0, 5}, {1, 0, 8}, Dir_Type::Front_R, 5, true},
+        {"63 degrees off (20, 0, 20), to the right", {20, 0, 20}, {23, 0, 19}, Dir_Type::Right, 5, true},
+        {"back-left", {0, 0, 5}, {-1, 0, 2}, Dir_Type::Back_L, 5, true},
+        {"from the origin the angle is 0", {0, 0, 0}, {-3, 0, -3}, Dir_Type::Front, 5, true},
+        {"another kind needs an angle of exactly 0", {0, 0, 0}, {3, 0, 0}, Dir_Type::None, 5, true},
+        {"and fails any other", {0, 0, 5}, {1, 0, 8}, Dir_Type::LastDir, 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(AiCommon::TargetIsInsideFanArea(c.from, c.forward, c.from + c.offset, up, c.dir, c.dic),
-                  c.inside);
+        EXPECT_EQ(AiCommon::TargetIsInsideFanArea(c.from, c.target, up, c.dir, c.dic), c.inside);
     }
 }
 
-TEST(FanArea, TheTransformFormUsesTheFansFacing) {
+TEST(FanArea, TheTransformFormSignsTheAngleAboutTheTargetsUpAndIgnoresTheFansFacing) {
     engine::World world;
     auto* fan = world.CreateGameObject("Fan")->transform();
     auto* target = world.CreateGameObject("Target")->transform();
     fan->set_position({20, 0, 20});
-    fan->set_rotation(engine::Quaternion::Euler(0, 90, 0));  // facing +x
-    target->set_position({23, 0, 20});
-    EXPECT_TRUE(AiCommon::TargetIsInsideFanArea(fan, target, Dir_Type::Front, 5));
-    EXPECT_FALSE(AiCommon::TargetIsInsideFanArea(fan, target, Dir_Type::Back, 5));
+    target->set_position({23, 0, 21});  // 27 degrees right of the direction of (20, 0, 20)
+    for (float yaw : {0.f, 90.f, 180.f}) {
+        SCOPED_TRACE(yaw);
+        fan->set_rotation(engine::Quaternion::Euler(0, yaw, 0));
+        EXPECT_TRUE(AiCommon::TargetIsInsideFanArea(fan, target, Dir_Type::Front_R, 5));
+        EXPECT_FALSE(AiCommon::TargetIsInsideFanArea(fan, target, Dir_Type::Back, 5));
+    }
+    target->set_rotation(engine::Quaternion::Euler(180, 0, 0));  // upside down: the sign turns
+    EXPECT_TRUE(AiCommon::TargetIsInsideFanArea(fan, target, Dir_Type::Front_L, 5));
+    EXPECT_FALSE(AiCommon::TargetIsInsideFanArea(fan, target, Dir_Type::Front_R, 5));
 }
 
 TEST(FanMesh, RunsFromTheAngleDownToZero) {
@@ -179,7 +203,7 @@ TEST(RunWalk, DistancesByDraw) {
     }
 }
 
-// Eyes at the origin, 1.7 m up, facing +z; characters on the character layer, walls on the default one.
+// Eyes at the origin, 1.7 m up, facing +z; characters on the character layer, walls on the terrain one.
 class Sight : public ::testing::Test {
 public:
     void SetUp() override {
@@ -218,7 +242,7 @@ TEST_F(Sight, RangeFieldOfViewWallsAndOtherCharacters) {
         {"behind the back", {0, 0, -6}, false, false, false},
         {"outside the cone", {8, 0, 2}, false, false, false},
         {"beyond the distance", {0, 0, 12}, false, false, false},
-        {"behind a wall", {0, 0, 6}, true, false, false},
+        {"behind a wall: only characters hide one", {0, 0, 6}, true, false, true},
         {"behind another character", {0, 0, 6}, false, true, false},
     };
     // Each case 100 m from the last, out of the others' sight.

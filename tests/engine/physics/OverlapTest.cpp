@@ -1,0 +1,323 @@
+// Overlap queries against Bullet's generic contact test of each pair, on random scenes of spheres,
+// capsules along each axis and boxes, turned and scaled. A collider may be found by one and not the
+// other only when it lies within 1e-4 m of touching: Bullet itself then answers differently for the
+// query shape grown and shrunk by that much.
+#include <gtest/gtest.h>
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PhysicsTestUtil.h"
+#include "engine/physics/LinecastBatch.h"
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+struct Lcg {
+    uint32_t s;
+    float Next() {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<float>(s >> 8) / static_cast<float>(1u << 24);
+    }
+    float Range(float a, float b) { return a + (b - a) * Next(); }
+    Vector3 In(float half) { return {Range(-half, half), Range(-half, half), Range(-half, half)}; }
+    Quaternion Turn() { return Quaternion::Euler(Range(0, 360), Range(0, 360), Range(0, 360)); }
+};
+
+enum class Query { Sphere, Capsule, Box };
+
+struct QueryCase {
+    Query kind;
+    Vector3 center, p0, p1, halfExtents;
+    Quaternion rotation;
+    float radius;
+};
+
+// Bullet's own answer for one pair: contact points at distance 0 or less, as the queries count them.
+class Reference {
+public:
+    Reference() : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &config_) {}
+
+    // `grow` widens the query shape by that much (negative: narrows it).
+    bool Touches(const QueryCase& q, Collider* c, float grow) {
+        std::optional<btSphereShape> sphere;
+        std::optional<btCapsuleShape> capsule;
+        std::optional<btBoxShape> box;
+        btCollisionShape* shape = nullptr;
+        btTransform pose = btTransform::getIdentity();
+        switch (q.kind) {
+            case Query::Sphere:
+                shape = &sphere.emplace(q.radius + grow);
+                pose.setOrigin(Bt(q.center));
+                break;
+            case Query::Capsule: {
+                const Vector3 axis = q.p1 - q.p0;
+                const float len = axis.magnitude();
+                const Quaternion rot = Quaternion::FromToRotation(Vector3::up(), axis / len);
+                shape = &capsule.emplace(q.radius + grow, len);
+                pose = btTransform(btQuaternion(rot.x, rot.y, rot.z, rot.w), Bt((q.p0 + q.p1) * 0.5f));
+                break;
+            }
+            case Query::Box: {
+                const Vector3 h = q.halfExtents + Vector3(grow, grow, grow);
+                btBoxShape& b = box.emplace(Bt(h));
+                b.setMargin(std::min({0.01f, h.x, h.y, h.z}));
+                shape = &b;
+                const Quaternion& r = q.rotation;
+                pose = btTransform(btQuaternion(r.x, r.y, r.z, r.w), Bt(q.center));
+                break;
+            }
+        }
+        btCollisionObject query;
+        query.setCollisionShape(shape);
+        query.setWorldTransform(pose);
+        struct Touch : btCollisionWorld::ContactResultCallback {
+            bool touching = false;
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                     const btCollisionObjectWrapper*, int, int) override {
+                if (cp.getDistance() <= 0) touching = true;
+                return 0;
+            }
+        } t;
+        world_.contactPairTest(&query, c->btObject(), t);
+        return t.touching;
+    }
+
+private:
+    static btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btCollisionWorld world_;
+};
+
+std::vector<Collider*> Scene(World& world, uint32_t seed, int count) {
+    Lcg r{seed};
+    std::vector<Collider*> all;
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = world.CreateGameObject("C" + std::to_string(i));
+        go->transform()->SetPositionAndRotation(r.In(6), r.Turn());
+        // Half of them scaled, unevenly.
+        if (r.Next() < 0.5f)
+            go->transform()->set_localScale({r.Range(0.5f, 2), r.Range(0.5f, 2), r.Range(0.5f, 2)});
+        const float kind = r.Next();
+        if (kind < 0.3f) {
+            auto* s = go->AddComponent<SphereCollider>();
+            s->set_radius(r.Range(0.1f, 1.5f));
+            s->set_center(r.In(0.5f));
+            all.push_back(s);
+        } else if (kind < 0.65f) {
+            auto* c = go->AddComponent<CapsuleCollider>();
+            const float radius = r.Range(0.1f, 1.0f);
+            c->set_radius(radius);
+            c->set_height(2 * radius + r.Range(0, 3));
+            c->set_direction(static_cast<int>(r.Next() * 3) % 3);
+            c->set_center(r.In(0.5f));
+            all.push_back(c);
+        } else {
+            auto* b = go->AddComponent<BoxCollider>();
+            b->set_size({r.Range(0.05f, 3), r.Range(0.05f, 3), r.Range(0.05f, 3)});
+            b->set_center(r.In(0.5f));
+            all.push_back(b);
+        }
+    }
+    return all;
+}
+
+QueryCase MakeQuery(Lcg& r, Query kind) {
+    QueryCase q;
+    q.kind = kind;
+    q.center = r.In(6);
+    q.radius = r.Range(0.05f, 3);
+    const Vector3 half =
+        Quaternion::Euler(r.Range(0, 360), r.Range(0, 360), 0) * Vector3(0, r.Range(0.05f, 2), 0);
+    q.p0 = q.center - half;
+    q.p1 = q.center + half;
+    q.halfExtents = {r.Range(0.05f, 2.5f), r.Range(0.05f, 2.5f), r.Range(0.05f, 2.5f)};
+    q.rotation = r.Turn();
+    return q;
+}
+
+std::vector<Collider*> RunQuery(const QueryCase& q) {
+    switch (q.kind) {
+        case Query::Sphere:
+            return Physics::OverlapSphere(q.center, q.radius);
+        case Query::Capsule:
+            return Physics::OverlapCapsule(q.p0, q.p1, q.radius);
+        case Query::Box:
+            return Physics::OverlapBox(q.center, q.halfExtents, q.rotation);
+    }
+    return {};
+}
+
+TEST(OverlapAgainstBullet, RandomScenesFindTheCollidersBulletsContactTestFinds) {
+    struct Case {
+        const char* name;
+        Query kind;
+        uint32_t seed;
+    } cases[] = {
+        {"sphere", Query::Sphere, 11},   {"sphere, second scene", Query::Sphere, 12},
+        {"capsule", Query::Capsule, 21}, {"capsule, second scene", Query::Capsule, 22},
+        {"box", Query::Box, 31},         {"box, second scene", Query::Box, 32},
+    };
+    Reference reference;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegisterPhysicsTypes();
+        World world;
+        const std::vector<Collider*> scene = Scene(world, c.seed, 60);
+        Physics::SyncTransforms();
+        Lcg r{c.seed * 7919u};
+        int found = 0, unexplained = 0, borderline = 0;
+        for (int i = 0; i < 300; ++i) {
+            const QueryCase q = MakeQuery(r, c.kind);
+            const std::vector<Collider*> got = RunQuery(q);
+            ASSERT_TRUE(std::is_sorted(got.begin(), got.end(), [](const Collider* a, const Collider* b) {
+                return a->GetInstanceID() < b->GetInstanceID();
+            }));
+            const std::set<Collider*> engineSet(got.begin(), got.end());
+            ASSERT_EQ(engineSet.size(), got.size()) << "each collider once";
+            for (Collider* collider : scene) {
+                const bool bullet = reference.Touches(q, collider, 0);
+                const bool engine = engineSet.count(collider) > 0;
+                found += bullet;
+                if (bullet == engine) continue;
+                if (reference.Touches(q, collider, 1e-4f) != reference.Touches(q, collider, -1e-4f))
+                    ++borderline;
+                else
+                    ++unexplained;
+                EXPECT_NE(reference.Touches(q, collider, 1e-4f), reference.Touches(q, collider, -1e-4f))
+                    << "query " << i << ", " << collider->name() << ": Bullet " << bullet << ", engine "
+                    << engine;
+            }
+        }
+        EXPECT_GT(found, 300) << "the scenes give the queries something to find";
+        EXPECT_EQ(unexplained, 0);
+        RecordProperty(std::string(c.name) + " borderline", borderline);
+    }
+}
+
+// Touching counts: a sphere resting exactly on a box face, a capsule end on a sphere, box edges met.
+TEST(OverlapAgainstBullet, ShapesThatJustTouchAreFoundAndThoseJustApartAreNot) {
+    RegisterPhysicsTypes();
+    World world;
+    MakeBox(world, "Box", {0, 0, 0}, {2, 2, 2});  // faces at +-1
+    MakeSphere(world, "Sphere", {10, 0, 0}, 1);   // surface at x = 9 and 11
+    Physics::SyncTransforms();
+    struct Case {
+        const char* name;
+        std::vector<Collider*> found;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"sphere on the face", Physics::OverlapSphere({0, 1.5f, 0}, 0.5f), {"Box"}},
+        {"sphere just off the face", Physics::OverlapSphere({0, 1.51f, 0}, 0.5f), {}},
+        {"sphere over the corner",
+         Physics::OverlapSphere({1.3f, 1.3f, 1.3f}, 0.53f),
+         {"Box"}},  // 0.5196 away
+        {"sphere short of the corner", Physics::OverlapSphere({1.3f, 1.3f, 1.3f}, 0.51f), {}},
+        {"capsule end on the sphere", Physics::OverlapCapsule({7.5f, 0, 0}, {8.5f, 0, 0}, 0.5f), {"Sphere"}},
+        {"capsule across both", Physics::OverlapCapsule({0, 0, 0}, {10, 0, 0}, 0.1f), {"Box", "Sphere"}},
+        {"capsule beside the box", Physics::OverlapCapsule({-3, 1.2f, 0}, {3, 1.2f, 0}, 0.19f), {}},
+        // Turned 45 degrees about z, a unit box reaches 1.414 below its centre.
+        {"turned box, edge into the face",
+         Physics::OverlapBox({0, 2.4f, 0}, {1, 1, 1}, Quaternion::Euler(0, 0, 45)),
+         {"Box"}},
+        {"turned box above the face",
+         Physics::OverlapBox({0, 2.42f, 0}, {1, 1, 1}, Quaternion::Euler(0, 0, 45)),
+         {}},
+        {"turned box over the edge",
+         Physics::OverlapBox({1.7f, 1.7f, 0}, {1, 1, 1}, Quaternion::Euler(0, 0, 45)),
+         {"Box"}},
+        {"turned box off the edge",
+         Physics::OverlapBox({1.72f, 1.72f, 0}, {1, 1, 1}, Quaternion::Euler(0, 0, 45)),
+         {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        for (Collider* col : c.found) names.push_back(col->name());
+        EXPECT_EQ(names, c.expected) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Line casts from eyes in a crowd: the batch and the single cast give exactly what Bullet's ray
+// test finds, for lines that start inside the looker's own capsule, end inside another's, pass close
+// by, or leave the batch's box.
+TEST(LinecastBatchAgainstLinecast, CrowdsGiveTheSameHitsAndFirstColliders) {
+    for (uint32_t seed : {5u, 6u, 7u}) {
+        SCOPED_TRACE(seed);
+        RegisterPhysicsTypes();
+        World world;
+        Lcg r{seed};
+        std::vector<Vector3> feet;
+        for (int i = 0; i < 80; ++i) {
+            GameObject* go = world.CreateGameObject("C" + std::to_string(i));
+            const Vector3 at{r.Range(-8, 8), 0, r.Range(-8, 8)};
+            go->transform()->SetPositionAndRotation(at, Quaternion::Euler(0, r.Range(0, 360), 0));
+            const float kind = r.Next();
+            if (kind < 0.7f) {
+                auto* c = go->AddComponent<CapsuleCollider>();
+                c->set_center({0, 0.9f, 0});
+                c->set_radius(0.35f);
+                c->set_height(1.8f);
+                feet.push_back(at);
+            } else if (kind < 0.85f) {
+                go->AddComponent<SphereCollider>()->set_radius(r.Range(0.2f, 0.8f));
+            } else {
+                go->AddComponent<BoxCollider>()->set_size(
+                    {r.Range(0.2f, 2), r.Range(0.2f, 2), r.Range(0.2f, 2)});
+            }
+        }
+        Physics::SyncTransforms();
+        int hits = 0, rays = 0;
+        for (size_t i = 0; i < feet.size(); ++i) {
+            const Vector3 eyes = feet[i] + Vector3(0, 1.7f, 0);  // inside its own capsule
+            LinecastBatch batch(eyes - Vector3(6, 6, 6), eyes + Vector3(6, 6, 6), Physics::AllLayers,
+                                QueryTriggerInteraction::Ignore);
+            for (size_t j = 0; j < feet.size(); ++j) {
+                // To each other one's body, and a little beside it.
+                for (const Vector3& aside : {Vector3(0, 0, 0), Vector3(0.36f, 0, 0), Vector3(0, 0, 0.34f)}) {
+                    const Vector3 end = feet[j] + Vector3(0, 0.5f, 0) + aside;
+                    RaycastHit single, batched;
+                    const bool a = Physics::Linecast(eyes, end, single, Physics::AllLayers,
+                                                     QueryTriggerInteraction::Ignore);
+                    const bool b = batch.Linecast(eyes, end, batched);
+                    // Bullet's own ray test, every hit listed: its first is the single cast's hit.
+                    const auto all = Physics::RaycastAll(eyes, end - eyes, (end - eyes).magnitude(),
+                                                         Physics::AllLayers, QueryTriggerInteraction::Ignore);
+                    ASSERT_EQ(a, !all.empty()) << i << " to " << j;
+                    if (a) {
+                        EXPECT_EQ(all[0].collider, single.collider);
+                        EXPECT_EQ(all[0].distance, single.distance);
+                        EXPECT_EQ(all[0].normal, single.normal);
+                    }
+                    ++rays;
+                    hits += a;
+                    ASSERT_EQ(a, b) << i << " to " << j;
+                    EXPECT_EQ(single.collider, batched.collider);
+                    EXPECT_EQ(single.distance, batched.distance);
+                    EXPECT_EQ(single.point, batched.point);
+                    EXPECT_EQ(single.normal, batched.normal);
+                    EXPECT_EQ(batch.FirstCollider(eyes, end), a ? single.collider : nullptr)
+                        << i << " to " << j;
+                }
+            }
+        }
+        EXPECT_GT(hits, rays / 2);
+    }
+}
+
+}  // namespace
