@@ -71,10 +71,8 @@ btScalar BoundAbove(float fraction) {
     return std::nextafter(fraction, 2.0f);
 }
 
-// Farther apart than this, Bullet's contact algorithms give no point at distance 0 or less, and its
-// sweeps (which stop within 0.001 and allow 0.04 of penetration) no hit.
+// Farther apart than this, Bullet's contact algorithms give no point at distance 0 or less.
 constexpr float kClearOfContact = 0.01f;
-constexpr float kClearOfSweep = 0.05f;
 constexpr float kRayReach = 0.02f;
 constexpr float kInsideDepth = 1e-4f;
 // Starting this far outside a convex shape and ending this far inside, Bullet's ray test meets it.
@@ -110,39 +108,6 @@ ShapePrimitive::Contact SphereAgainstBounds(const ShapePrimitive& sphere, const 
     const float inner = sphere.radius - 1e-3f;
     if (inner > 0 && farSq < inner * inner) return ShapePrimitive::Contact::Touching;
     return ShapePrimitive::Contact::Unsure;
-}
-
-// Everything a sphere or capsule covers on its way along `move` lies in this capsule: exact for a
-// sphere and for a capsule moved along its axis, a bound otherwise.
-ShapePrimitive SweptBound(const ShapePrimitive& shape, const Vector3& move) {
-    ShapePrimitive out;
-    if (shape.kind == ShapePrimitive::Kind::Sphere) {
-        out.kind = ShapePrimitive::Kind::Capsule;
-        out.p0 = shape.center;
-        out.p1 = shape.center + move;
-        out.radius = shape.radius;
-    } else if (shape.kind == ShapePrimitive::Kind::Capsule) {
-        out.kind = ShapePrimitive::Kind::Capsule;
-        const Vector3 axis = shape.p1 - shape.p0;
-        const float half = 0.5f * axis.magnitude();
-        const Vector3 cross = Vector3::Cross(axis, move);
-        if (cross.sqrMagnitude() <= 1e-12f * axis.sqrMagnitude() * move.sqrMagnitude()) {
-            // Along its axis: the ends reach farthest.
-            const Vector3 ends[4] = {shape.p0, shape.p1, shape.p0 + move, shape.p1 + move};
-            const Vector3 unit = axis.sqrMagnitude() > 0 ? axis / (2 * half) : Vector3::up();
-            out.p0 = out.p1 = ends[0];
-            for (const Vector3& e : ends) {
-                if (Vector3::Dot(e - out.p0, unit) < 0) out.p0 = e;
-                if (Vector3::Dot(e - out.p1, unit) > 0) out.p1 = e;
-            }
-            out.radius = shape.radius;
-        } else {
-            out.p0 = shape.center;
-            out.p1 = shape.center + move;
-            out.radius = shape.radius + half;
-        }
-    }
-    return out;
 }
 
 class ClosestRay : public btCollisionWorld::RayResultCallback {
@@ -226,8 +191,6 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!NeedsCollision(world, *filter, proxy)) return false;
         if (skip && std::binary_search(skip->begin(), skip->end(), ColliderOf(proxy))) return false;
-        // Nothing clear of the whole way can be met.
-        if (ClearOf(swept, static_cast<const btCollisionObject*>(proxy->m_clientObject))) return false;
         // What the shape starts in can never be the hit: left out before its costly cast when the
         // exact test can tell; the rest is asked again of a hit that would be the new nearest.
         return !startObject || !start.known() ||
@@ -290,7 +253,6 @@ public:
     btCollisionWorld* bt = nullptr;
     btCollisionObject* startObject = nullptr;
     ShapePrimitive start;
-    ShapePrimitive swept;  // grown by kClearOfSweep; of no known kind for a box
     btVector3 startMin, startMax;
     std::vector<std::pair<const btCollisionObject*, bool>> startTested;
     Collider* best = nullptr;
@@ -794,7 +756,6 @@ bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& directio
     StackShape s(shape);
     btTransform from = QueryPose(shape.center, shape.rotation);
     SweepCallback cb(this, &filter, nullptr, false);
-    cb.swept = SweptBound(ShapePrimitive::Of(s.shape, from), dir * dist).Grown(kClearOfSweep);
     if (skipStartOverlaps) {
         queryObject_->setCollisionShape(s.shape);
         queryObject_->setWorldTransform(from);
@@ -830,9 +791,6 @@ void PhysicsWorld::SweepAll(const QueryShape& shape, const Vector3& direction, f
         std::sort(start.begin(), start.end());
         StackShape s(shape);
         SweepCallback cb(this, &filter, &start, true);
-        cb.swept =
-            SweptBound(ShapePrimitive::Of(s.shape, QueryPose(shape.center, shape.rotation)), dir * dist)
-                .Grown(kClearOfSweep);
         bt_->convexSweepTest(s.shape, QueryPose(shape.center, shape.rotation),
                              QueryPose(shape.center + dir * dist, shape.rotation), cb);
         for (const FractionHit& h : cb.hits)
