@@ -81,6 +81,7 @@ constexpr float kGatherMargin = 0.05f;
 // Rays up to this long search the layer trees; longer ones Bullet's broadphase, which is quicker
 // along a long diagonal.
 constexpr float kShortRay = 4.0f;
+constexpr size_t kFewColliders = 256;
 
 // Whether `o` is a sphere, capsule or box apart from `near` (a query shape grown by that much).
 bool ClearOf(const ShapePrimitive& near, const btCollisionObject* o) {
@@ -854,8 +855,12 @@ void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, s
     cb.queryShape = s.shape;
     cb.pose = pose;
     cb.out = &out;
-    trees_.Query(filter.layerMask, aabbMin, aabbMax,
-                 [&cb](btCollisionObject* o) { cb.process(o->getBroadphaseHandle()); });
+    // A small world is searched faster in Bullet's one tree than in several layer trees.
+    if (colliders_.size() <= kFewColliders)
+        broadphase_->aabbTest(aabbMin, aabbMax, cb);
+    else
+        trees_.Query(filter.layerMask, aabbMin, aabbMax,
+                     [&cb](btCollisionObject* o) { cb.process(o->getBroadphaseHandle()); });
     if (cb.queryObject) queryObject_->setCollisionShape(nullptr);
     std::erase_if(out, [this, &filter](const Collider* c) { return !c || !HitCounts(this, filter, c); });
     std::sort(out.begin(), out.end(), ByIdLess);

@@ -161,21 +161,29 @@ std::vector<Collider*> RunQuery(const QueryCase& q) {
 }
 
 TEST(OverlapAgainstBullet, RandomScenesFindTheCollidersBulletsContactTestFinds) {
+    // Crowded scenes as well: a large world searches its layer trees instead of Bullet's tree.
     struct Case {
         const char* name;
         Query kind;
         uint32_t seed;
+        int colliders;
     } cases[] = {
-        {"sphere", Query::Sphere, 11},   {"sphere, second scene", Query::Sphere, 12},
-        {"capsule", Query::Capsule, 21}, {"capsule, second scene", Query::Capsule, 22},
-        {"box", Query::Box, 31},         {"box, second scene", Query::Box, 32},
+        {"sphere", Query::Sphere, 11, 60},
+        {"sphere, second scene", Query::Sphere, 12, 60},
+        {"capsule", Query::Capsule, 21, 60},
+        {"capsule, second scene", Query::Capsule, 22, 60},
+        {"box", Query::Box, 31, 60},
+        {"box, second scene", Query::Box, 32, 60},
+        {"sphere, crowded", Query::Sphere, 13, 400},
+        {"capsule, crowded", Query::Capsule, 23, 400},
+        {"box, crowded", Query::Box, 33, 400},
     };
     Reference reference;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RegisterPhysicsTypes();
         World world;
-        const std::vector<Collider*> scene = Scene(world, c.seed, 60);
+        const std::vector<Collider*> scene = Scene(world, c.seed, c.colliders);
         Physics::SyncTransforms();
         Lcg r{c.seed * 7919u};
         int found = 0, unexplained = 0, borderline = 0;
