@@ -118,6 +118,13 @@ engine::Task<> SingleEnemyManager::Init() {
         handler->Init(this);
     else if (_AnimatiorHandler)
         _AnimatiorHandler->Init();
+    // Without its points an execution or a back-stab would put the player on the enemy's origin.
+    if (executeCollider && !ExecuteEnemyPos)
+        engine::Log::Warning("{0}: no ExecuteEnemyPos, an execution places the player on the enemy",
+                             gameObject()->name());
+    if (backStabCollider && !BackStabPosEnemyPos)
+        engine::Log::Warning("{0}: no BackStabPosEnemyPos, a back-stab places the player on the enemy",
+                             gameObject()->name());
     if (executeCollider) executeCollider->Init(this, ExecuteEnemyPos.get());
     if (backStabCollider) backStabCollider->Init(this, BackStabPosEnemyPos.get());
     if (defenseCollider) defenseCollider->Init(this);

@@ -158,6 +158,11 @@ engine::Task<> PlayerManager::Init() {
     if (backStabCollider) backStabCollider->Init(this, BackStabPosEnemyPos.get());
     if (executeCollider) executeCollider->Init(this, ExecuteEnemyPos.get());
     if (defenseCollider) defenseCollider->Init(this);
+    // The back-stab and execution rays then start at the feet and pass under the enemies' volumes.
+    if (!executeRayCastStartTransform)
+        engine::Log::Warning(
+            "{0}: no executeRayCastStartTransform, back-stabs and executions are cast from the feet",
+            gameObject()->name());
     if (cameraHandler) cameraHandler->SetFollow(_mytransform.get());
     if (_FbbikHeadEffector) _FbbikHeadEffector->set_enabled(false);
     co_await engine::NextFrame();

@@ -65,7 +65,7 @@ TEST(ArenaAIPlay, TheEnemySeesThePlayerThroughAWallButNotBehindItsBack) {
 
 TEST(ArenaAIPlay, TheCommonEnemySeesThePlayerAndOnItsDebugActWalksRoundTheWallAndAttacksInACombo) {
     PlayResult r =
-        Arena("chase", "ArenaAIChase", "2.0 key Keypad2\n12.5 key Keypad2\n23 key Keypad2\n", 1500, 30);
+        Arena("chase", "ArenaAIChase", "2.0 key Keypad2\n12.5 key Keypad2\n25 key Keypad2\n", 1800, 30);
     ASSERT_EQ(r.code, 0) << r.output;
     const auto samples = Samples(r.dump);
     // Seen over the low wall at once.
@@ -84,7 +84,9 @@ TEST(ArenaAIPlay, TheCommonEnemySeesThePlayerAndOnItsDebugActWalksRoundTheWallAn
     }
     EXPECT_TRUE(roundTheEnd);
     EXPECT_LT(nearest, 2.5f);
-    // The act's attack, then its follow-up chained in the combo window.
+    // The act's attack, then its follow-up chained in the combo window. The second act's walk round
+    // the wall uses up most of its 10 s, so the first slash may end it; the third, from close by,
+    // chains its follow-up.
     size_t first = Find(r.output, "Guard 发动了一次攻击:20000");
     ASSERT_NE(first, std::string::npos) << r.output;
     EXPECT_NE(Find(r.output, "Guard 发动了一次攻击:20001", first), std::string::npos);

@@ -93,15 +93,11 @@ TEST(ArenaPlay, TheHitReactionFollowsTheHitsDirection) {
 }
 
 TEST(ArenaPlay, TheEnemyDiesOnceAtZeroHealthAndLeavesTheRegistry) {
-    // Swings of 10 each, stepping after the pushed-back enemy between them; the last ones reach a
-    // dead enemy.
+    // Swings of 10 each from where the player stands: the enemy is pushed back a centimetre a blow,
+    // so it stays within the sword's reach (a step in to within a metre would make a swing an
+    // execution); the last ones reach a dead enemy.
     std::string script;
-    for (int i = 0; i < 11; ++i) {
-        double t = 1.0 + 1.6 * i;
-        script += std::to_string(t) + " press LightAttack\n";
-        script +=
-            std::to_string(t + 1.1) + " axis Vertical 1\n" + std::to_string(t + 1.25) + " axis Vertical 0\n";
-    }
+    for (int i = 0; i < 11; ++i) script += std::to_string(1.0 + 1.6 * i) + " press LightAttack\n";
     PlayResult r = Arena("kill", script, 1140, "Arena", 300);
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_FLOAT_EQ(Health(r.dump), 0);
@@ -186,6 +182,54 @@ TEST(ArenaPlay, AnEnemyBlowReachesThePlayerAsAParryAGuardOrAHit) {
         EXPECT_EQ(hurt, c.health < 100);
         // The enemy is untouched by its own blow.
         EXPECT_FLOAT_EQ(Health(r.dump), 100);
+    }
+}
+
+// Close behind the turned enemy the attack button stabs it in the back; close in front of an enemy
+// whose blow was parried it executes it. Either way the player is placed at the enemy's point for it,
+// facing the enemy, and the enemy plays its reaction.
+TEST(ArenaPlay, ABackStabFromBehindAndAnExecutionAfterAParryBreak) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        const char* script;
+        const char* move;
+        const char* reaction;
+        const char* point;
+    } cases[] = {
+        {"back-stab", "ArenaBack", "0.5 axis Vertical 1\n0.72 axis Vertical 0\n1.0 press LightAttack\n",
+         "背后处决", "承受背后处决", "TrainingEnemy/SupportPos/BackStabPosEnemyPos"},
+        {"execution", "Arena",
+         "0.8 hold Parry\n1.0 key Keypad1\n1.1 release Parry\n1.5 axis Vertical 1\n1.72 axis Vertical 0\n"
+         "2.0 press LightAttack\n",
+         "处决", "承受处决", "TrainingEnemy/SupportPos/ExecuteEnemyPos"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayResult r = Arena(c.name, c.script, 240, c.scene, 3);
+        ASSERT_EQ(r.code, 0) << r.output;
+        bool moved = false, reacted = false;
+        for (const auto& sample : Samples(r.dump)) {
+            reacted = reacted || Enemy(sample, "EnemyAnimatorHandler")["currentAniName"] == c.reaction;
+            if (Component(sample, "Player", "PlayerAnimatorHandler")["currentAniName"] != c.move) continue;
+            if (!moved) {
+                EXPECT_LT(Distance(Position(sample, "Player"), Position(sample, c.point)), 0.02f);
+                const auto& q = (*Object(sample, "Player"))["rotation"];
+                Vec to{Position(sample, "TrainingEnemy").x - Position(sample, "Player").x, 0,
+                       Position(sample, "TrainingEnemy").z - Position(sample, "Player").z};
+                // The player's forward, from its rotation about the up axis.
+                float y = q[1].get<float>(), w = q[3].get<float>();
+                Vec forward{2 * y * w, 0, 1 - 2 * y * y};
+                EXPECT_GT((forward.x * to.x + forward.z * to.z) / Distance(to, {}), 0.99f)
+                    << "faces the enemy";
+            }
+            moved = true;
+        }
+        EXPECT_TRUE(moved) << r.output;
+        EXPECT_TRUE(reacted);
+        const bool broken = r.output.find("触发了中断：BeParry，True") != std::string::npos;
+        EXPECT_EQ(broken, std::string(c.name) == "execution") << "the parry broke the enemy's guard";
+        EXPECT_EQ(r.output.find("places the player on the enemy"), std::string::npos);
     }
 }
 

@@ -113,14 +113,14 @@ TEST(OsseryPlay, RollMovesAndEnds) {
 
 // Unlocked, the player turns towards its input: walking back turns it round (no backpedal, no
 // tipping over), and a roll with the stick held back rolls it on backwards, into the back wall
-// 2.3 m behind the start. A hair of look input keeps the camera looking along +z.
+// 2.3 m behind the start.
 TEST(OsseryPlay, UnlockedPlayerTurnsTowardsItsInput) {
     struct Case {
         const char* name;
         const char* script;
     } cases[] = {
-        {"back", "0.5 axis Mouse X 0.002\n0.5 axis Vertical -1\n"},
-        {"back-roll", "0.5 axis Mouse X 0.002\n0.5 axis Vertical -1\n1.5 press RollAndSprint\n"},
+        {"back", "0.5 axis Vertical -1\n"},
+        {"back-roll", "0.5 axis Vertical -1\n1.5 press RollAndSprint\n"},
     };
     for (const Case& c : cases) {
         PlayResult r = Play(c.name, c.script, 150, "Ossery", 6);
@@ -155,12 +155,11 @@ TEST(OsseryPlay, JumpLeavesTheGroundAndLands) {
 // To the right: a 0.3 m step (x 3..5), then a 60 degree slope rising from x = 12; to the left a
 // 20 degree slope rising from x = -8. The look axis first turns the camera a quarter (120 degrees a
 // second for 0.75 s, once the start-up is over); the player then walks along the camera's view,
-// turning towards it, while a hair of look input keeps the camera from recentring behind it on the
-// way. Free walking would carry it 14 m right or 10 m left.
+// turning towards it. Free walking would carry it 14 m right or 10 m left.
 TEST(OsseryPlay, StepIsClimbedAndSlopeLimitsHold) {
-    PlayResult right = Play(
-        "right", "0.5 axis Mouse X 1\n1.25 axis Mouse X 0.002\n1.25 axis Vertical 1\n4.75 axis Vertical 0\n",
-        280, "Ossery", 6);
+    PlayResult right =
+        Play("right", "0.5 axis Mouse X 1\n1.25 axis Mouse X 0\n1.25 axis Vertical 1\n4.75 axis Vertical 0\n",
+             280, "Ossery", 6);
     ASSERT_EQ(right.code, 0) << right.output;
     bool onStep = false;
     for (const auto& s : Samples(right.dump)) {
@@ -173,8 +172,7 @@ TEST(OsseryPlay, StepIsClimbedAndSlopeLimitsHold) {
     EXPECT_LT(end.y, 0.1f) << "the steep slope is not climbed";
 
     PlayResult left = Play(
-        "left", "0.5 axis Mouse X -1\n1.25 axis Mouse X -0.002\n1.25 axis Vertical 1\n4.0 axis Vertical 0\n",
-        240);
+        "left", "0.5 axis Mouse X -1\n1.25 axis Mouse X 0\n1.25 axis Vertical 1\n4.0 axis Vertical 0\n", 240);
     ASSERT_EQ(left.code, 0) << left.output;
     end = Position(left.dump, "Player");
     EXPECT_LT(end.x, -9.5f);

@@ -1,5 +1,6 @@
 // The horror level's world through the content scripts: feeding the baby, the end zones, the chest,
-// the door and the revive point, each run twice to the same dump.
+// the door and the revive point, each run twice to the same dump; the feeding, the carrying and the
+// chest also through the touch HUD's Interact button.
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -40,7 +41,18 @@ struct Case {
     const char* script;
     int frames;
     std::function<void(const PlayResult&)> check;
+    // Interacts through the touch HUD's button instead of the interaction key.
+    bool touch = false;
 };
+
+// The script with each press of the interaction key made a tap on the touch HUD's Interact button.
+std::string Touch(std::string script) {
+    const std::string key = "press   Interaction",
+                      tap = "click   UICanvas/Level1/UIPlayerMain(Clone)/InteractBtn";
+    for (size_t at = script.find(key); at != std::string::npos; at = script.find(key, at + tap.size()))
+        script.replace(at, key.size(), tap);
+    return script;
+}
 
 void Feed(const PlayResult& r) {
     // Between taking the corn and feeding it, the parts offer feeding.
@@ -142,15 +154,23 @@ TEST(OsseryWorldPlay, ScriptsPlayTheLevelAndRepeatExactly) {
         {"ossery-chest", 480, Chest},
         {"ossery-door", 330, Door},
         {"ossery-revive", 360, Revive},
+        {"ossery-feed", 540, Feed, true},
+        {"ossery-carry", 480, Carry, true},
+        {"ossery-chest", 480, Chest, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
+        SCOPED_TRACE(std::string(c.script) + (c.touch ? " (touch)" : ""));
         std::string script = Script(c.script);
         ASSERT_FALSE(script.empty());
-        PlayResult a = Play(std::string(c.script) + "-a", script, c.frames, "Ossery", 30);
+        if (c.touch) {
+            script = Touch(script);
+            ASSERT_EQ(script.find("Interaction"), std::string::npos);
+        }
+        const std::string name = std::string(c.script) + (c.touch ? "-touch" : "");
+        PlayResult a = Play(name + "-a", script, c.frames, "Ossery", 30);
         ASSERT_EQ(a.code, 0) << a.output;
         c.check(a);
-        PlayResult b = Play(std::string(c.script) + "-b", script, c.frames, "Ossery", 30);
+        PlayResult b = Play(name + "-b", script, c.frames, "Ossery", 30);
         ASSERT_EQ(b.code, 0) << b.output;
         EXPECT_EQ(a.dump, b.dump);
         EXPECT_EQ(a.output, b.output);

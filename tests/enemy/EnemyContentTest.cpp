@@ -11,6 +11,7 @@
 #include "ShippedContent.h"
 #include "character/Arrow.h"
 #include "character/BuffManager.h"
+#include "character/ExecuteColliderHelp.h"
 #include "character/GrimholdTestCharacterController.h"
 #include "character/RangeDetection.h"
 #include "character/SetRangeDetection.h"
@@ -71,7 +72,7 @@ protected:
 
     // The enemy template set up as the arena's training enemy, at the origin, started up (born,
     // registered, its lists delivered).
-    SingleEnemyManager* Spawn() {
+    SingleEnemyManager* Spawn(const std::function<void(SingleEnemyManager*)>& before = nullptr) {
         auto rig = engine::AssetReferences::Load<engine::GameObjectTemplate>(
             "Assets/AB/CommonPrefabs/Enemy/Swordsman.prefab");
         EXPECT_TRUE(rig);
@@ -81,6 +82,7 @@ protected:
         enemy->characterID = 100;
         go->GetComponent<GrimholdTest::AIBehaviorManager>()->LogicName = "EnemyLogic_Training";
         go->GetComponent<SaveEntity>()->unique_Id = "TrainingEnemy";
+        if (before) before(enemy);
         EXPECT_TRUE(
             world.StepUntil([&] { return enemy->isInit && enemy->_EnemyAttacker->allAttackList; }, 30));
         world.StepFrames(2, dt);
@@ -157,6 +159,38 @@ TEST_F(EnemyContent, TheTrainingEnemyStartsArmedWithItsAttacksAndHitReactions) {
 
 // Every shipped enemy attack and hit reaction names states the enemy controller has, and every
 // follow-up is an attack of the store; an attack's swing opens the hand's volume and closes it.
+// The player executing the enemy stands a metre in front of it, stabbing it in the back a metre
+// behind; a template without those points says so as the enemy starts.
+TEST_F(EnemyContent, TheExecutionAndBackStabPointsStandInFrontAndBehind) {
+    {
+        engine::LogCapture log;
+        SingleEnemyManager* enemy = Spawn();
+        ASSERT_TRUE(enemy && enemy->executeCollider && enemy->backStabCollider);
+        ASSERT_TRUE(enemy->executeCollider->ExecutePoint && enemy->backStabCollider->ExecutePoint);
+        engine::Transform* self = enemy->transform();
+        EXPECT_NEAR(self->InverseTransformPoint(enemy->executeCollider->ExecutePoint->position()).z, 1,
+                    1e-4f);
+        EXPECT_NEAR(self->InverseTransformPoint(enemy->backStabCollider->ExecutePoint->position()).z, -1,
+                    1e-4f);
+        EXPECT_FALSE(log.Contains("places the player on the enemy")) << log.Dump();
+        engine::Object::Destroy(enemy->gameObject());
+        world.StepFrames(1, dt);
+    }
+    engine::LogCapture log;
+    SingleEnemyManager* bare = Spawn([](SingleEnemyManager* e) {
+        e->ExecuteEnemyPos = nullptr;
+        e->BackStabPosEnemyPos = nullptr;
+    });
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "Swordsman(Clone): no ExecuteEnemyPos, an execution places the player on the enemy"))
+        << log.Dump();
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "Swordsman(Clone): no BackStabPosEnemyPos, a back-stab places the player on the enemy"));
+}
+
 TEST_F(EnemyContent, EveryShippedAttackAndHitReactionPlaysAStateOfTheEnemyController) {
     SingleEnemyManager* enemy = Spawn();
     ASSERT_TRUE(enemy);

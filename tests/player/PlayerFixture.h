@@ -114,6 +114,8 @@ protected:
         world.CreateGameObject("EyesTransform", support->transform())
             ->transform()
             ->set_localPosition({0, 1.7f, 0.1f});
+        auto* rayStart = world.CreateGameObject("ExecuteRayCastStart", support->transform());
+        rayStart->transform()->set_localPosition({0, 1, 0});
         auto* combat = world.CreateGameObject("CombatColliders", player->transform());
         world.CreateGameObject("BackStab", combat->transform())->AddComponent<ExecuteColliderHelp>();
         world.CreateGameObject("Defense", combat->transform())->AddComponent<DefenseColliderHelp>();
@@ -134,6 +136,7 @@ protected:
         property->regenStaminaSpeed = 10;
         manager = player->AddComponent<PlayerManager>();
         manager->characterID = 0;
+        manager->executeRayCastStartTransform = rayStart->transform();
         player->AddComponent<SaveEntity>()->unique_Id = "player";
     }
 

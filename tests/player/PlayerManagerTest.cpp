@@ -104,6 +104,20 @@ TEST_F(PlayerManagerTest, NormalStartUpLogsNoErrorOrWarning) {
     EXPECT_TRUE(manager->backStabCollider && manager->defenseCollider && manager->executeCollider);
 }
 
+// Without the start of the back-stab and execution ray they are cast from the feet, under the
+// enemies' volumes: the start-up says so.
+TEST_F(PlayerManagerTest, AMissingExecutionRayStartIsWarnedOf) {
+    engine::LogCapture log;
+    MakePlayer();
+    manager->executeRayCastStartTransform = nullptr;
+    StartUp();
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Warning,
+        "Player: no executeRayCastStartTransform, back-stabs and executions are cast from the feet"))
+        << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << log.Dump();
+}
+
 TEST_F(PlayerManagerTest, DeadPlayerGetsNoInputWhileTheCameraFollows) {
     MakePlayer();
     StartUp();
