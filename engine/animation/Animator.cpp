@@ -81,7 +81,8 @@ void Animator::Bind() {
             for (const StateBehaviourSpec& spec : def.states[s].behaviours) {
                 auto b = StateMachineBehaviour::Create(spec.type);
                 if (!b) {
-                    Log::ContentError("Animator '{0}': state behaviour '{1}' is not registered", name(), spec.type);
+                    Log::ContentError("Animator '{0}': state behaviour '{1}' is not registered", name(),
+                                      spec.type);
                     continue;
                 }
                 if (spec.fields) {
@@ -760,10 +761,20 @@ void Animator::RunIKPass() {
 }
 
 IHumanoidAvatar* Animator::Avatar() const {
-    if (!gameObject()) return nullptr;
-    for (const auto& c : gameObject()->components())
-        if (c->IsAlive() && c->isActiveAndEnabled())
-            if (auto* avatar = dynamic_cast<IHumanoidAvatar*>(c.get())) return avatar;
+    GameObject* go = gameObject();
+    if (!go) return nullptr;
+    // Which components are avatars is remembered while no component comes or goes in the world (an
+    // object outside a world looks each time); whether one is alive and enabled is asked each time.
+    const World* world = go->world();
+    if (!world || avatarsWorld_ != world || avatarsVersion_ != world->componentsVersion()) {
+        avatars_.clear();
+        for (const auto& c : go->components())
+            if (auto* avatar = dynamic_cast<IHumanoidAvatar*>(c.get())) avatars_.push_back({c.get(), avatar});
+        avatarsWorld_ = world;
+        avatarsVersion_ = world ? world->componentsVersion() : 0;
+    }
+    for (const KnownAvatar& a : avatars_)
+        if (a.component->IsAlive() && a.component->isActiveAndEnabled()) return a.avatar;
     return nullptr;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <set>
@@ -18,6 +19,8 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+class World;
 
 // Plays a controller's states on its layers. Play and CrossFade requests take effect at the next
 // animation step (the last request of a frame on a layer wins); parameters change at once. Each step
@@ -232,6 +235,14 @@ private:
     Vector3 bodyPosition_;
     int ikPassCount_ = 0;
     bool registered_ = false;
+    // The object's avatar components in order, as of the world's components version below.
+    struct KnownAvatar {
+        Component* component;
+        IHumanoidAvatar* avatar;
+    };
+    mutable std::vector<KnownAvatar> avatars_;
+    mutable const World* avatarsWorld_ = nullptr;
+    mutable uint64_t avatarsVersion_ = UINT64_MAX;
 };
 
 }  // namespace engine

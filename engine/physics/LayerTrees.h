@@ -26,16 +26,18 @@ public:
         const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
         for (int i = 0; i < 32; ++i) {
             if (!(layerMask & (1 << i)) || !trees_[i].m_root) continue;
-            // Depth first on a kept stack: no allocation and no callback per node.
-            stack_.clear();
-            stack_.push_back(trees_[i].m_root);
-            while (!stack_.empty()) {
-                const btDbvtNode* node = stack_.back();
-                stack_.pop_back();
+            // Depth first on a kept stack: no allocation and no callback per node; it is grown
+            // only when full, so the steps are plain stores.
+            if (stack_.size() < 64) stack_.resize(64);
+            size_t n = 0;
+            stack_[n++] = trees_[i].m_root;
+            while (n > 0) {
+                const btDbvtNode* node = stack_[--n];
                 if (!Intersect(node->volume, volume)) continue;
                 if (node->isinternal()) {
-                    stack_.push_back(node->childs[0]);
-                    stack_.push_back(node->childs[1]);
+                    if (n + 2 > stack_.size()) stack_.resize(stack_.size() * 2);
+                    stack_[n++] = node->childs[0];
+                    stack_[n++] = node->childs[1];
                 } else {
                     visit(static_cast<btCollisionObject*>(node->data));
                 }

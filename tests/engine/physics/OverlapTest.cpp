@@ -215,6 +215,81 @@ TEST(OverlapAgainstBullet, RandomScenesFindTheCollidersBulletsContactTestFinds) 
     }
 }
 
+// The buffer forms give the first colliders of the list form, in its order, whatever the buffer's size,
+// also when some colliders are left out by layer or as triggers.
+TEST(OverlapAgainstBullet, BufferFormsGiveTheFirstOfTheList) {
+    struct Case {
+        const char* name;
+        Query kind;
+        uint32_t seed;
+        int colliders;
+    } cases[] = {
+        {"sphere", Query::Sphere, 41, 60},
+        {"capsule", Query::Capsule, 42, 60},
+        {"box", Query::Box, 43, 60},
+        {"sphere, crowded", Query::Sphere, 44, 400},
+        {"capsule, crowded", Query::Capsule, 45, 400},
+        {"box, crowded", Query::Box, 46, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegisterPhysicsTypes();
+        World world;
+        const std::vector<Collider*> scene = Scene(world, c.seed, c.colliders);
+        for (size_t i = 0; i < scene.size(); ++i) {
+            if (i % 3 == 0) scene[i]->gameObject()->set_layer(3);
+            if (i % 7 == 0) scene[i]->set_isTrigger(true);
+        }
+        Physics::SyncTransforms();
+        Lcg r{c.seed * 104729u};
+        size_t cut = 0;
+        for (int i = 0; i < 200; ++i) {
+            const QueryCase q = MakeQuery(r, c.kind);
+            const int mask = i % 2 ? Physics::AllLayers : ~(1 << 3);
+            const QueryTriggerInteraction qti =
+                i % 4 < 2 ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
+            std::vector<Collider*> list;
+            switch (q.kind) {
+                case Query::Sphere:
+                    list = Physics::OverlapSphere(q.center, q.radius, mask, qti);
+                    break;
+                case Query::Capsule:
+                    list = Physics::OverlapCapsule(q.p0, q.p1, q.radius, mask, qti);
+                    break;
+                case Query::Box:
+                    list = Physics::OverlapBox(q.center, q.halfExtents, q.rotation, mask, qti);
+                    break;
+            }
+            for (const size_t size : {size_t{0}, size_t{1}, size_t{3}, size_t{20}, size_t{500}}) {
+                std::vector<Collider*> buffer(size, nullptr);
+                int n = 0;
+                switch (q.kind) {
+                    case Query::Sphere:
+                        n = Physics::OverlapSphereNonAlloc(q.center, q.radius, buffer, mask, qti);
+                        break;
+                    case Query::Capsule:
+                        n = Physics::OverlapCapsuleNonAlloc(q.p0, q.p1, q.radius, buffer, mask, qti);
+                        break;
+                    case Query::Box:
+                        n = Physics::OverlapBoxNonAlloc(q.center, q.halfExtents, buffer, q.rotation, mask,
+                                                        qti);
+                        break;
+                }
+                const size_t expected = std::min(size, list.size());
+                ASSERT_EQ(static_cast<size_t>(n), expected) << "query " << i << ", buffer " << size;
+                EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + n, list.begin()))
+                    << "query " << i << ", buffer " << size;
+                cut += size > 0 && list.size() > size;
+            }
+            if (q.kind == Query::Sphere) {
+                EXPECT_EQ(Physics::CheckSphere(q.center, q.radius, mask, qti), !list.empty())
+                    << "query " << i;
+            }
+        }
+        EXPECT_GT(cut, 50u) << "the buffers are often too small for all that is found";
+    }
+}
+
 // Touching counts: a sphere resting exactly on a box face, a capsule end on a sphere, box edges met.
 TEST(OverlapAgainstBullet, ShapesThatJustTouchAreFoundAndThoseJustApartAreNot) {
     RegisterPhysicsTypes();
