@@ -165,8 +165,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
                                    int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
-    w.Overlap(QueryShape::Sphere(position, radius), MakeFilter(w, layerMask, qti), ColliderScratch(),
-              results.size());
+    w.Overlap(QueryShape::Sphere(position, radius), MakeFilter(w, layerMask, qti), ColliderScratch());
     return CopyOut(ColliderScratch(), results);
 }
 
@@ -181,8 +180,7 @@ std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vect
 int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
                                     std::span<Collider*> results, int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
-    w.Overlap(QueryShape::Capsule(point0, point1, radius), MakeFilter(w, layerMask, qti), ColliderScratch(),
-              results.size());
+    w.Overlap(QueryShape::Capsule(point0, point1, radius), MakeFilter(w, layerMask, qti), ColliderScratch());
     return CopyOut(ColliderScratch(), results);
 }
 
@@ -199,13 +197,13 @@ int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtent
                                 QTI qti) {
     PhysicsWorld& w = Synced();
     w.Overlap(QueryShape::Box(center, halfExtents, orientation), MakeFilter(w, layerMask, qti),
-              ColliderScratch(), results.size());
+              ColliderScratch());
     return CopyOut(ColliderScratch(), results);
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
-    w.Overlap(QueryShape::Sphere(position, radius), MakeFilter(w, layerMask, qti), ColliderScratch(), 1);
+    w.Overlap(QueryShape::Sphere(position, radius), MakeFilter(w, layerMask, qti), ColliderScratch());
     return !ColliderScratch().empty();
 }
 

@@ -800,10 +800,8 @@ void PhysicsWorld::SweepAll(const QueryShape& shape, const Vector3& direction, f
     SortHits(out);
 }
 
-void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, std::vector<Collider*>& out,
-                           size_t limit) {
+void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, std::vector<Collider*>& out) {
     out.clear();
-    if (limit == 0) return;
     SyncLayers();
     StackShape s(shape);
     const btTransform pose = QueryPose(shape.center, shape.rotation);
@@ -819,33 +817,9 @@ void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, s
         btCollisionShape* queryShape;
         btTransform pose;
         std::vector<Collider*>* out;
-        // With a limit, `out` is cut down to the `limit` lowest ids whenever it holds twice that
-        // many; from then on a collider at or above the highest id kept could not be among them.
-        size_t limit = SIZE_MAX;
-        bool cut = false;
-        int highestKept = 0;
-        bool Beyond(const Collider* c) const { return cut && c->GetInstanceID() >= highestKept; }
-        void Add(Collider* c) {
-            if (limit == SIZE_MAX) {
-                out->push_back(c);
-                return;
-            }
-            // Those the filter drops are left out now rather than at the end.
-            if (!c || !HitCounts(world, *filter, c) || Beyond(c)) return;
-            out->push_back(c);
-            if (out->size() < 2 * limit) return;
-            std::nth_element(out->begin(), out->begin() + (limit - 1), out->end(), ByIdLess);
-            out->resize(limit);
-            cut = true;
-            highestKept = out->back()->GetInstanceID();
-        }
         bool process(const btBroadphaseProxy* proxy) override {
             if (!NeedsCollision(world, *filter, proxy)) return true;
             auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (limit != SIZE_MAX) {
-                const Collider* c = ColliderOf(o);
-                if (!c || Beyond(c)) return true;
-            }
             using Contact = ShapePrimitive::Contact;
             if (query.kind == ShapePrimitive::Kind::Sphere) {
                 // Bounds wholly outside the sphere: apart; wholly inside: the shape within them is
@@ -853,7 +827,7 @@ void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, s
                 const Contact byBounds = SphereAgainstBounds(query, proxy->m_aabbMin, proxy->m_aabbMax);
                 if (byBounds == Contact::Apart) return true;
                 if (byBounds == Contact::Touching) {
-                    Add(ColliderOf(o));
+                    out->push_back(ColliderOf(o));
                     return true;
                 }
             }
@@ -871,11 +845,10 @@ void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, s
                 world->bt_->contactPairTest(queryObject, o, t);
                 touching = t.touching;
             }
-            if (touching) Add(ColliderOf(o));
+            if (touching) out->push_back(ColliderOf(o));
             return true;
         }
     } cb;
-    cb.limit = limit;
     cb.world = this;
     cb.filter = &filter;
     cb.query = ShapePrimitive::Of(s.shape, pose);
@@ -889,14 +862,6 @@ void PhysicsWorld::Overlap(const QueryShape& shape, const QueryFilter& filter, s
         trees_.Query(filter.layerMask, aabbMin, aabbMax,
                      [&cb](btCollisionObject* o) { cb.process(o->getBroadphaseHandle()); });
     if (cb.queryObject) queryObject_->setCollisionShape(nullptr);
-    if (limit != SIZE_MAX) {
-        if (out.size() > limit) {
-            std::nth_element(out.begin(), out.begin() + (limit - 1), out.end(), ByIdLess);
-            out.resize(limit);
-        }
-        std::sort(out.begin(), out.end(), ByIdLess);
-        return;
-    }
     std::erase_if(out, [this, &filter](const Collider* c) { return !c || !HitCounts(this, filter, c); });
     std::sort(out.begin(), out.end(), ByIdLess);
 }

@@ -114,10 +114,8 @@ public:
     bool RaycastClosestAmong(const std::vector<btCollisionObject*>& candidates, const Vector3& origin,
                              const Vector3& direction, float maxDistance, const QueryFilter& filter,
                              RaycastHit* hit, Collider** firstOnly = nullptr);
-    // Colliders overlapping the shape, each once, by instance id. With a `limit` only the first
-    // `limit` of that list are wanted: a candidate that could not be among them is not tested.
-    void Overlap(const QueryShape& shape, const QueryFilter& filter, std::vector<Collider*>& out,
-                 size_t limit = SIZE_MAX);
+    // Colliders overlapping the shape, each once.
+    void Overlap(const QueryShape& shape, const QueryFilter& filter, std::vector<Collider*>& out);
     void Penetrations(const QueryShape& shape, const QueryFilter& filter, std::vector<Penetration>& out);
 
     // Sorting used by every list query: by distance, then by collider instance id.
