@@ -80,5 +80,29 @@ TEST_F(HumanoidPassTest, LookAtTurnsTheHead) {
     EXPECT_LT(Vector3::Angle(skeleton->spine->forward(), Vector3::forward()), 1e-3f) << "no body weight";
 }
 
+// The avatar is the object's first live, enabled one, also as avatars come, go and are switched off.
+TEST(HumanoidAvatarLookup, FollowsAvatarsAddedDisabledAndDestroyed) {
+    World world;
+    GameObject* go = world.CreateGameObject("Figure");
+    Animator* animator = go->AddComponent<Animator>();
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftFoot), nullptr) << "no avatar yet";
+    Skeleton* first = BuildFigure(world, go);
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftFoot), first->leftFoot.get()) << "added";
+    GameObject* other = world.CreateGameObject("Other");
+    Skeleton* second = BuildFigure(world, other);
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftFoot), first->leftFoot.get())
+        << "another object's avatar is not this one's";
+    Skeleton* spare = BuildFigure(world, go);
+    first->set_enabled(false);
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftFoot), spare->leftFoot.get()) << "disabled";
+    first->set_enabled(true);
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftFoot), first->leftFoot.get()) << "enabled again";
+    Object::DestroyImmediate(first);
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftFoot), spare->leftFoot.get()) << "destroyed";
+    Object::Destroy(spare);
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftFoot), nullptr) << "marked for destruction";
+    EXPECT_NE(second->leftFoot.get(), nullptr);
+}
+
 }  // namespace
 }  // namespace iktest
