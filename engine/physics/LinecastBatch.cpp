@@ -5,23 +5,11 @@
 
 namespace engine {
 
-namespace {
-
-QueryFilter MakeFilter(const PhysicsWorld& w, int layerMask, QueryTriggerInteraction qti) {
-    QueryFilter f;
-    f.layerMask = layerMask;
-    f.hitTriggers = qti == QueryTriggerInteraction::Collide ||
-                    (qti == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
-    return f;
-}
-
-}  // namespace
-
 LinecastBatch::LinecastBatch(const Vector3& min, const Vector3& max, int layerMask,
                              QueryTriggerInteraction qti)
     : world_(PhysicsWorld::Current()), min_(min), max_(max), layerMask_(layerMask), qti_(qti) {
     world_.SyncTransforms();
-    world_.RayCandidates(min_, max_, MakeFilter(world_, layerMask, qti), candidates_);
+    world_.RayCandidates(min_, max_, world_.Filter(layerMask, qti), candidates_);
 }
 
 bool LinecastBatch::Inside(const Vector3& p) const {
@@ -33,8 +21,8 @@ bool LinecastBatch::Linecast(const Vector3& start, const Vector3& end, RaycastHi
     if (!Inside(start) || !Inside(end)) return Physics::Linecast(start, end, hit, layerMask_, qti_);
     hit = RaycastHit{};
     const Vector3 d = end - start;
-    return world_.RaycastClosestAmong(candidates_, start, d, d.magnitude(),
-                                      MakeFilter(world_, layerMask_, qti_), &hit);
+    return world_.RaycastClosestAmong(candidates_, start, d, d.magnitude(), world_.Filter(layerMask_, qti_),
+                                      &hit);
 }
 
 Collider* LinecastBatch::FirstCollider(const Vector3& start, const Vector3& end) {
@@ -43,8 +31,8 @@ Collider* LinecastBatch::FirstCollider(const Vector3& start, const Vector3& end)
         return Physics::Linecast(start, end, hit, layerMask_, qti_) ? hit.collider : nullptr;
     const Vector3 d = end - start;
     Collider* first = nullptr;
-    world_.RaycastClosestAmong(candidates_, start, d, d.magnitude(), MakeFilter(world_, layerMask_, qti_),
-                               nullptr, &first);
+    world_.RaycastClosestAmong(candidates_, start, d, d.magnitude(), world_.Filter(layerMask_, qti_), nullptr,
+                               &first);
     return first;
 }
 

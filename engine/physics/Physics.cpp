@@ -14,14 +14,6 @@ PhysicsWorld& Synced() {
     return w;
 }
 
-QueryFilter MakeFilter(const PhysicsWorld& w, int layerMask, QueryTriggerInteraction qti) {
-    QueryFilter f;
-    f.layerMask = layerMask;
-    f.hitTriggers = qti == QueryTriggerInteraction::Collide ||
-                    (qti == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
-    return f;
-}
-
 template <class T>
 int CopyOut(const std::vector<T>& from, std::span<T> to) {
     size_t n = std::min(from.size(), to.size());
@@ -67,28 +59,28 @@ void Physics::SyncTransforms() {
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                       QTI qti) {
     PhysicsWorld& w = Synced();
-    return w.RaycastClosest(origin, direction, maxDistance, MakeFilter(w, layerMask, qti), nullptr);
+    return w.RaycastClosest(origin, direction, maxDistance, w.Filter(layerMask, qti), nullptr);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
     hit = RaycastHit{};
-    return w.RaycastClosest(origin, direction, maxDistance, MakeFilter(w, layerMask, qti), &hit);
+    return w.RaycastClosest(origin, direction, maxDistance, w.Filter(layerMask, qti), &hit);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
     std::vector<RaycastHit> out;
-    w.RaycastAll(origin, direction, maxDistance, MakeFilter(w, layerMask, qti), out);
+    w.RaycastAll(origin, direction, maxDistance, w.Filter(layerMask, qti), out);
     return out;
 }
 
 int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
                              float maxDistance, int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
-    w.RaycastAll(origin, direction, maxDistance, MakeFilter(w, layerMask, qti), HitScratch());
+    w.RaycastAll(origin, direction, maxDistance, w.Filter(layerMask, qti), HitScratch());
     return CopyOut(HitScratch(), results);
 }
 
@@ -107,22 +99,21 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     PhysicsWorld& w = Synced();
     hit = RaycastHit{};
     return w.SweepClosest(QueryShape::Sphere(origin, radius), direction, maxDistance,
-                          MakeFilter(w, layerMask, qti), &hit);
+                          w.Filter(layerMask, qti), &hit);
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                                float maxDistance, int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
     std::vector<RaycastHit> out;
-    w.SweepAll(QueryShape::Sphere(origin, radius), direction, maxDistance, MakeFilter(w, layerMask, qti),
-               out);
+    w.SweepAll(QueryShape::Sphere(origin, radius), direction, maxDistance, w.Filter(layerMask, qti), out);
     return out;
 }
 
 int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                                 std::span<RaycastHit> results, float maxDistance, int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
-    w.SweepAll(QueryShape::Sphere(origin, radius), direction, maxDistance, MakeFilter(w, layerMask, qti),
+    w.SweepAll(QueryShape::Sphere(origin, radius), direction, maxDistance, w.Filter(layerMask, qti),
                HitScratch());
     return CopyOut(HitScratch(), results);
 }
@@ -133,7 +124,7 @@ bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float ra
     PhysicsWorld& w = Synced();
     hit = RaycastHit{};
     return w.SweepClosest(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
-                          MakeFilter(w, layerMask, qti), &hit);
+                          w.Filter(layerMask, qti), &hit);
 }
 
 std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
@@ -141,8 +132,8 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vec
                                                 QTI qti) {
     PhysicsWorld& w = Synced();
     std::vector<RaycastHit> out;
-    w.SweepAll(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
-               MakeFilter(w, layerMask, qti), out);
+    w.SweepAll(QueryShape::Capsule(point1, point2, radius), direction, maxDistance, w.Filter(layerMask, qti),
+               out);
     return out;
 }
 
@@ -150,22 +141,22 @@ int Physics::CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, f
                                  const Vector3& direction, std::span<RaycastHit> results, float maxDistance,
                                  int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
-    w.SweepAll(QueryShape::Capsule(point1, point2, radius), direction, maxDistance,
-               MakeFilter(w, layerMask, qti), HitScratch());
+    w.SweepAll(QueryShape::Capsule(point1, point2, radius), direction, maxDistance, w.Filter(layerMask, qti),
+               HitScratch());
     return CopyOut(HitScratch(), results);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
     std::vector<Collider*> out;
-    w.Overlap(QueryShape::Sphere(position, radius), MakeFilter(w, layerMask, qti), out);
+    w.Overlap(QueryShape::Sphere(position, radius), w.Filter(layerMask, qti), out);
     return out;
 }
 
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
                                    int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
-    w.Overlap(QueryShape::Sphere(position, radius), MakeFilter(w, layerMask, qti), ColliderScratch());
+    w.Overlap(QueryShape::Sphere(position, radius), w.Filter(layerMask, qti), ColliderScratch());
     return CopyOut(ColliderScratch(), results);
 }
 
@@ -173,14 +164,14 @@ std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vect
                                                int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
     std::vector<Collider*> out;
-    w.Overlap(QueryShape::Capsule(point0, point1, radius), MakeFilter(w, layerMask, qti), out);
+    w.Overlap(QueryShape::Capsule(point0, point1, radius), w.Filter(layerMask, qti), out);
     return out;
 }
 
 int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
                                     std::span<Collider*> results, int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
-    w.Overlap(QueryShape::Capsule(point0, point1, radius), MakeFilter(w, layerMask, qti), ColliderScratch());
+    w.Overlap(QueryShape::Capsule(point0, point1, radius), w.Filter(layerMask, qti), ColliderScratch());
     return CopyOut(ColliderScratch(), results);
 }
 
@@ -188,7 +179,7 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
                                            const Quaternion& orientation, int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
     std::vector<Collider*> out;
-    w.Overlap(QueryShape::Box(center, halfExtents, orientation), MakeFilter(w, layerMask, qti), out);
+    w.Overlap(QueryShape::Box(center, halfExtents, orientation), w.Filter(layerMask, qti), out);
     return out;
 }
 
@@ -196,14 +187,13 @@ int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtent
                                 std::span<Collider*> results, const Quaternion& orientation, int layerMask,
                                 QTI qti) {
     PhysicsWorld& w = Synced();
-    w.Overlap(QueryShape::Box(center, halfExtents, orientation), MakeFilter(w, layerMask, qti),
-              ColliderScratch());
+    w.Overlap(QueryShape::Box(center, halfExtents, orientation), w.Filter(layerMask, qti), ColliderScratch());
     return CopyOut(ColliderScratch(), results);
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QTI qti) {
     PhysicsWorld& w = Synced();
-    w.Overlap(QueryShape::Sphere(position, radius), MakeFilter(w, layerMask, qti), ColliderScratch());
+    w.Overlap(QueryShape::Sphere(position, radius), w.Filter(layerMask, qti), ColliderScratch());
     return !ColliderScratch().empty();
 }
 

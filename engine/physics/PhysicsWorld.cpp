@@ -130,6 +130,17 @@ public:
                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return m_closestHitFraction;
     }
+    // The closest hit along the unit direction `dir` of a ray `dist` long, into `hit` when given.
+    bool Report(const Vector3& origin, const Vector3& dir, float dist, RaycastHit* hit) const {
+        if (!best) return false;
+        if (hit) {
+            hit->collider = best;
+            hit->distance = fraction * dist;
+            hit->point = origin + dir * hit->distance;
+            hit->normal = FromBt(normal.normalized());
+        }
+        return true;
+    }
     const PhysicsWorld* world;
     const QueryFilter* filter;
     Collider* best = nullptr;
@@ -611,14 +622,7 @@ bool PhysicsWorld::RaycastClosest(const Vector3& origin, const Vector3& directio
     SyncLayers();
     ClosestRay cb(this, &filter);
     bt_->rayTest(from, to, cb);
-    if (!cb.best) return false;
-    if (hit) {
-        hit->collider = cb.best;
-        hit->distance = cb.fraction * dist;
-        hit->point = origin + dir * hit->distance;
-        hit->normal = FromBt(cb.normal.normalized());
-    }
-    return true;
+    return cb.Report(origin, dir, dist, hit);
 }
 
 void PhysicsWorld::RayCandidates(const Vector3& min, const Vector3& max, const QueryFilter& filter,
@@ -716,14 +720,7 @@ bool PhysicsWorld::RaycastClosestAmong(const std::vector<btCollisionObject*>& ca
         btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
     }
     if (firstOnly) *firstOnly = cb.best;
-    if (!cb.best) return false;
-    if (hit) {
-        hit->collider = cb.best;
-        hit->distance = cb.fraction * dist;
-        hit->point = origin + dir * hit->distance;
-        hit->normal = FromBt(cb.normal.normalized());
-    }
-    return true;
+    return cb.Report(origin, dir, dist, hit);
 }
 
 void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,

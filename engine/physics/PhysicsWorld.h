@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerTrees.h"
+#include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionWorld;
@@ -86,6 +87,14 @@ public:
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
+    // The filter of a query asked with a layer mask and a trigger rule.
+    QueryFilter Filter(int layerMask, QueryTriggerInteraction qti) const {
+        QueryFilter f;
+        f.layerMask = layerMask;
+        f.hitTriggers = qti == QueryTriggerInteraction::Collide ||
+                        (qti == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+        return f;
+    }
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool GetIgnoreLayerCollision(int a, int b) const;
     // The layers that layer `layer` collides with.
