@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,33 @@ std::string FreshData(const std::string& name) {
     return Work(name);
 }
 
+struct RunResult {
+    int code = -1;  // the exit status, -1 when the runner did not exit
+    std::string log;
+    nlohmann::json dump;  // discarded when no dump was written
+};
+
+// The runner from the first scene under `script` for `seconds` of game time in the data folder
+// `data`, its dump (every `every` frames too, when given) and output kept under `name`.
+RunResult PlayFromStart(const std::string& name, const std::string& script, const std::string& seconds,
+                        const std::string& data, int every = 0) {
+    const std::string dump = Work(name + ".json"), out = Work(name + ".log");
+    std::remove(dump.c_str());
+    const std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + script + " --seconds " + seconds +
+                            " --seed 1 --data-dir " + data + " --dump " + dump +
+                            (every > 0 ? " --dump-every " + std::to_string(every) : std::string()) + " > " +
+                            out + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    RunResult r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::stringstream text;
+    text << std::ifstream(out).rdbuf();
+    r.log = text.str();
+    std::ifstream in(dump);
+    r.dump = nlohmann::json::parse(in, nullptr, false);
+    return r;
+}
+
 const nlohmann::json* Find(const nlohmann::json& dump, const std::string& path) {
     for (const auto& o : dump["objects"])
         if (o["path"] == path) return &o;
@@ -34,17 +62,10 @@ bool IsOpen(const nlohmann::json& dump, const std::string& window) {
 }
 
 TEST(MenuPlay, StartClickLoadsTheLevelWhereTheHudJumpsAndPauses) {
-    std::string dump = Work("menu.json"), out = Work("menu.log");
-    std::remove(dump.c_str());
-    std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + CONTENT_DIR +
-                      "/Scripts/menu-to-ossery.txt --seconds 12 --seed 1 --data-dir " +
-                      FreshData("menu-data") + " --dump " + dump + " --dump-every 15 > " + out + " 2>&1";
-    int status = std::system(cmd.c_str());
-    std::stringstream log;
-    log << std::ifstream(out).rdbuf();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log.str();
-    std::ifstream in(dump);
-    nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+    const RunResult run = PlayFromStart("menu", std::string(CONTENT_DIR) + "/Scripts/menu-to-ossery.txt",
+                                        "12", FreshData("menu-data"), 15);
+    ASSERT_EQ(run.code, 0) << run.log;
+    const nlohmann::json& d = run.dump;
     ASSERT_TRUE(d.is_object());
 
     EXPECT_EQ(d["scene"], "Ossery");
@@ -88,7 +109,7 @@ TEST(MenuPlay, StartClickLoadsTheLevelWhereTheHudJumpsAndPauses) {
     EXPECT_TRUE(dialogFirst);
     EXPECT_FALSE(dialogAfter);
     EXPECT_TRUE(menuButtons);
-    const std::string text = log.str();
+    const std::string& text = run.log;
     const size_t shown = text.find("Host call: reportAdShow \"loopback-103-");
     ASSERT_NE(shown, std::string::npos) << text;
     EXPECT_NE(text.find("Host call: reportAdclose \"loopback-103-", shown), std::string::npos) << text;
@@ -104,17 +125,9 @@ TEST(MenuPlay, TheLevelsConsoleOpensAndClosesOnItsButtons) {
                                           "0.5 click UICanvas/Level1/UIStart(Clone)/StartBtn\n"
                                           "4.0 click PlayCanvas/UIConsole/Btn_Show\n"
                                           "4.5 click PlayCanvas/UIConsole/Panel/Btn_Cancel\n";
-    std::string dump = Work("console.json"), out = Work("console.log");
-    std::remove(dump.c_str());
-    std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + Work("console.txt") +
-                      " --seconds 5 --seed 1 --data-dir " + FreshData("console-data") + " --dump " + dump +
-                      " --dump-every 6 > " + out + " 2>&1";
-    int status = std::system(cmd.c_str());
-    std::stringstream log;
-    log << std::ifstream(out).rdbuf();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log.str();
-    std::ifstream in(dump);
-    nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+    const RunResult run = PlayFromStart("console", Work("console.txt"), "5", FreshData("console-data"), 6);
+    ASSERT_EQ(run.code, 0) << run.log;
+    const nlohmann::json& d = run.dump;
     ASSERT_TRUE(d.is_object());
     ASSERT_EQ(d["scene"], "Ossery");
     bool opened = false;
@@ -134,19 +147,12 @@ TEST(MenuPlay, TheLevelsConsoleOpensAndClosesOnItsButtons) {
 }
 
 TEST(MenuPlay, TheTipFadesAndTheStartUpChainRunsBeforeTheStartClick) {
-    std::string dump = Work("menu-start-up.json"), out = Work("menu-start-up.log");
-    std::remove(dump.c_str());
-    std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + CONTENT_DIR +
-                      "/Scripts/menu-after-start-up.txt --seconds 7 --seed 1 --data-dir " +
-                      FreshData("menu-start-up-data") + " --dump " + dump + " --dump-every 10 > " + out +
-                      " 2>&1";
-    int status = std::system(cmd.c_str());
-    std::stringstream in;
-    in << std::ifstream(out).rdbuf();
-    const std::string log = in.str();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
-    std::ifstream dumpIn(dump);
-    nlohmann::json d = nlohmann::json::parse(dumpIn, nullptr, false);
+    const RunResult run =
+        PlayFromStart("menu-start-up", std::string(CONTENT_DIR) + "/Scripts/menu-after-start-up.txt", "7",
+                      FreshData("menu-start-up-data"), 10);
+    const std::string& log = run.log;
+    ASSERT_EQ(run.code, 0) << log;
+    const nlohmann::json& d = run.dump;
     ASSERT_TRUE(d.is_object());
     EXPECT_EQ(d["scene"], "Ossery");
     EXPECT_TRUE(IsOpen(d, "UIPlayerMain"));
@@ -180,23 +186,15 @@ TEST(MenuPlay, TheTipFadesAndTheStartUpChainRunsBeforeTheStartClick) {
 TEST(MenuPlay, TheSoundSwitchOfTheSettingsSilencesTheClicksAndTheSnakesHissInTheLevel) {
     for (bool mute : {false, true}) {
         const std::string name = mute ? "menu-muted" : "menu-sound";
-        const std::string script = Work(name + ".txt"), dump = Work(name + ".json"),
-                          out = Work(name + ".log");
+        const std::string script = Work(name + ".txt");
         std::ofstream(script) << "0.3 click PrivacyCanvas/QPrivacyPolicy/AgreeBtn\n"
                                  "0.5 click UICanvas/Level1/UIStart(Clone)/SettingBtn\n"
                               << (mute ? "1.0 click UICanvas/Level1/UISetting(Clone)/Sound\n" : "")
                               << "1.5 click UICanvas/Level1/UISetting(Clone)/CloseBtn\n"
                                  "2.0 click UICanvas/Level1/UIStart(Clone)/StartBtn\n";
-        std::remove(dump.c_str());
-        const std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + script +
-                                " --seconds 14 --seed 1 --data-dir " + FreshData(name + "-data") +
-                                " --dump " + dump + " > " + out + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        std::stringstream log;
-        log << std::ifstream(out).rdbuf();
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log.str();
-        std::ifstream in(dump);
-        nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+        const RunResult run = PlayFromStart(name, script, "14", FreshData(name + "-data"));
+        ASSERT_EQ(run.code, 0) << run.log;
+        const nlohmann::json& d = run.dump;
         ASSERT_TRUE(d.is_object());
         EXPECT_EQ(d["scene"], "Ossery");
         int hisses = 0, clicks = 0;
@@ -207,8 +205,9 @@ TEST(MenuPlay, TheSoundSwitchOfTheSettingsSilencesTheClicksAndTheSnakesHissInThe
             hisses += hiss;
             clicks += click;
             // The switch is tapped at 1.0 s; the clicks before it sound either way.
-            if (hiss || (click && e["time"].get<double>() > 1.2))
+            if (hiss || (click && e["time"].get<double>() > 1.2)) {
                 EXPECT_EQ(e["volume"].get<float>() == 0, mute) << name << ": " << e.dump();
+            }
         }
         EXPECT_GE(hisses, 1) << name;
         EXPECT_EQ(clicks, 3) << name << " (settings, close and start)";
@@ -220,20 +219,12 @@ TEST(MenuPlay, TheSoundSwitchOfTheSettingsSilencesTheClicksAndTheSnakesHissInThe
 TEST(MenuPlay, ThePrivacyDialogsLinksOpenTheirDocumentsAndItsConsentIsKept) {
     const std::string data = FreshData("privacy-data");
     auto run = [&](const std::string& name, const std::string& lines) {
-        const std::string script = Work(name + ".txt"), dump = Work(name + ".json"),
-                          out = Work(name + ".log");
+        const std::string script = Work(name + ".txt");
         std::ofstream(script) << lines;
-        std::remove(dump.c_str());
-        const std::string cmd = std::string(GRIMHOLD_EXE) + " play --input " + script +
-                                " --seconds 1.2 --seed 1 --data-dir " + data + " --dump " + dump + " > " +
-                                out + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        std::stringstream log;
-        log << std::ifstream(out).rdbuf();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log.str();
-        EXPECT_EQ(log.str().find("is covered by"), std::string::npos) << log.str();
-        std::ifstream in(dump);
-        return nlohmann::json::parse(in, nullptr, false);
+        RunResult r = PlayFromStart(name, script, "1.2", data);
+        EXPECT_EQ(r.code, 0) << r.log;
+        EXPECT_EQ(r.log.find("is covered by"), std::string::npos) << r.log;
+        return std::move(r.dump);
     };
     const std::string links = "PrivacyCanvas/QPrivacyPolicy/Links/";
     for (const char* link : {"第三方共享个人信息清单", "个人信息收集", "权限清单"}) {
