@@ -60,42 +60,87 @@ bool InCone(const Vector3& eyes, const Vector3& forward, float fieldOfViewAngle,
 }
 }  // namespace
 
+namespace {
+// One look of a pair of eyes: the colliders the sight sphere collects, each one's cone test, and
+// each one's line of sight, cast when first asked for. Nothing moves while it looks, so the head's
+// pose is read once, and the lines to those in the cone, all lying in the box round the head and
+// their ends, share one search for what may block them.
+class Look {
+public:
+    Look(const Transform* head, float fieldOfViewAngle, float viewDistance, int objectLayerMask) {
+        eyes_ = head->position();
+        const Vector3 forward = head->forward();
+        n_ = engine::Physics::OverlapSphereNonAlloc(eyes_, viewDistance, buffer_, objectLayerMask);
+        min_ = max_ = eyes_;
+        for (int i = 0; i < n_; ++i) {
+            if (!buffer_[i]) continue;
+            inCone_[i] = InCone(eyes_, forward, fieldOfViewAngle, viewDistance, buffer_[i]->transform(), angles_[i]);
+            if (!inCone_[i]) continue;
+            const Vector3 end = buffer_[i]->transform()->position() + kRaise;
+            min_ = Vector3::Min(min_, end);
+            max_ = Vector3::Max(max_, end);
+        }
+    }
+    int size() const { return n_; }
+    bool inCone(int i) const { return inCone_[i]; }
+    // Off the forward axis; set for those in the cone.
+    float angle(int i) const { return angles_[i]; }
+    Transform* target(int i) const { return buffer_[i]->transform(); }
+    // Whether the first character the line to candidate `i` (one in the cone) meets is that one.
+    bool Seen(int i) {
+        if (seen_[i] == Unknown) {
+            if (!lines_) lines_.emplace(min_, max_, GameCommon::CharacterLayer, engine::QueryTriggerInteraction::Ignore);
+            seen_[i] = FirstCharacterIs(eyes_, target(i), &*lines_) ? Yes : No;
+        }
+        return seen_[i] == Yes;
+    }
+
+private:
+    enum Answer : unsigned char { Unknown, Yes, No };
+    Vector3 eyes_, min_, max_;
+    std::array<engine::Collider*, AiCommon::SightBufferSize> buffer_{};
+    int n_ = 0;
+    std::array<float, AiCommon::SightBufferSize> angles_{};
+    std::array<bool, AiCommon::SightBufferSize> inCone_{};
+    std::array<Answer, AiCommon::SightBufferSize> seen_{};
+    std::optional<engine::LinecastBatch> lines_;
+};
+}  // namespace
+
 std::vector<Transform*> AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle,
                                               float viewDistance, int objectLayerMask) {
     std::vector<Transform*> seen;
     if (!head) return seen;
-    // The head's pose once: nothing moves while it looks.
-    const Vector3 eyes = head->position(), forward = head->forward();
-    std::array<engine::Collider*, SightBufferSize> buffer{};
-    const int n = engine::Physics::OverlapSphereNonAlloc(eyes, viewDistance, buffer, objectLayerMask);
+    Look look(head, fieldOfViewAngle, viewDistance, objectLayerMask);
     seen.reserve(SightBufferSize);
-    // Each candidate's cone test once; the lines to those in the cone all lie in the box round the
-    // head and their ends, so one search for what may block them serves them all.
-    std::array<float, SightBufferSize> angles;
-    std::array<bool, SightBufferSize> inCone{};
-    Vector3 min = eyes, max = eyes;
-    for (int i = 0; i < n; ++i) {
-        if (!buffer[i]) continue;
-        inCone[i] = InCone(eyes, forward, fieldOfViewAngle, viewDistance, buffer[i]->transform(), angles[i]);
-        if (!inCone[i]) continue;
-        const Vector3 end = buffer[i]->transform()->position() + kRaise;
-        min = Vector3::Min(min, end);
-        max = Vector3::Max(max, end);
-    }
-    std::optional<engine::LinecastBatch> lines;
     float best = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < look.size(); ++i) {
         // One no nearer the forward axis than the best so far is not listed whatever the line of
         // sight says: its line cast is saved.
-        if (!inCone[i] || !(angles[i] < best)) continue;
-        if (!lines)
-            lines.emplace(min, max, GameCommon::CharacterLayer, engine::QueryTriggerInteraction::Ignore);
-        if (Transform* t = FirstCharacterIs(eyes, buffer[i]->transform(), &*lines)) {
-            seen.push_back(t);
-            best = angles[i];
+        if (!look.inCone(i) || !(look.angle(i) < best)) continue;
+        if (look.Seen(i)) {
+            seen.push_back(look.target(i));
+            best = look.angle(i);
         }
     }
     return seen;
+}
+
+Transform* AiCommon::FirstWithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,
+                                      int objectLayerMask, const std::function<bool(Transform*)>& wanted) {
+    if (!head) return nullptr;
+    Look look(head, fieldOfViewAngle, viewDistance, objectLayerMask);
+    for (int i = 0; i < look.size(); ++i) {
+        if (!look.inCone(i) || !wanted(look.target(i)) || !look.Seen(i)) continue;
+        // A seen candidate is listed unless one before it, as near the forward axis or nearer, is
+        // seen too: the best before it is the nearest of those seen before it. Only those lines
+        // are cast.
+        bool beaten = false;
+        for (int j = 0; j < i && !beaten; ++j)
+            beaten = look.inCone(j) && look.angle(j) <= look.angle(i) && look.Seen(j);
+        if (!beaten) return look.target(i);
+    }
+    return nullptr;
 }
 
 Transform* AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,

@@ -44,6 +44,11 @@ public:
     // candidates: the last entry is the one nearest the head's forward axis.
     static std::vector<engine::Transform*> WithinSight(const engine::Transform* head, float fieldOfViewAngle,
                                                        float viewDistance, int objectLayerMask);
+    // The first entry of that list which `wanted` accepts, or null; it casts only the lines that
+    // can decide which one that is.
+    static engine::Transform* FirstWithinSight(const engine::Transform* head, float fieldOfViewAngle,
+                                               float viewDistance, int objectLayerMask,
+                                               const std::function<bool(engine::Transform*)>& wanted);
     // The target when it is nearer than `viewDistance`, less than half the field of view off the
     // head's forward axis and not hidden; `angle` receives its angle off that axis.
     static engine::Transform* WithinSight(const engine::Transform* head, float fieldOfViewAngle,

@@ -67,18 +67,21 @@ void Detect::DetectPlayer(float) {
         return c && c->characterConfig ? c->characterConfig->CharacterFaction : Faction::None;
     };
     const Faction own = faction(enemy);
-    for (engine::Transform* t :
-         AiCommon::WithinSight(eyesTransform.get(), fieldOfViewAngle, viewDistance, objectLayerMask)) {
-        // With an object in sight already, only that one can change anything: the others' faction
-        // lookups are saved.
-        if (enemy->objectInSight && enemy->objectInSight.get() != t) continue;
+    // Of the list sight gives, only the first entry that is no character of the enemy's own faction
+    // can change anything, or with an object in sight already, only that object.
+    engine::Transform* inSight = enemy->objectInSight ? enemy->objectInSight.get() : nullptr;
+    const auto counts = [&](engine::Transform* t) {
+        if (inSight && t != inSight) return false;
         CharacterManger* character = CharacterOf(t->gameObject());
-        if (character && faction(character) == own) continue;
-        if (!enemy->objectInSight) {
-            enemy->objectInSight = t;
-            if (!enemy->CurrTarget) enemy->CurrTarget = t;
-        } else if (enemy->objectInSight.get() == t) {
-            currentDisappearTime = 0;
-        }
+        return !character || faction(character) != own;
+    };
+    engine::Transform* t =
+        AiCommon::FirstWithinSight(eyesTransform.get(), fieldOfViewAngle, viewDistance, objectLayerMask, counts);
+    if (!t) return;
+    if (inSight) {
+        currentDisappearTime = 0;
+    } else {
+        enemy->objectInSight = t;
+        if (!enemy->CurrTarget) enemy->CurrTarget = t;
     }
 }

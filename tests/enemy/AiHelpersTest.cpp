@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
+#include <set>
 
 #include "EnemyTestUtil.h"
 #include "enemy/AiCommon.h"
@@ -283,6 +286,39 @@ TEST_F(Sight, TheListEndsWithTheCandidateNearestTheFacing) {
     EXPECT_EQ(all.back(), ahead);
     EXPECT_NE(std::find(all.begin(), all.end(), ahead), all.end());
     (void)aside;
+}
+
+// In a crowd, the first listed entry some rule accepts is the one the whole list gives, whichever
+// lines of sight decide it: a table of random crowds, heads and rules.
+TEST_F(Sight, TheFirstAcceptedEntryIsTheListsInEveryCrowd) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-8, 8), turn(0, 360), share(0, 1);
+    engine::Transform* eyes = world.CreateGameObject("Eyes")->transform();
+    int found = 0, runs = 0;
+    for (int crowd = 0; crowd < 40; ++crowd) {
+        const float x = 100.0f * static_cast<float>(crowd + 1);
+        std::vector<engine::Transform*> people;
+        for (int i = 0; i < 25; ++i) people.push_back(Character("Person", {x + across(random), 0, across(random)}));
+        for (int look = 0; look < 5; ++look) {
+            eyes->set_position({x + across(random) * 0.5f, 1.7f, across(random) * 0.5f});
+            eyes->set_rotation(engine::Quaternion::Euler(0, turn(random), 0));
+            const float kept = share(random);
+            std::set<engine::Transform*> accepted;
+            for (engine::Transform* p : people)
+                if (share(random) < kept) accepted.insert(p);
+            const auto wanted = [&](engine::Transform* t) { return accepted.count(t) > 0; };
+            const auto all = AiCommon::WithinSight(eyes, 120, 10, GameCommon::CharacterLayer);
+            const auto first = std::find_if(all.begin(), all.end(), wanted);
+            engine::Transform* expected = first == all.end() ? nullptr : *first;
+            SCOPED_TRACE(::testing::Message() << "crowd " << crowd << ", look " << look);
+            EXPECT_EQ(AiCommon::FirstWithinSight(eyes, 120, 10, GameCommon::CharacterLayer, wanted), expected);
+            found += expected != nullptr;
+            ++runs;
+        }
+    }
+    // The table reaches both answers often.
+    EXPECT_GT(found, runs / 4);
+    EXPECT_LT(found, runs * 3 / 4);
 }
 
 }  // namespace
