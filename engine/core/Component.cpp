@@ -28,6 +28,18 @@ bool Component::CompareTag(const std::string& tag) const {
     return gameObject_ && gameObject_->CompareTag(tag);
 }
 
+void Component::Update() {
+    if (gameObject_) gameObject_->world()->DropHook(this, World::kUpdateHook);
+}
+
+void Component::LateUpdate() {
+    if (gameObject_) gameObject_->world()->DropHook(this, World::kLateUpdateHook);
+}
+
+void Component::FixedUpdate() {
+    if (gameObject_) gameObject_->world()->DropHook(this, World::kFixedUpdateHook);
+}
+
 bool Component::isActiveAndEnabled() const {
     return IsAlive() && gameObject_ && gameObject_->activeInHierarchy() && IsEnabledFlag();
 }

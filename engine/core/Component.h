@@ -46,9 +46,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The frame hooks. Their own bodies do nothing but tell the world that the component's class
+    // has no such hook, so that its frame walks pass it by from then on: an override must not call
+    // them.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}

@@ -81,9 +81,11 @@ void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system)
 // ---------------------------------------------------------------- frame loop
 
 template <class F>
-void World::ForEachRunnable(F&& f) {
+void World::ForEachRunnable(uint8_t hook, F&& f) {
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        // Most components have few of the hooks: the walk reads only the flags of those without.
+        if (!(hooks_[i] & hook)) continue;
         Component* c = components_[i];
         if (c && c->started_ && c->enabledState_ && c->IsAlive()) f(c);
     }
@@ -133,17 +135,17 @@ void World::Step(float dt) {
             fixedAccumulator_ -= t.fixedDeltaTime;
             t.fixedTime += t.fixedDeltaTime;
             t.inFixedStep = true;
-            ForEachRunnable([](Component* c) { c->FixedUpdate(); });
+            ForEachRunnable(kFixedUpdateHook, [](Component* c) { c->FixedUpdate(); });
             for (size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->FixedStep();
             t.inFixedStep = false;
         }
     }
 
     RunStarts();
-    ForEachRunnable([](Component* c) { c->Update(); });
+    ForEachRunnable(kUpdateHook, [](Component* c) { c->Update(); });
     for (size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->AfterUpdate();
     for (size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->Animate();
-    ForEachRunnable([](Component* c) { c->LateUpdate(); });
+    ForEachRunnable(kLateUpdateHook, [](Component* c) { c->LateUpdate(); });
     for (size_t i = 0; i < orderedSystems_.size(); ++i) orderedSystems_[i]->EndOfFrame();
     ProcessDestroyed();
     ProcessSceneLoads();
@@ -151,12 +153,14 @@ void World::Step(float dt) {
 
     if (hasNullComponents_) {
         size_t kept = 0;
-        for (Component* c : components_)
-            if (c) {
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (Component* c = components_[i]) {
                 c->worldSlot_ = kept;
+                hooks_[kept] = hooks_[i];
                 components_[kept++] = c;
             }
         components_.resize(kept);
+        hooks_.resize(kept);
         hasNullComponents_ = false;
     }
     current_ = saved ? saved : this;
@@ -219,6 +223,7 @@ void World::OnComponentAttached(Component* c) {
     RegisterObject(c);
     c->worldSlot_ = components_.size();
     components_.push_back(c);
+    hooks_.push_back(kFixedUpdateHook | kUpdateHook | kLateUpdateHook);
     ++componentsVersion_;
     GameObject* go = c->gameObject();
     if (!building() && go->activeInHierarchy_ && go->scene_ != templateScene_.get()) ActivateComponent(c);
@@ -358,6 +363,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->awoken_) c->OnDestroy();
     if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c) {
         components_[c->worldSlot_] = nullptr;
+        hooks_[c->worldSlot_] = 0;
         hasNullComponents_ = true;
         ++componentsVersion_;
     }
@@ -409,6 +415,7 @@ void World::DestroyNow(GameObject* go) {
             c->MarkDead();
             if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c.get()) {
                 components_[c->worldSlot_] = nullptr;
+                hooks_[c->worldSlot_] = 0;
                 hasNullComponents_ = true;
                 ++componentsVersion_;
             }

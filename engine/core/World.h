@@ -128,6 +128,13 @@ public:
     void EndBuild(GameObject* root);
     bool building() const { return buildDepth_ > 0; }
 
+    // The frame hooks a component's class may lack; the frame walks pass by a component once its
+    // class is found to lack one.
+    static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    void DropHook(const Component* c, uint8_t hook) {
+        if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c) hooks_[c->worldSlot_] &= ~hook;
+    }
+
     // Every live component in creation order (null entries are destroyed ones not yet removed).
     const std::vector<Component*>& allComponents() const { return components_; }
     // Changes whenever a component joins or leaves the world: a list of components found by a
@@ -189,7 +196,7 @@ private:
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
     void RunStarts();
     template <class F>
-    void ForEachRunnable(F&& f);
+    void ForEachRunnable(uint8_t hook, F&& f);
     void ProcessDestroyed();
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
@@ -222,6 +229,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<int, Object*> byId_;
     std::vector<Component*> components_;
+    std::vector<uint8_t> hooks_;  // beside each entry of components_: the frame hooks it may have
     uint64_t componentsVersion_ = 0;
     std::vector<Ref<Component>> startQueue_;
     // Entries are checked against the instance registry before use, so an object destroyed some

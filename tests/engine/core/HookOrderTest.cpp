@@ -65,6 +65,54 @@ TEST_F(HookOrder, FixedUpdateRunsOncePerFixedStepOfScaledTime) {
     for (auto& e : journal) EXPECT_NE(e, "r.FixedUpdate");
 }
 
+// Components with some of the frame hooks or none, mixed: the walks pass the hookless by, and
+// those with hooks keep theirs, in creation order, as the list closes up over destroyed ones.
+class UpdateOnly : public Behaviour {
+public:
+    std::string label;
+    void Update() override { journal.push_back(label + ".Update"); }
+};
+class LateOnly : public Behaviour {
+public:
+    std::string label;
+    void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+};
+class Hookless : public Behaviour {};
+
+TEST_F(HookOrder, HooksKeepTheirOrderAsHooklessAndDestroyedComponentsLeave) {
+    world.time().fixedDeltaTime = 1.0f;
+    std::vector<GameObject*> spare;
+    const auto add = [&](const char* kind, const std::string& label) {
+        GameObject* go = world.CreateGameObject(label);
+        if (std::string(kind) == "u") go->AddComponent<UpdateOnly>()->label = label;
+        if (std::string(kind) == "l") go->AddComponent<LateOnly>()->label = label;
+        if (std::string(kind) == "r") go->AddComponent<Recorder>()->label = label;
+        if (std::string(kind) == "h") {
+            go->AddComponent<Hookless>();
+            spare.push_back(go);
+        }
+        return go;
+    };
+    add("h", "h1");
+    add("u", "u1");
+    GameObject* gone = add("r", "r1");
+    add("h", "h2");
+    add("l", "l1");
+    add("r", "r2");
+    world.Step(1 / 60.f);
+    world.Step(1 / 60.f);
+    // Destroyed at the end of a frame: the world's list closes up before the next.
+    Object::Destroy(gone);
+    Object::Destroy(spare[0]);
+    world.Step(1 / 60.f);
+    add("u", "u2");
+    world.Step(1 / 60.f);
+    journal.clear();
+    world.Step(1 / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"u1.Update", "r2.Update", "u2.Update", "l1.LateUpdate",
+                                                 "r2.LateUpdate"}));
+}
+
 TEST(PhysicsCatchUp, IsCappedSoALongFrameOrTinyStepCannotStall) {
     struct Case {
         float fixedDeltaTime;
