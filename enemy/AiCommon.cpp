@@ -143,6 +143,16 @@ Transform* AiCommon::FirstWithinSight(const Transform* head, float fieldOfViewAn
     return nullptr;
 }
 
+bool AiCommon::ListedWithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,
+                                 int objectLayerMask, Transform* target) {
+    if (!head || !target) return false;
+    // An entry's cone test is its object's: outside the cone, no collider of the target is listed.
+    float angle = 0;
+    if (!InCone(head->position(), head->forward(), fieldOfViewAngle, viewDistance, target, angle)) return false;
+    return FirstWithinSight(head, fieldOfViewAngle, viewDistance, objectLayerMask,
+                            [target](Transform* t) { return t == target; }) == target;
+}
+
 Transform* AiCommon::WithinSight(const Transform* head, float fieldOfViewAngle, float viewDistance,
                                  Transform* target, float& angle) {
     if (!head || !target ||

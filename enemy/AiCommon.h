@@ -49,6 +49,9 @@ public:
     static engine::Transform* FirstWithinSight(const engine::Transform* head, float fieldOfViewAngle,
                                                float viewDistance, int objectLayerMask,
                                                const std::function<bool(engine::Transform*)>& wanted);
+    // Whether that list holds `target`.
+    static bool ListedWithinSight(const engine::Transform* head, float fieldOfViewAngle, float viewDistance,
+                                  int objectLayerMask, engine::Transform* target);
     // The target when it is nearer than `viewDistance`, less than half the field of view off the
     // head's forward axis and not hidden; `angle` receives its angle off that axis.
     static engine::Transform* WithinSight(const engine::Transform* head, float fieldOfViewAngle,

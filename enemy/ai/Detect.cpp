@@ -67,20 +67,21 @@ void Detect::DetectPlayer(float) {
         return c && c->characterConfig ? c->characterConfig->CharacterFaction : Faction::None;
     };
     const Faction own = faction(enemy);
-    // Of the list sight gives, only the first entry that is no character of the enemy's own faction
-    // can change anything, or with an object in sight already, only that object.
-    engine::Transform* inSight = enemy->objectInSight ? enemy->objectInSight.get() : nullptr;
     const auto counts = [&](engine::Transform* t) {
-        if (inSight && t != inSight) return false;
         CharacterManger* character = CharacterOf(t->gameObject());
         return !character || faction(character) != own;
     };
-    engine::Transform* t =
-        AiCommon::FirstWithinSight(eyesTransform.get(), fieldOfViewAngle, viewDistance, objectLayerMask, counts);
-    if (!t) return;
-    if (inSight) {
-        currentDisappearTime = 0;
-    } else {
+    // Of the list sight gives, only the first entry that is no character of the enemy's own faction
+    // can change anything, or with an object in sight already, only that object.
+    if (enemy->objectInSight) {
+        engine::Transform* inSight = enemy->objectInSight.get();
+        if (counts(inSight) && AiCommon::ListedWithinSight(eyesTransform.get(), fieldOfViewAngle, viewDistance,
+                                                           objectLayerMask, inSight))
+            currentDisappearTime = 0;
+        return;
+    }
+    if (engine::Transform* t = AiCommon::FirstWithinSight(eyesTransform.get(), fieldOfViewAngle, viewDistance,
+                                                          objectLayerMask, counts)) {
         enemy->objectInSight = t;
         if (!enemy->CurrTarget) enemy->CurrTarget = t;
     }

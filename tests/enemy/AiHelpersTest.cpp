@@ -289,8 +289,9 @@ TEST_F(Sight, TheListEndsWithTheCandidateNearestTheFacing) {
 }
 
 // In a crowd, the first listed entry some rule accepts is the one the whole list gives, whichever
-// lines of sight decide it: a table of random crowds, heads and rules.
-TEST_F(Sight, TheFirstAcceptedEntryIsTheListsInEveryCrowd) {
+// lines of sight decide it, and whether one is listed is whether the list holds it: a table of
+// random crowds, heads and rules.
+TEST_F(Sight, TheFirstAcceptedEntryAndAnEntrysPlaceAreTheListsInEveryCrowd) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> across(-8, 8), turn(0, 360), share(0, 1);
     engine::Transform* eyes = world.CreateGameObject("Eyes")->transform();
@@ -312,6 +313,9 @@ TEST_F(Sight, TheFirstAcceptedEntryIsTheListsInEveryCrowd) {
             engine::Transform* expected = first == all.end() ? nullptr : *first;
             SCOPED_TRACE(::testing::Message() << "crowd " << crowd << ", look " << look);
             EXPECT_EQ(AiCommon::FirstWithinSight(eyes, 120, 10, GameCommon::CharacterLayer, wanted), expected);
+            for (engine::Transform* p : people)
+                EXPECT_EQ(AiCommon::ListedWithinSight(eyes, 120, 10, GameCommon::CharacterLayer, p),
+                          std::find(all.begin(), all.end(), p) != all.end());
             found += expected != nullptr;
             ++runs;
         }
