@@ -74,7 +74,8 @@ public:
         min_ = max_ = eyes_;
         for (int i = 0; i < n_; ++i) {
             if (!buffer_[i]) continue;
-            inCone_[i] = InCone(eyes_, forward, fieldOfViewAngle, viewDistance, buffer_[i]->transform(), angles_[i]);
+            inCone_[i] =
+                InCone(eyes_, forward, fieldOfViewAngle, viewDistance, buffer_[i]->transform(), angles_[i]);
             if (!inCone_[i]) continue;
             const Vector3 end = buffer_[i]->transform()->position() + kRaise;
             min_ = Vector3::Min(min_, end);
@@ -89,7 +90,9 @@ public:
     // Whether the first character the line to candidate `i` (one in the cone) meets is that one.
     bool Seen(int i) {
         if (seen_[i] == Unknown) {
-            if (!lines_) lines_.emplace(min_, max_, GameCommon::CharacterLayer, engine::QueryTriggerInteraction::Ignore);
+            if (!lines_)
+                lines_.emplace(min_, max_, GameCommon::CharacterLayer,
+                               engine::QueryTriggerInteraction::Ignore);
             seen_[i] = FirstCharacterIs(eyes_, target(i), &*lines_) ? Yes : No;
         }
         return seen_[i] == Yes;
@@ -148,7 +151,8 @@ bool AiCommon::ListedWithinSight(const Transform* head, float fieldOfViewAngle, 
     if (!head || !target) return false;
     // An entry's cone test is its object's: outside the cone, no collider of the target is listed.
     float angle = 0;
-    if (!InCone(head->position(), head->forward(), fieldOfViewAngle, viewDistance, target, angle)) return false;
+    if (!InCone(head->position(), head->forward(), fieldOfViewAngle, viewDistance, target, angle))
+        return false;
     return FirstWithinSight(head, fieldOfViewAngle, viewDistance, objectLayerMask,
                             [target](Transform* t) { return t == target; }) == target;
 }

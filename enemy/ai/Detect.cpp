@@ -75,8 +75,8 @@ void Detect::DetectPlayer(float) {
     // can change anything, or with an object in sight already, only that object.
     if (enemy->objectInSight) {
         engine::Transform* inSight = enemy->objectInSight.get();
-        if (counts(inSight) && AiCommon::ListedWithinSight(eyesTransform.get(), fieldOfViewAngle, viewDistance,
-                                                           objectLayerMask, inSight))
+        if (counts(inSight) && AiCommon::ListedWithinSight(eyesTransform.get(), fieldOfViewAngle,
+                                                           viewDistance, objectLayerMask, inSight))
             currentDisappearTime = 0;
         return;
     }

@@ -132,7 +132,8 @@ public:
     // class is found to lack one.
     static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
     void DropHook(const Component* c, uint8_t hook) {
-        if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c) hooks_[c->worldSlot_] &= ~hook;
+        if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c)
+            hooks_[c->worldSlot_] &= ~hook;
     }
 
     // Every live component in creation order (null entries are destroyed ones not yet removed).

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <LinearMath/btTransformUtil.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -762,7 +763,47 @@ bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& directio
         cb.startObject = queryObject_.get();
         cb.start = ShapePrimitive::Of(s.shape, from);
     }
-    bt_->convexSweepTest(s.shape, from, QueryPose(shape.center + dir * dist, shape.rotation), cb);
+    const btTransform to = QueryPose(shape.center + dir * dist, shape.rotation);
+    if (colliders_.size() <= kFewColliders) {
+        bt_->convexSweepTest(s.shape, from, to, cb);
+    } else {
+        // A crowded world: only the trees of the layers asked for are searched, round the swept
+        // bounds grown by a hit's reach. Of what they hold, those Bullet's sweep would cast against
+        // are cast as it casts them: its broadphase leaves that the shape's bounds, moved along the
+        // centre's path as Bullet moves them, pass through. The nearest hit (ties to the lower id)
+        // does not depend on the order they come in.
+        btVector3 linear, angular, reachMin, reachMax;
+        btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
+        btTransform turn = btTransform::getIdentity();
+        turn.setRotation(from.getRotation());
+        s.shape->calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1, reachMin, reachMax);
+        const btVector3 a = from.getOrigin(), b = to.getOrigin();
+        const btVector3 path = b - a;
+        const btVector3 unit = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+        const btScalar lambdaMax = unit.dot(path);
+        btVector3 inv;
+        unsigned sign[3];
+        for (int i = 0; i < 3; ++i) {
+            inv[i] = unit[i] == 0 ? BT_LARGE_FLOAT : 1 / unit[i];
+            sign[i] = inv[i] < 0;
+        }
+        const btVector3 reach(kClearOfContact, kClearOfContact, kClearOfContact);
+        btVector3 low = a, high = a;
+        low.setMin(b);
+        high.setMax(b);
+        trees_.Query(filter.layerMask, low + reachMin - reach, high + reachMax + reach,
+                     [&](btCollisionObject* o) {
+                         auto* p = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+                         if (!p || !p->leaf) return;
+                         const btVector3 bounds[2] = {p->leaf->volume.Mins() - reachMax,
+                                                      p->leaf->volume.Maxs() - reachMin};
+                         btScalar enter = 1;
+                         if (!btRayAabb2(a, inv, sign, bounds, enter, 0, lambdaMax) || !cb.needsCollision(p))
+                             return;
+                         btCollisionWorld::objectQuerySingle(s.shape, from, to, o, o->getCollisionShape(),
+                                                             o->getWorldTransform(), cb, 0);
+                     });
+    }
     queryObject_->setCollisionShape(nullptr);
     if (!cb.best) return false;
     if (hit) {

@@ -299,7 +299,8 @@ TEST_F(Sight, TheFirstAcceptedEntryAndAnEntrysPlaceAreTheListsInEveryCrowd) {
     for (int crowd = 0; crowd < 40; ++crowd) {
         const float x = 100.0f * static_cast<float>(crowd + 1);
         std::vector<engine::Transform*> people;
-        for (int i = 0; i < 25; ++i) people.push_back(Character("Person", {x + across(random), 0, across(random)}));
+        for (int i = 0; i < 25; ++i)
+            people.push_back(Character("Person", {x + across(random), 0, across(random)}));
         for (int look = 0; look < 5; ++look) {
             eyes->set_position({x + across(random) * 0.5f, 1.7f, across(random) * 0.5f});
             eyes->set_rotation(engine::Quaternion::Euler(0, turn(random), 0));
@@ -312,7 +313,8 @@ TEST_F(Sight, TheFirstAcceptedEntryAndAnEntrysPlaceAreTheListsInEveryCrowd) {
             const auto first = std::find_if(all.begin(), all.end(), wanted);
             engine::Transform* expected = first == all.end() ? nullptr : *first;
             SCOPED_TRACE(::testing::Message() << "crowd " << crowd << ", look " << look);
-            EXPECT_EQ(AiCommon::FirstWithinSight(eyes, 120, 10, GameCommon::CharacterLayer, wanted), expected);
+            EXPECT_EQ(AiCommon::FirstWithinSight(eyes, 120, 10, GameCommon::CharacterLayer, wanted),
+                      expected);
             for (engine::Transform* p : people)
                 EXPECT_EQ(AiCommon::ListedWithinSight(eyes, 120, 10, GameCommon::CharacterLayer, p),
                           std::find(all.begin(), all.end(), p) != all.end());

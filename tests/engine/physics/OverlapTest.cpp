@@ -17,6 +17,7 @@
 #include "PhysicsTestUtil.h"
 #include "engine/physics/LinecastBatch.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -291,6 +292,126 @@ TEST(OverlapAgainstBullet, BufferFormsGiveTheFirstOfTheList) {
 }
 
 // Touching counts: a sphere resting exactly on a box face, a capsule end on a sphere, box edges met.
+// Bullet's own nearest hit of a sphere or capsule swept through a scene: each collider on the mask
+// cast alone as Bullet's sweep casts it, those the shape starts in left out, ties to the lower id.
+struct SweepAnswer {
+    Collider* collider = nullptr;
+    float fraction = 1;
+};
+
+SweepAnswer BulletSweep(const std::vector<Collider*>& scene, btConvexShape& shape, const btTransform& from,
+                        const btTransform& to, int layerMask) {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher(&config);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld pairs(&dispatcher, &broadphase, &config);
+    btCollisionObject start;
+    start.setCollisionShape(&shape);
+    start.setWorldTransform(from);
+    struct Touch : btCollisionWorld::ContactResultCallback {
+        bool touching = false;
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            if (cp.getDistance() <= 0) touching = true;
+            return 0;
+        }
+    };
+    struct Nearest : btCollisionWorld::ConvexResultCallback {
+        bool hit = false;
+        float fraction = 1;
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+            hit = true;
+            fraction = r.m_hitFraction;
+            return fraction;
+        }
+    };
+    SweepAnswer best;
+    for (Collider* c : scene) {
+        if (c->isTrigger() || !(layerMask & (1 << c->gameObject()->layer()))) continue;
+        Touch t;
+        pairs.contactPairTest(&start, c->btObject(), t);
+        if (t.touching) continue;
+        Nearest n;
+        btCollisionWorld::objectQuerySingle(&shape, from, to, c->btObject(),
+                                            c->btObject()->getCollisionShape(),
+                                            c->btObject()->getWorldTransform(), n, 0);
+        if (!n.hit) continue;
+        if (!best.collider || n.fraction < best.fraction ||
+            (n.fraction == best.fraction && c->GetInstanceID() < best.collider->GetInstanceID()))
+            best = {c, n.fraction};
+    }
+    return best;
+}
+
+// Sphere and capsule casts, in small and crowded scenes, on some layers or all: the nearest hit is
+// Bullet's, unless two colliders lie within 1e-4 m of each other along the cast.
+TEST(SweepAgainstBullet, RandomScenesGiveBulletsNearestHit) {
+    struct Case {
+        const char* name;
+        bool capsule;
+        uint32_t seed;
+        int colliders;
+    } cases[] = {
+        {"sphere", false, 51, 60},
+        {"capsule", true, 52, 60},
+        {"sphere, crowded", false, 53, 400},
+        {"capsule, crowded", true, 54, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegisterPhysicsTypes();
+        World world;
+        const std::vector<Collider*> scene = Scene(world, c.seed, c.colliders);
+        for (size_t i = 0; i < scene.size(); ++i)
+            if (i % 3 == 0) scene[i]->gameObject()->set_layer(3);
+        Physics::SyncTransforms();
+        Lcg r{c.seed * 15485863u};
+        int hits = 0, borderline = 0;
+        for (int i = 0; i < 200; ++i) {
+            const int mask = i % 2 ? Physics::AllLayers : ~(1 << 3);
+            const Vector3 center = r.In(7);
+            const Vector3 direction =
+                Quaternion::Euler(r.Range(0, 360), r.Range(0, 360), 0) * Vector3::forward();
+            const float distance = r.Range(0.5f, 6), radius = r.Range(0.1f, 0.8f);
+            const Vector3 half = r.Turn() * Vector3(0, r.Range(0.05f, 1), 0);
+            RaycastHit hit;
+            bool got = false;
+            std::optional<btSphereShape> sphere;
+            std::optional<btCapsuleShape> capsule;
+            btConvexShape* shape = nullptr;
+            btTransform from = btTransform::getIdentity();
+            if (c.capsule) {
+                got = Physics::CapsuleCast(center - half, center + half, radius, direction, hit, distance,
+                                           mask);
+                const QueryShape q = QueryShape::Capsule(center - half, center + half, radius);
+                shape = &capsule.emplace(radius, q.height - 2 * radius);
+                from.setRotation(btQuaternion(q.rotation.x, q.rotation.y, q.rotation.z, q.rotation.w));
+            } else {
+                got = Physics::SphereCast(center, radius, direction, hit, distance, mask);
+                shape = &sphere.emplace(radius);
+            }
+            from.setOrigin({center.x, center.y, center.z});
+            btTransform to = from;
+            const Vector3 end = center + direction * distance;
+            to.setOrigin({end.x, end.y, end.z});
+            const SweepAnswer bullet = BulletSweep(scene, *shape, from, to, mask);
+            SCOPED_TRACE(::testing::Message() << "cast " << i);
+            ASSERT_EQ(got, bullet.collider != nullptr);
+            if (!got) continue;
+            ++hits;
+            if (hit.collider != bullet.collider) {
+                // Only a near tie may go the other way.
+                ++borderline;
+                EXPECT_NEAR(hit.distance, bullet.fraction * distance, 1e-4f);
+                continue;
+            }
+            EXPECT_NEAR(hit.distance, bullet.fraction * distance, 1e-4f);
+        }
+        EXPECT_GT(hits, 40) << "the casts meet something";
+        EXPECT_LE(borderline, 2);
+    }
+}
+
 TEST(OverlapAgainstBullet, ShapesThatJustTouchAreFoundAndThoseJustApartAreNot) {
     RegisterPhysicsTypes();
     World world;
