@@ -9,6 +9,13 @@
 
 namespace engine {
 
+void Transform::Log() {
+    if (log_.size() >= kLogLimit) ClearChangeLog();
+    logged_.generation = logGeneration_;
+    logged_.reads = logReads_;
+    log_.push_back({this, GetInstanceID()});
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
     // Kept from the last time while nothing up the chain changed: the same product, unchanged.
     uint64_t latest = 0;

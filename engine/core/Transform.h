@@ -87,17 +87,81 @@ public:
     // Counts changes to any transform, so that caches of world poses (the physics scene) can tell
     // cheaply that nothing moved.
     static uint64_t changeEpoch() { return epoch_; }
-    static void MarkChanged() { ++epoch_; }
+    // A change that no transform records (a collider's shape); counted apart as well.
+    static void MarkChanged() {
+        ++epoch_;
+        ++marks_;
+    }
+    static uint64_t markCount() { return marks_; }
     // The count at this transform's own last change (its local values or its parent); a world
     // pose is unchanged since count N when no transform up its chain changed after N.
     uint64_t changedAt() const { return changed_; }
 
+    // Transforms changed since the log was last cleared, in the order of their changes, with the
+    // instance id each had: a reader checks that the object is still that one before it looks.
+    // A transform is listed again once some reader has caught up after its last listing. A cache
+    // of world poses that has read the log up to some entry looks again only below the transforms
+    // listed after it, then says it has caught up. Clearing starts a new generation: a reader of an
+    // older one may have missed entries and must look at everything.
+    struct Change {
+        Transform* transform;
+        int id;
+    };
+    static const std::vector<Change>& changeLog() { return log_; }
+    static uint64_t changeLogGeneration() { return logGeneration_; }
+    static void ClearChangeLog() {
+        log_.clear();
+        ++logGeneration_;
+    }
+    static void CaughtUpWithChangeLog() { ++logReads_; }
+    // Readers say when they come and go: with one reader, it clears the log when it has looked at
+    // everything; with more, the log is cleared only when it has grown too long.
+    static void AddChangeLogReader() { ++logReaders_; }
+    static void RemoveChangeLogReader() { --logReaders_; }
+    static int changeLogReaders() { return logReaders_; }
+    // A number never handed out before: a walk over transforms marks those it has visited with it.
+    static uint64_t NewVisit() { return ++visits_; }
+    bool Visit(uint64_t visit) {
+        if (visit_.value == visit) return false;
+        visit_.value = visit;
+        return true;
+    }
+
 private:
     static inline uint64_t epoch_ = 0;
+    static inline uint64_t marks_ = 0;
+    static inline std::vector<Change> log_;
+    static inline uint64_t logGeneration_ = 1;
+    static inline uint64_t logReads_ = 0;
+    static inline int logReaders_ = 0;
+    static inline uint64_t visits_ = 0;
+    // The log never holds more; past that it starts again.
+    static constexpr size_t kLogLimit = size_t{1} << 20;
     friend class GameObject;
     friend class World;
     void PropagateHierarchyChange();
-    void Changed() { changed_ = ++epoch_; }
+    void Changed() {
+        changed_ = ++epoch_;
+        if (logged_.generation != logGeneration_ || logged_.reads != logReads_) Log();
+    }
+    void Log();
+
+    // Bookkeeping that belongs to this object alone: a copy starts without it.
+    struct LogEntry {
+        uint64_t generation = 0;
+        uint64_t reads = 0;
+        LogEntry() = default;
+        LogEntry(const LogEntry&) {}
+        LogEntry& operator=(const LogEntry&) { return *this; }
+    };
+    struct VisitMark {
+        uint64_t value = 0;
+        VisitMark() = default;
+        VisitMark(const VisitMark&) {}
+        VisitMark& operator=(const VisitMark&) { return *this; }
+    };
+    LogEntry logged_;
+    VisitMark visit_;
 
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();

@@ -401,11 +401,13 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
     queryObject_ = std::make_unique<btCollisionObject>();
     layerMatrix_.fill(0xffffffffu);
+    Transform::AddChangeLogReader();
 }
 
 PhysicsWorld* PhysicsWorld::current_ = nullptr;
 
 PhysicsWorld::~PhysicsWorld() {
+    Transform::RemoveChangeLogReader();
     if (current_ == this) current_ = nullptr;
     for (Collider* c : colliders_) {
         bt_->removeCollisionObject(c->object_.get());
@@ -514,6 +516,18 @@ void PhysicsWorld::Register(Collider* c) {
     bt_->addCollisionObject(c->object_.get());
     trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
     colliders_.push_back(c);
+    Place(c);
+}
+
+void PhysicsWorld::Place(Collider* c) {
+    byTransform_[c->transform_].push_back(c);
+}
+
+void PhysicsWorld::Unplace(Collider* c) {
+    auto it = byTransform_.find(c->transform_);
+    if (it == byTransform_.end()) return;
+    std::erase(it->second, c);
+    if (it->second.empty()) byTransform_.erase(it);
 }
 
 void PhysicsWorld::Unregister(Collider* c, bool notify) {
@@ -521,6 +535,7 @@ void PhysicsWorld::Unregister(Collider* c, bool notify) {
     bt_->removeCollisionObject(c->object_.get());
     trees_.Remove(c->treeLeaf_, c->treeLayer_);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    Unplace(c);
     c->world_ = nullptr;
     c->body_ = nullptr;
     // Contacts end with the collider: both sides hear of it now, while it still exists.
@@ -542,6 +557,7 @@ void PhysicsWorld::Refresh(Collider* c) {
     bt_->removeCollisionObject(c->object_.get());
     trees_.Remove(c->treeLeaf_, c->treeLayer_);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    Unplace(c);
     c->world_ = nullptr;
     Register(c);
 }
@@ -585,23 +601,57 @@ void PhysicsWorld::SyncLayers() {
 void PhysicsWorld::Sync(bool layers) {
     SyncLayers();
     // Queries sync before they run; when no transform or shape changed since, there is nothing to do.
-    uint64_t epoch = Transform::changeEpoch();
+    const uint64_t epoch = Transform::changeEpoch();
     if (!layers && epoch == syncedEpoch_ && colliders_.size() == syncedCount_) return;
+    const std::vector<Transform::Change>& log = Transform::changeLog();
+    // Between the queries of one frame only a few transforms move: then only the colliders below
+    // them are looked at. Everything is, at a physics step, after a shape changed, when colliders
+    // came or went, when the log was started again, or when much moved.
+    const bool everything = layers || colliders_.size() != syncedCount_ ||
+                            Transform::markCount() != syncedMarks_ ||
+                            Transform::changeLogGeneration() != syncedLogGeneration_ ||
+                            log.size() - syncedLogEnd_ > colliders_.size() / 8;
     syncedEpoch_ = epoch;
     syncedCount_ = colliders_.size();
+    syncedMarks_ = Transform::markCount();
     std::vector<Collider*> rebuild;
-    size_t n = colliders_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Collider* c = colliders_[i];
-        Collider::SyncResult r = c->Sync(false);
-        if (r == Collider::SyncResult::Rebuilt || (layers && c->LayerChanged())) {
-            rebuild.push_back(c);
-        } else if (r == Collider::SyncResult::Moved) {
-            bt_->updateSingleAabb(c->object_.get());
-            trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
+    if (everything) {
+        const size_t n = colliders_.size();
+        for (size_t i = 0; i < n; ++i) SyncOne(colliders_[i], layers, rebuild);
+        if (Transform::changeLogReaders() == 1) Transform::ClearChangeLog();
+        syncedLogGeneration_ = Transform::changeLogGeneration();
+    } else {
+        const uint64_t visit = Transform::NewVisit();
+        std::vector<Transform*> below;
+        for (size_t i = syncedLogEnd_; i < log.size(); ++i) {
+            // Gone since, or of another world: nothing of this world's below it.
+            Transform* changed = log[i].transform;
+            if (world_.FindByInstanceId(log[i].id) != changed || !changed->Visit(visit)) continue;
+            below.push_back(changed);
+            while (!below.empty()) {
+                Transform* t = below.back();
+                below.pop_back();
+                if (auto it = byTransform_.find(t); it != byTransform_.end())
+                    for (Collider* c : it->second) SyncOne(c, false, rebuild);
+                for (Transform* child : t->children())
+                    if (child->Visit(visit)) below.push_back(child);
+            }
         }
     }
+    // Caught up: a transform that changes from now on is listed again.
+    syncedLogEnd_ = log.size();
+    Transform::CaughtUpWithChangeLog();
     for (Collider* c : rebuild) Refresh(c);
+}
+
+void PhysicsWorld::SyncOne(Collider* c, bool layers, std::vector<Collider*>& rebuild) {
+    const Collider::SyncResult r = c->Sync(false);
+    if (r == Collider::SyncResult::Rebuilt || (layers && c->LayerChanged())) {
+        rebuild.push_back(c);
+    } else if (r == Collider::SyncResult::Moved) {
+        bt_->updateSingleAabb(c->object_.get());
+        trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
+    }
 }
 
 // ---------------------------------------------------------------- queries

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,16 @@ private:
     static PhysicsWorld* current_;  // the last one looked up, while it exists
     uint64_t syncedEpoch_ = ~uint64_t{0};
     size_t syncedCount_ = 0;
+    // How far the transforms' change log has been followed (see Sync).
+    uint64_t syncedMarks_ = ~uint64_t{0};
+    uint64_t syncedLogGeneration_ = 0;
+    size_t syncedLogEnd_ = 0;
+    // The registered colliders by the transform they sit on.
+    std::unordered_map<const Transform*, std::vector<Collider*>> byTransform_;
+    void Place(Collider* c);
+    void Unplace(Collider* c);
+    // One collider brought up to date; one to rebuild is listed.
+    void SyncOne(Collider* c, bool layers, std::vector<Collider*>& rebuild);
     void IntegrateBodies(float dt);
     void Depenetrate(Rigidbody* body);
     void UpdateContacts();

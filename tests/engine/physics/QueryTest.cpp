@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "PhysicsTestUtil.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -263,4 +266,121 @@ TEST(PhysicsQuery, DestroyedAndNewlyTriggeredCollidersFollowAtOnce) {
     EXPECT_EQ(buffer[0], far);
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 5, Physics::AllLayers, QueryTriggerInteraction::Collide),
               (std::vector<Collider*>{mid, far}));
+}
+
+namespace {
+
+// A box on an arm on a root, in a row along x; each world's own physics scene answers its queries.
+struct Rig {
+    Transform* root;
+    Transform* arm;
+    BoxCollider* box;
+};
+
+Rig MakeRig(World& world, float x) {
+    Rig r;
+    r.root = world.CreateGameObject("Root")->transform();
+    r.root->set_position({x, 0, 0});
+    r.arm = world.CreateGameObject("Arm", r.root)->transform();
+    GameObject* go = world.CreateGameObject("Box", r.arm);
+    r.box = go->AddComponent<BoxCollider>();
+    r.box->set_size({1, 1, 1});
+    return r;
+}
+
+// The collider a ray straight down onto `at` meets first in `world`.
+Collider* Below(World& world, const Vector3& at) {
+    PhysicsWorld& physics = world.System<PhysicsWorld>();
+    physics.SyncTransforms();
+    RaycastHit hit;
+    if (!physics.RaycastClosest(at + Vector3(0, 5, 0), Vector3::down(), 10,
+                                physics.Filter(Physics::AllLayers, QueryTriggerInteraction::Collide), &hit))
+        return nullptr;
+    return hit.collider;
+}
+
+}  // namespace
+
+// Between two queries a few transforms move: the second query sees every collider below them where
+// it now is, whatever moved up its chain, with objects destroyed and moves made in another world
+// in between.
+TEST(PhysicsSync, QueriesSeeEveryMoveUpTheChainBetweenThem) {
+    RegisterPhysicsTypes();
+    // Colliders join the physics scene of the world current when they are made: each world's
+    // rigs are made while it is the newest.
+    World a;
+    std::vector<Rig> inA, inB;
+    for (int i = 0; i < 40; ++i) inA.push_back(MakeRig(a, 3.0f * static_cast<float>(i)));
+    World b;
+    for (int i = 0; i < 40; ++i) inB.push_back(MakeRig(b, 3.0f * static_cast<float>(i)));
+    ASSERT_EQ(Below(a, {0, 0, 0}), inA[0].box);
+    ASSERT_EQ(Below(b, {0, 0, 0}), inB[0].box);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        World* world;
+        const Rig* rig;
+        Vector3 now;  // where the rig's box is afterwards
+    };
+    const Vector3 away(0, 0, 10);
+    Step steps[] = {
+        {"a root moved",
+         [&] { inA[3].root->set_position(inA[3].root->position() + away); },
+         &a,
+         &inA[3],
+         {9, 0, 10}},
+        {"an arm moved", [&] { inA[4].arm->set_localPosition(away); }, &a, &inA[4], {12, 0, 10}},
+        {"the box's own object moved",
+         [&] { inA[5].box->transform()->set_localPosition(away); },
+         &a,
+         &inA[5],
+         {15, 0, 10}},
+        {"a moved object destroyed before the query",
+         [&] {
+             inA[6].root->set_position({18, 0, 10});
+             GameObject* loose = a.CreateGameObject("Loose");
+             loose->transform()->set_position(away);
+             Object::DestroyImmediate(loose);
+         },
+         &a,
+         &inA[6],
+         {18, 0, 10}},
+        {"moved in the other world, then this one looked",
+         [&] {
+             inB[8].root->set_position({24, 0, 10});
+             Below(a, {0, 0, 0});
+         },
+         &b,
+         &inB[8],
+         {24, 0, 10}},
+        {"moved here after the other world looked",
+         [&] {
+             Below(b, {0, 0, 0});
+             inA[9].root->set_position({27, 0, 10});
+         },
+         &a,
+         &inA[9],
+         {27, 0, 10}},
+        {"moved again after a query saw its first move",
+         [&] {
+             inA[3].root->set_position({9, 0, 20});
+         },
+         &a,
+         &inA[3],
+         {9, 0, 20}},
+        {"put under another rig's arm",
+         [&] { inA[10].box->transform()->SetParent(inA[5].arm, false); },
+         &a,
+         &inA[10],
+         {15, 0, 0}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const Vector3 before = s.rig->box->transform()->position();
+        s.change();
+        EXPECT_EQ(Below(*s.world, s.now), s.rig->box);
+        if (Vector3::Distance(before, s.now) > 2) {
+            EXPECT_NE(Below(*s.world, before), s.rig->box);
+        }
+    }
 }
