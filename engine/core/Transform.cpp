@@ -9,11 +9,18 @@
 
 namespace engine {
 
+Transform::~Transform() {
+    if (logged_.generation != logGeneration_) return;
+    for (size_t s = logged_.slot; s != kNoEntry; s = log_[s].previous) log_[s].transform = nullptr;
+}
+
 void Transform::Log() {
     if (log_.size() >= kLogLimit) ClearChangeLog();
+    const size_t previous = logged_.generation == logGeneration_ ? logged_.slot : kNoEntry;
     logged_.generation = logGeneration_;
     logged_.reads = logReads_;
-    log_.push_back({this, GetInstanceID()});
+    logged_.slot = log_.size();
+    log_.push_back({this, previous});
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

@@ -13,6 +13,8 @@ namespace engine {
 // Position, rotation and scale relative to the parent, and the hierarchy of children in order.
 class Transform : public Component {
 public:
+    Transform() = default;
+    ~Transform() override;
     Vector3 localPosition() const { return localPosition_; }
     void set_localPosition(const Vector3& v) {
         localPosition_ = v;
@@ -97,16 +99,17 @@ public:
     // pose is unchanged since count N when no transform up its chain changed after N.
     uint64_t changedAt() const { return changed_; }
 
-    // Transforms changed since the log was last cleared, in the order of their changes, with the
-    // instance id each had: a reader checks that the object is still that one before it looks.
-    // A transform is listed again once some reader has caught up after its last listing. A cache
+    // Transforms changed since the log was last cleared, in the order of their changes; a
+    // destroyed one leaves null entries. A transform is listed again once some reader has caught
+    // up after its last listing. A cache
     // of world poses that has read the log up to some entry looks again only below the transforms
     // listed after it, then says it has caught up. Clearing starts a new generation: a reader of an
     // older one may have missed entries and must look at everything.
     struct Change {
         Transform* transform;
-        int id;
+        size_t previous;  // the same transform's entry before this one, or kNoEntry
     };
+    static constexpr size_t kNoEntry = ~size_t{0};
     static const std::vector<Change>& changeLog() { return log_; }
     static uint64_t changeLogGeneration() { return logGeneration_; }
     static void ClearChangeLog() {
@@ -150,6 +153,7 @@ private:
     struct LogEntry {
         uint64_t generation = 0;
         uint64_t reads = 0;
+        size_t slot = 0;  // the latest entry
         LogEntry() = default;
         LogEntry(const LogEntry&) {}
         LogEntry& operator=(const LogEntry&) { return *this; }

@@ -624,9 +624,9 @@ void PhysicsWorld::Sync(bool layers) {
         const uint64_t visit = Transform::NewVisit();
         std::vector<Transform*> below;
         for (size_t i = syncedLogEnd_; i < log.size(); ++i) {
-            // Gone since, or of another world: nothing of this world's below it.
+            // Null when gone since. Another world's has none of this world's colliders below it.
             Transform* changed = log[i].transform;
-            if (world_.FindByInstanceId(log[i].id) != changed || !changed->Visit(visit)) continue;
+            if (!changed || !changed->Visit(visit)) continue;
             below.push_back(changed);
             while (!below.empty()) {
                 Transform* t = below.back();

@@ -306,8 +306,8 @@ Collider* Below(World& world, const Vector3& at) {
 // in between.
 TEST(PhysicsSync, QueriesSeeEveryMoveUpTheChainBetweenThem) {
     RegisterPhysicsTypes();
-    // Colliders join the physics scene of the world current when they are made: each world's
-    // rigs are made while it is the newest.
+    // Objects are made and destroyed in the world current at the time: each world's rigs are made
+    // while it is the newest, and b, made last, stays current.
     World a;
     std::vector<Rig> inA, inB;
     for (int i = 0; i < 40; ++i) inA.push_back(MakeRig(a, 3.0f * static_cast<float>(i)));
@@ -338,7 +338,7 @@ TEST(PhysicsSync, QueriesSeeEveryMoveUpTheChainBetweenThem) {
         {"a moved object destroyed before the query",
          [&] {
              inA[6].root->set_position({18, 0, 10});
-             GameObject* loose = a.CreateGameObject("Loose");
+             GameObject* loose = b.CreateGameObject("Loose");
              loose->transform()->set_position(away);
              Object::DestroyImmediate(loose);
          },
