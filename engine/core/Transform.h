@@ -117,8 +117,9 @@ public:
         ++logGeneration_;
     }
     static void CaughtUpWithChangeLog() { ++logReads_; }
-    // Readers say when they come and go: with one reader, it clears the log when it has looked at
-    // everything; with more, the log is cleared only when it has grown too long.
+    // Readers say when they come and go: with none, nothing is listed; with one, it clears the log
+    // when it has looked at everything; with more, the log is cleared only when it has grown too
+    // long. A reader's first look is at everything.
     static void AddChangeLogReader() { ++logReaders_; }
     static void RemoveChangeLogReader() { --logReaders_; }
     static int changeLogReaders() { return logReaders_; }
@@ -145,7 +146,7 @@ private:
     void PropagateHierarchyChange();
     void Changed() {
         changed_ = ++epoch_;
-        if (logged_.generation != logGeneration_ || logged_.reads != logReads_) Log();
+        if (logReaders_ != 0 && (logged_.generation != logGeneration_ || logged_.reads != logReads_)) Log();
     }
     void Log();
 

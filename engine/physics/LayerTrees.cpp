@@ -26,10 +26,14 @@ void LayerTrees::Place(btCollisionObject* o, btDbvtNode*& leaf, int& layer) {
     Remove(leaf, layer);
     layer = wanted;
     leaf = trees_[layer].insert(volume, o);
+    used_ |= 1 << layer;
 }
 
 void LayerTrees::Remove(btDbvtNode*& leaf, int& layer) {
-    if (leaf) trees_[layer].remove(leaf);
+    if (leaf) {
+        trees_[layer].remove(leaf);
+        if (!trees_[layer].m_root) used_ &= ~(1 << layer);
+    }
     leaf = nullptr;
     layer = -1;
 }

@@ -45,8 +45,12 @@ public:
         }
     }
 
+    // The layers that hold objects, as a mask.
+    int UsedLayers() const { return used_; }
+
 private:
     std::array<btDbvt, 32> trees_;
+    int used_ = 0;
     mutable std::vector<const btDbvtNode*> stack_;
 };
 

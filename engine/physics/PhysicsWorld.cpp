@@ -814,14 +814,15 @@ bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& directio
         cb.start = ShapePrimitive::Of(s.shape, from);
     }
     const btTransform to = QueryPose(shape.center + dir * dist, shape.rotation);
-    if (colliders_.size() <= kFewColliders) {
+    if (colliders_.size() <= kFewColliders || (trees_.UsedLayers() & ~filter.layerMask) == 0) {
+        // A small world, or every layer with colliders asked for: Bullet's own sweep.
         bt_->convexSweepTest(s.shape, from, to, cb);
     } else {
-        // A crowded world: only the trees of the layers asked for are searched, round the swept
-        // bounds grown by a hit's reach. Of what they hold, those Bullet's sweep would cast against
-        // are cast as it casts them: its broadphase leaves that the shape's bounds, moved along the
-        // centre's path as Bullet moves them, pass through. The nearest hit (ties to the lower id)
-        // does not depend on the order they come in.
+        // A crowded world, some of whose layers are not asked for: only the trees of the layers
+        // asked for are searched, round the swept bounds grown by a hit's reach. Of what they hold, those
+        // Bullet's sweep would cast against are cast as it casts them: its broadphase leaves that the shape's
+        // bounds, moved along the centre's path as Bullet moves them, pass through. The nearest hit (ties to
+        // the lower id) does not depend on the order they come in.
         btVector3 linear, angular, reachMin, reachMax;
         btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
         btTransform turn = btTransform::getIdentity();
