@@ -84,6 +84,28 @@ constexpr float kGatherMargin = 0.05f;
 constexpr float kShortRay = 4.0f;
 constexpr size_t kFewColliders = 256;
 
+// A segment as Bullet's broadphase ray tests take it: the reciprocal of its unit direction, which
+// of those is negative, and its length along that direction. A sweep's path too short to normalise
+// is taken as no direction at all, as Bullet's sweep takes it.
+struct RaySlab {
+    RaySlab(const btVector3& start, const btVector3& end, bool shortIsNone) : from(start) {
+        const btVector3 path = end - start;
+        const btVector3 unit = shortIsNone && path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+        lambdaMax = unit.dot(path);
+        for (int i = 0; i < 3; ++i) {
+            inv[i] = unit[i] == 0 ? BT_LARGE_FLOAT : 1 / unit[i];
+            sign[i] = inv[i] < 0;
+        }
+    }
+    // Whether it meets the box `bounds` (its min and max); `entry` receives where.
+    bool Meets(const btVector3 bounds[2], btScalar& entry) const {
+        return btRayAabb2(from, inv, sign, bounds, entry, 0, lambdaMax);
+    }
+    btVector3 from, inv;
+    unsigned sign[3];
+    btScalar lambdaMax;
+};
+
 // Whether `o` is a sphere, capsule or box apart from `near` (a query shape grown by that much).
 bool ClearOf(const ShapePrimitive& near, const btCollisionObject* o) {
     if (!near.known()) return false;
@@ -703,14 +725,7 @@ void PhysicsWorld::LiveRayCandidates(const std::vector<btCollisionObject*>& cand
                                      const btVector3& to) {
     // Bullet's ray test visits the broadphase leaves the ray crosses, by this very test; the others
     // it never casts against.
-    const btVector3 unit = (to - from).normalized();
-    const btScalar lambdaMax = unit.dot(to - from);
-    btVector3 inv;
-    unsigned sign[3];
-    for (int i = 0; i < 3; ++i) {
-        inv[i] = unit[i] == 0 ? BT_LARGE_FLOAT : 1 / unit[i];
-        sign[i] = inv[i] < 0;
-    }
+    const RaySlab ray(from, to, false);
     const btVector3 reach(kRayReach, kRayReach, kRayReach);
     const Vector3 a = FromBt(from), b = FromBt(to);
     scratchEntries_.clear();
@@ -719,7 +734,7 @@ void PhysicsWorld::LiveRayCandidates(const std::vector<btCollisionObject*>& cand
         if (!p || !p->leaf) continue;
         const btVector3 leaf[2] = {p->leaf->volume.Mins(), p->leaf->volume.Maxs()};
         btScalar tmin = 1;
-        if (!btRayAabb2(from, inv, sign, leaf, tmin, 0, lambdaMax)) continue;
+        if (!ray.Meets(leaf, tmin)) continue;
         // A ray that passes clear of a sphere, capsule or box cannot hit it (Bullet's ray test
         // reports a hit within 0.01 of the surface), nor one that starts inside it (that test
         // never advances).
@@ -729,7 +744,7 @@ void PhysicsWorld::LiveRayCandidates(const std::vector<btCollisionObject*>& cand
         // Where the ray comes within reach of the bounds: no hit on the collider lies nearer.
         const btVector3 near[2] = {leaf[0] - reach, leaf[1] + reach};
         btScalar entry = 0;
-        if (!btRayAabb2(from, inv, sign, near, entry, 0, lambdaMax)) entry = 0;
+        if (!ray.Meets(near, entry)) entry = 0;
         scratchEntries_.emplace_back(std::max<btScalar>(entry, 0), o);
     }
     std::sort(scratchEntries_.begin(), scratchEntries_.end(), [](const auto& x, const auto& y) {
@@ -829,15 +844,7 @@ bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& directio
         turn.setRotation(from.getRotation());
         s.shape->calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1, reachMin, reachMax);
         const btVector3 a = from.getOrigin(), b = to.getOrigin();
-        const btVector3 path = b - a;
-        const btVector3 unit = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
-        const btScalar lambdaMax = unit.dot(path);
-        btVector3 inv;
-        unsigned sign[3];
-        for (int i = 0; i < 3; ++i) {
-            inv[i] = unit[i] == 0 ? BT_LARGE_FLOAT : 1 / unit[i];
-            sign[i] = inv[i] < 0;
-        }
+        const RaySlab ray(a, b, true);
         const btVector3 reach(kClearOfContact, kClearOfContact, kClearOfContact);
         btVector3 low = a, high = a;
         low.setMin(b);
@@ -849,8 +856,7 @@ bool PhysicsWorld::SweepClosest(const QueryShape& shape, const Vector3& directio
                          const btVector3 bounds[2] = {p->leaf->volume.Mins() - reachMax,
                                                       p->leaf->volume.Maxs() - reachMin};
                          btScalar enter = 1;
-                         if (!btRayAabb2(a, inv, sign, bounds, enter, 0, lambdaMax) || !cb.needsCollision(p))
-                             return;
+                         if (!ray.Meets(bounds, enter) || !cb.needsCollision(p)) return;
                          btCollisionWorld::objectQuerySingle(s.shape, from, to, o, o->getCollisionShape(),
                                                              o->getWorldTransform(), cb, 0);
                      });

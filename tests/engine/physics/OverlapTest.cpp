@@ -44,6 +44,16 @@ struct QueryCase {
     float radius;
 };
 
+// Contact points at distance 0 or less: touching, as the queries count it.
+struct Touch : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0) touching = true;
+        return 0;
+    }
+};
+
 // Bullet's own answer for one pair: contact points at distance 0 or less, as the queries count them.
 class Reference {
 public:
@@ -82,14 +92,7 @@ public:
         btCollisionObject query;
         query.setCollisionShape(shape);
         query.setWorldTransform(pose);
-        struct Touch : btCollisionWorld::ContactResultCallback {
-            bool touching = false;
-            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                                     const btCollisionObjectWrapper*, int, int) override {
-                if (cp.getDistance() <= 0) touching = true;
-                return 0;
-            }
-        } t;
+        Touch t;
         world_.contactPairTest(&query, c->btObject(), t);
         return t.touching;
     }
@@ -308,14 +311,6 @@ SweepAnswer BulletSweep(const std::vector<Collider*>& scene, btConvexShape& shap
     btCollisionObject start;
     start.setCollisionShape(&shape);
     start.setWorldTransform(from);
-    struct Touch : btCollisionWorld::ContactResultCallback {
-        bool touching = false;
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                                 const btCollisionObjectWrapper*, int, int) override {
-            if (cp.getDistance() <= 0) touching = true;
-            return 0;
-        }
-    };
     struct Nearest : btCollisionWorld::ConvexResultCallback {
         bool hit = false;
         float fraction = 1;
