@@ -29,15 +29,19 @@ bool Component::CompareTag(const std::string& tag) const {
 }
 
 void Component::Update() {
-    if (gameObject_) gameObject_->world()->DropHook(this, World::kUpdateHook);
+    DropHook(World::kUpdateHook);
 }
 
 void Component::LateUpdate() {
-    if (gameObject_) gameObject_->world()->DropHook(this, World::kLateUpdateHook);
+    DropHook(World::kLateUpdateHook);
 }
 
 void Component::FixedUpdate() {
-    if (gameObject_) gameObject_->world()->DropHook(this, World::kFixedUpdateHook);
+    DropHook(World::kFixedUpdateHook);
+}
+
+void Component::DropHook(uint8_t hook) const {
+    if (gameObject_) gameObject_->world()->DropHook(this, hook);
 }
 
 bool Component::isActiveAndEnabled() const {

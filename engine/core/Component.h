@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
     bool enabledState() const { return enabledState_; }
 
 private:
+    // Tells the world that this component's class lacks a frame hook.
+    void DropHook(uint8_t hook) const;
     friend class GameObject;
     friend class World;
     friend class Behaviour;

@@ -10,16 +10,16 @@
 namespace engine {
 
 Transform::~Transform() {
-    if (logged_.generation != logGeneration_) return;
-    for (size_t s = logged_.slot; s != kNoEntry; s = log_[s].previous) log_[s].transform = nullptr;
+    if (own_.generation != logGeneration_) return;
+    for (size_t s = own_.slot; s != kNoEntry; s = log_[s].previous) log_[s].transform = nullptr;
 }
 
 void Transform::Log() {
     if (log_.size() >= kLogLimit) ClearChangeLog();
-    const size_t previous = logged_.generation == logGeneration_ ? logged_.slot : kNoEntry;
-    logged_.generation = logGeneration_;
-    logged_.reads = logReads_;
-    logged_.slot = log_.size();
+    const size_t previous = own_.generation == logGeneration_ ? own_.slot : kNoEntry;
+    own_.generation = logGeneration_;
+    own_.reads = logReads_;
+    own_.slot = log_.size();
     log_.push_back({this, previous});
 }
 

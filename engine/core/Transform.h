@@ -126,8 +126,8 @@ public:
     // A number never handed out before: a walk over transforms marks those it has visited with it.
     static uint64_t NewVisit() { return ++visits_; }
     bool Visit(uint64_t visit) {
-        if (visit_.value == visit) return false;
-        visit_.value = visit;
+        if (own_.visit == visit) return false;
+        own_.visit = visit;
         return true;
     }
 
@@ -146,27 +146,22 @@ private:
     void PropagateHierarchyChange();
     void Changed() {
         changed_ = ++epoch_;
-        if (logReaders_ != 0 && (logged_.generation != logGeneration_ || logged_.reads != logReads_)) Log();
+        if (logReaders_ != 0 && (own_.generation != logGeneration_ || own_.reads != logReads_)) Log();
     }
     void Log();
 
     // Bookkeeping that belongs to this object alone: a copy starts without it.
-    struct LogEntry {
+    struct Own {
+        // Its latest entry in the change log, and the log's generation and reads then.
         uint64_t generation = 0;
         uint64_t reads = 0;
-        size_t slot = 0;  // the latest entry
-        LogEntry() = default;
-        LogEntry(const LogEntry&) {}
-        LogEntry& operator=(const LogEntry&) { return *this; }
+        size_t slot = 0;
+        uint64_t visit = 0;  // the last walk that visited it
+        Own() = default;
+        Own(const Own&) {}
+        Own& operator=(const Own&) { return *this; }
     };
-    struct VisitMark {
-        uint64_t value = 0;
-        VisitMark() = default;
-        VisitMark(const VisitMark&) {}
-        VisitMark& operator=(const VisitMark&) { return *this; }
-    };
-    LogEntry logged_;
-    VisitMark visit_;
+    Own own_;
 
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
