@@ -362,19 +362,22 @@ Answer OverlapEngine(Scenes&, const QuerySpec& q) {
     return a;
 }
 
+// Bullet's capsule cast `distance` long, with the start-overlap rule the engine's cast must match.
+template <float distance>
 Answer CastBullet(Scenes& s, const QuerySpec& q) {
     Answer a;
     int id = -1;
-    a.count = s.raw->CapsuleCast(q.point, q.castDir, kCastDistance, id, a.at);
+    a.count = s.raw->CapsuleCast(q.point, q.castDir, distance, id, a.at);
     a.who[0] = id;
     return a;
 }
 
+template <float distance>
 Answer CastEngine(Scenes&, const QuerySpec& q) {
     Answer a;
     RaycastHit hit;
     a.count = Physics::CapsuleCast(CapsuleEnd(q.point, -1), CapsuleEnd(q.point, 1), kCapsuleRadius, q.castDir,
-                                   hit, kCastDistance, kMask, QueryTriggerInteraction::Ignore);
+                                   hit, distance, kMask, QueryTriggerInteraction::Ignore);
     a.who[0] = reinterpret_cast<intptr_t>(hit.collider);
     a.at = hit.distance;
     return a;
@@ -385,25 +388,6 @@ Answer DenseCastBullet(Scenes& s, const QuerySpec& q) {
     int id = -1;
     a.count = s.raw->PlainCapsuleCast(q.point, q.castDir, kDenseCastDistance, id, a.at);
     a.who[0] = id;
-    return a;
-}
-
-// The answer the engine's cast must match: Bullet with the start-overlap rule.
-Answer DenseCastBulletWithRule(Scenes& s, const QuerySpec& q) {
-    Answer a;
-    int id = -1;
-    a.count = s.raw->CapsuleCast(q.point, q.castDir, kDenseCastDistance, id, a.at);
-    a.who[0] = id;
-    return a;
-}
-
-Answer DenseCastEngine(Scenes&, const QuerySpec& q) {
-    Answer a;
-    RaycastHit hit;
-    a.count = Physics::CapsuleCast(CapsuleEnd(q.point, -1), CapsuleEnd(q.point, 1), kCapsuleRadius, q.castDir,
-                                   hit, kDenseCastDistance, kMask, QueryTriggerInteraction::Ignore);
-    a.who[0] = reinterpret_cast<intptr_t>(hit.collider);
-    a.at = hit.distance;
     return a;
 }
 
@@ -430,9 +414,10 @@ struct Pair {
     Side check = nullptr;  // the side the engine's answers are checked against, when not `bullet`
 };
 const Pair kPairs[] = {{"Overlap", OverlapBullet, OverlapEngine},
-                       {"CapsuleCast", CastBullet, CastEngine},
+                       {"CapsuleCast", CastBullet<kCastDistance>, CastEngine<kCastDistance>},
                        {"Ray", RayBullet, RayEngine}};
-const Pair kDensePair{"DenseCapsuleCast", DenseCastBullet, DenseCastEngine, DenseCastBulletWithRule};
+const Pair kDensePair{"DenseCapsuleCast", DenseCastBullet, CastEngine<kDenseCastDistance>,
+                      CastBullet<kDenseCastDistance>};
 
 bool Same(const Scenes& s, const Answer& raw, const Answer& engine) {
     if (raw.count != engine.count || std::fabs(raw.at - engine.at) > 1e-4f) return false;
