@@ -27,11 +27,10 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     // Kept from the last time while nothing up the chain changed: the same product, unchanged.
     uint64_t latest = 0;
     for (const Transform* t = this; t; t = t->parent_) latest = std::max(latest, t->changed_);
-    if (worldKnown_ && latest <= worldAt_) return world_;
+    if (worldAt_ != 0 && latest <= worldAt_) return world_;
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     worldAt_ = epoch_;
-    worldKnown_ = true;
     return world_;
 }
 

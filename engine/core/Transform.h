@@ -132,7 +132,7 @@ public:
     }
 
 private:
-    static inline uint64_t epoch_ = 0;
+    static inline uint64_t epoch_ = 1;
     static inline uint64_t marks_ = 0;
     static inline std::vector<Change> log_;
     static inline uint64_t logGeneration_ = 1;
@@ -161,17 +161,17 @@ private:
         Own(const Own&) {}
         Own& operator=(const Own&) { return *this; }
     };
-    Own own_;
-
+    // What a walk up the chain reads of each transform and the local pose lie together, so that
+    // one or two cache lines serve them; the cached matrix and what is read seldom follow.
+    Transform* parent_ = nullptr;
+    uint64_t changed_ = 0;
+    mutable uint64_t worldAt_ = 0;  // the epoch world_ was made at; 0 while not made
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    uint64_t changed_ = 0;
     mutable Matrix4x4 world_;
-    mutable uint64_t worldAt_ = 0;
-    mutable bool worldKnown_ = false;
+    std::vector<Transform*> children_;
+    Own own_;
 };
 
 }  // namespace engine

@@ -638,8 +638,12 @@ void PhysicsWorld::Sync(bool layers) {
     syncedMarks_ = Transform::markCount();
     std::vector<Collider*> rebuild;
     if (everything) {
+        // Every registered collider was built with its object's layer of the last look, or since: with no
+        // layer changed anywhere since then, no object needs reading for it.
+        const bool relayer = layers && GameObject::layerEpoch() != layersCheckedEpoch_;
+        if (layers) layersCheckedEpoch_ = GameObject::layerEpoch();
         const size_t n = colliders_.size();
-        for (size_t i = 0; i < n; ++i) SyncOne(colliders_[i], layers, rebuild);
+        for (size_t i = 0; i < n; ++i) SyncOne(colliders_[i], relayer, rebuild);
         if (Transform::changeLogReaders() == 1) Transform::ClearChangeLog();
         syncedLogGeneration_ = Transform::changeLogGeneration();
     } else {

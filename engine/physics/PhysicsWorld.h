@@ -166,6 +166,7 @@ private:
     void LiveRayCandidates(const std::vector<btCollisionObject*>& candidates, const btVector3& from,
                            const btVector3& to);
     uint64_t syncedLayerEpoch_ = ~uint64_t{0};
+    uint64_t layersCheckedEpoch_ = ~uint64_t{0};  // of the last pass that compared layers
     static PhysicsWorld* current_;  // the last one looked up, while it exists
     uint64_t syncedEpoch_ = ~uint64_t{0};
     size_t syncedCount_ = 0;

@@ -103,6 +103,32 @@ TEST_F(TriggerFixture, NeedsABodyAndRespectsTheLayerMatrix) {
     EXPECT_EQ(log, (std::vector<std::string>{"Zone.TEnter:Ball", "Ball.TEnter:Zone"}));
 }
 
+TEST_F(TriggerFixture, ALayerChangeBetweenStepsStartsOrEndsTheContact) {
+    // The ball rests inside the zone throughout: only its layer changes.
+    Physics::IgnoreLayerCollision(0, 9);
+    MoveBall(0);
+    Step();
+    EXPECT_TRUE(log.empty()) << "layer 9 ignores the zone's layer";
+    struct Case {
+        int layer;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {0, {"Zone.TEnter:Ball", "Ball.TEnter:Zone"}},
+        {0, {"Zone.TStay:Ball", "Ball.TStay:Zone"}},
+        {9, {"Zone.TExit:Ball", "Ball.TExit:Zone"}},
+        {9, {}},
+        {0, {"Zone.TEnter:Ball", "Ball.TEnter:Zone"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        ball->gameObject()->set_layer(c.layer);
+        Step();
+        EXPECT_EQ(log, c.heard) << "on layer " << c.layer;
+    }
+    Physics::IgnoreLayerCollision(0, 9, false);
+}
+
 TEST(ContactEvents, FallingBodyCollidesWithGroundAndRests) {
     World world;
     RegisterPhysicsTypes();
