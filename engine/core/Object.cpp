@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
@@ -9,14 +11,50 @@ namespace {
 int fallbackInstanceId = 1;
 }
 
-Object::Object() : token_(std::make_shared<LifeToken>()) {
-    token_->object = this;
+uint32_t LifeSlots::Take() {
+    if (freeCount_ > 0) return free_[--freeCount_];
+    if (size_ == capacity_) {
+        const uint32_t grown = capacity_ ? capacity_ * 2 : 4096;
+        auto* generations = new uint32_t[grown]();
+        auto* free = new uint32_t[grown];
+        std::copy(generations_, generations_ + size_, generations);
+        std::copy(free_, free_ + freeCount_, free);
+        delete[] generations_;
+        delete[] free_;
+        generations_ = generations;
+        free_ = free;
+        capacity_ = grown;
+    }
+    return size_++;
+}
+
+void LifeSlots::Release(uint32_t slot) {
+    free_[freeCount_++] = slot;
+}
+
+Object::Object() : slot_(LifeSlots::Take()) {
     World* world = World::Current();
     instanceId_ = world ? world->NextInstanceId() : fallbackInstanceId++;
 }
 
 Object::~Object() {
-    token_->object = nullptr;
+    MarkDead();
+    LifeSlots::Release(slot_);
+}
+
+void Object::MarkDead() {
+    if (!alive_) return;
+    alive_ = false;
+    LifeSlots::Retire(slot_);
+    if (token_) token_->object = nullptr;
+}
+
+const std::shared_ptr<LifeToken>& Object::token() const {
+    if (!token_) {
+        token_ = std::make_shared<LifeToken>();
+        token_->object = alive_ ? const_cast<Object*>(this) : nullptr;
+    }
+    return token_;
 }
 
 std::string Object::TypeName() const {

@@ -23,12 +23,12 @@ public:
         return *this;
     }
 
-    T* get() const { return token_ && token_->object ? ptr_ : nullptr; }
+    T* get() const { return ptr_ && LifeSlots::Generation(slot_) == generation_ ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     // Given a target that has been destroyed since (a null handle never expires).
-    bool expired() const { return token_ && !token_->object; }
+    bool expired() const { return ptr_ && LifeSlots::Generation(slot_) != generation_; }
     operator T*() const { return get(); }
 
     bool operator==(const Ref& other) const { return get() == other.get(); }
@@ -39,10 +39,10 @@ public:
         const Object* object = AsObject(target);
         if (object && object->IsAlive()) {
             ptr_ = target;
-            token_ = object->token();
+            slot_ = object->lifeSlot();
+            generation_ = LifeSlots::Generation(slot_);
         } else {
             ptr_ = nullptr;
-            token_.reset();
         }
     }
 
@@ -58,8 +58,9 @@ public:
     }
 
 private:
-    T* ptr_ = nullptr;
-    std::shared_ptr<LifeToken> token_;
+    T* ptr_ = nullptr;  // null for a handle that was never set, or set to null
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
 };
 
 }  // namespace engine

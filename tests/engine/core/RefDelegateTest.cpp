@@ -51,6 +51,48 @@ TEST(RefTest, AssigningADestroyedTargetGivesNull) {
     EXPECT_EQ(late, nullptr);
 }
 
+TEST(RefTest, AHandleStaysNullWhenItsTargetsPlaceGoesToNewObjects) {
+    World world;
+    std::vector<Ref<GameObject>> oldObjects;
+    std::vector<Ref<Listener>> oldComponents;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* go = world.CreateGameObject("old");
+        oldComponents.emplace_back(go->AddComponent<Listener>());
+        oldObjects.emplace_back(go);
+    }
+    for (auto& r : oldObjects) Object::Destroy(r.get());
+    world.Step(1 / 60.f);  // their memory goes; what comes next takes their places
+    std::vector<Ref<GameObject>> newObjects;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* go = world.CreateGameObject("new");
+        go->AddComponent<Listener>();
+        newObjects.emplace_back(go);
+    }
+    for (size_t i = 0; i < oldObjects.size(); ++i) {
+        EXPECT_EQ(oldObjects[i].get(), nullptr) << i;
+        EXPECT_TRUE(oldObjects[i].expired()) << i;
+        EXPECT_EQ(oldComponents[i].get(), nullptr) << i;
+        ASSERT_NE(newObjects[i].get(), nullptr) << i;
+        EXPECT_EQ(newObjects[i]->name(), "new");
+        EXPECT_FALSE(newObjects[i].expired());
+    }
+    EXPECT_FALSE(Ref<GameObject>().expired()) << "a handle never set does not expire";
+}
+
+TEST(RefTest, ALifeTokenFollowsTheObjectWheneverItIsAskedFor) {
+    World world;
+    GameObject* early = world.CreateGameObject("early");
+    GameObject* late = world.CreateGameObject("late");
+    std::shared_ptr<LifeToken> before = early->token();
+    EXPECT_EQ(before->object, early);
+    Object::Destroy(early);
+    Object::Destroy(late);
+    EXPECT_EQ(before->object, nullptr) << "cleared at the destroy call";
+    EXPECT_EQ(late->token()->object, nullptr) << "made after the destroy call";
+    world.Step(1 / 60.f);
+    EXPECT_EQ(before->object, nullptr) << "and after the memory went";
+}
+
 class DelegateTest : public ::testing::Test {
 protected:
     World world;
