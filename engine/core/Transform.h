@@ -13,7 +13,6 @@ namespace engine {
 // Position, rotation and scale relative to the parent, and the hierarchy of children in order.
 class Transform : public Component {
 public:
-    Transform() = default;
     ~Transform() override;
     Vector3 localPosition() const { return localPosition_; }
     void set_localPosition(const Vector3& v) {

@@ -600,13 +600,9 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
 
 void PhysicsWorld::SyncCollider(Collider* c) {
     if (!c || c->world_ != this) return;
-    Collider::SyncResult r = c->Sync(false);
-    if (r == Collider::SyncResult::Rebuilt) {
-        Refresh(c);
-    } else if (r == Collider::SyncResult::Moved) {
-        bt_->updateSingleAabb(c->object_.get());
-        trees_.Place(c->object_.get(), c->treeLeaf_, c->treeLayer_);
-    }
+    std::vector<Collider*> rebuild;
+    SyncOne(c, false, rebuild);
+    if (!rebuild.empty()) Refresh(c);
 }
 
 void PhysicsWorld::SyncLayers() {
@@ -648,7 +644,7 @@ void PhysicsWorld::Sync(bool layers) {
         syncedLogGeneration_ = Transform::changeLogGeneration();
     } else {
         const uint64_t visit = Transform::NewVisit();
-        std::vector<Transform*> below;
+        std::vector<Transform*>& below = scratchBelow_;
         for (size_t i = syncedLogEnd_; i < log.size(); ++i) {
             // Null when gone since. Another world's has none of this world's colliders below it.
             Transform* changed = log[i].transform;

@@ -200,6 +200,7 @@ private:
     std::vector<Penetration> scratchPen_;
     std::vector<std::pair<float, btCollisionObject*>> scratchEntries_;
     std::vector<btCollisionObject*> scratchCandidates_;
+    std::vector<Transform*> scratchBelow_;  // the walk below changed transforms in Sync
 };
 
 }  // namespace engine
