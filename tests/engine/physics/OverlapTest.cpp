@@ -294,7 +294,6 @@ TEST(OverlapAgainstBullet, BufferFormsGiveTheFirstOfTheList) {
     }
 }
 
-// Touching counts: a sphere resting exactly on a box face, a capsule end on a sphere, box edges met.
 // Bullet's own nearest hit of a sphere or capsule swept through a scene: each collider on the mask
 // cast alone as Bullet's sweep casts it, those the shape starts in left out, ties to the lower id.
 struct SweepAnswer {
@@ -394,12 +393,8 @@ TEST(SweepAgainstBullet, RandomScenesGiveBulletsNearestHit) {
             ASSERT_EQ(got, bullet.collider != nullptr);
             if (!got) continue;
             ++hits;
-            if (hit.collider != bullet.collider) {
-                // Only a near tie may go the other way.
-                ++borderline;
-                EXPECT_NEAR(hit.distance, bullet.fraction * distance, 1e-4f);
-                continue;
-            }
+            // Only a near tie may go the other way.
+            borderline += hit.collider != bullet.collider;
             EXPECT_NEAR(hit.distance, bullet.fraction * distance, 1e-4f);
         }
         EXPECT_GT(hits, 40) << "the casts meet something";
@@ -407,6 +402,7 @@ TEST(SweepAgainstBullet, RandomScenesGiveBulletsNearestHit) {
     }
 }
 
+// Touching counts: a sphere resting exactly on a box face, a capsule end on a sphere, box edges met.
 TEST(OverlapAgainstBullet, ShapesThatJustTouchAreFoundAndThoseJustApartAreNot) {
     RegisterPhysicsTypes();
     World world;
